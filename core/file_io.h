@@ -1,0 +1,35 @@
+#pragma once
+// File helpers of the core: whole-file reads, writes that never leave a half-written file in
+// place of a good one, and Windows paths from data files resolved on this file system.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A file could not be read or written. what() is a UTF-8 text that names the file.
+class TFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a whole file; throws TFileError when it cannot be opened or read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+// Writes the content to a temporary file beside the target and renames it over the target once
+// everything was written and flushed. On failure the previous file is untouched and TFileError
+// is thrown.
+void WriteFileAtomically(const std::filesystem::path& path, const std::string& content);
+
+// Turns a path written in a data file ("Hrad\zed.bmp") into a path below base: backslashes
+// become separators, and a component that does not exist with that exact case is replaced by
+// one that matches without regard to case. Components that match nothing are kept as written.
+std::filesystem::path ResolveDataPath(const std::filesystem::path& base, const std::string& winPath);
+
+// The regular files directly in folder whose names end with the extension (for example ".txt",
+// compared without regard to case), sorted by name without regard to case. Empty when the
+// folder does not exist.
+std::vector<std::filesystem::path> ListFilesSorted(const std::filesystem::path& folder,
+                                                   const std::string& extension);
+
+// Splits a text into lines at LF, dropping a CR before it. A last line without LF counts.
+std::vector<std::string> SplitLines(const std::string& text);

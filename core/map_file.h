@@ -1,0 +1,21 @@
+#pragma once
+// The map file: a line-oriented text format with a keyword header, one bracketed block per
+// floor with run-length compression, and a legends section.
+
+#include <filesystem>
+#include <string>
+
+#include "map_model.h"
+
+// Upper bounds that no real map reaches; larger values in a file are refused.
+constexpr int MaxFloorSide = 10000;
+constexpr int MaxFloorCount = 10000;
+
+// The text SaveMapFile writes (cp1250 bytes, CR LF line ends).
+std::string MapFileText(const TMorvaneMap& map);
+// Writes the map; throws TFileError when the file cannot be written (the previous file stays).
+void SaveMapFile(const TMorvaneMap& map, const std::filesystem::path& path);
+// 0 on success, -1 on failure. The map is replaced only on success. The load log
+// "LoadingDBG.rep" is written into logFolder (when logFolder is empty, no log is written).
+int LoadMapFile(const std::filesystem::path& path, TMorvaneMap& map,
+                const std::filesystem::path& logFolder);

@@ -1,0 +1,26 @@
+#pragma once
+// Small text and value conversions shared by the readers, the grid headers and the exports.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+std::string PadNumber(int32_t number, int width, char fill);
+std::string NumberToLetters(int32_t number, std::string_view alphabet, int width, char fill);
+void TrimSpaces(std::string& text);
+std::string Trimmed(std::string_view text);
+// 1-based position of the last occurrence of c; -1 when absent or the text is empty.
+int LastCharPos(std::string_view text, char c);
+int32_t ColorToHtml(int32_t color);
+
+// The usual string-to-integer conversion: optional leading spaces, an optional sign, digits,
+// nothing else. nullopt for anything that is not such an integer or does not fit in 32 bits.
+std::optional<int32_t> ParseInt(std::string_view text);
+inline int32_t ParseIntOr(std::string_view text, int32_t fallback) {
+    return ParseInt(text).value_or(fallback);
+}
+
+// ASCII upper case (letters a..z only), as the configuration keywords use it.
+std::string UpperAscii(std::string_view text);
+bool StartsWith(std::string_view text, std::string_view prefix);

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs everything the project needs to build, test and run (Debian 12). Safe to run again.
+set -euo pipefail
+pkgs=(build-essential cmake qt6-base-dev libgif-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev
+      libbenchmark-dev nlohmann-json3-dev clang libclang-rt-14-dev xvfb xauth xdotool imagemagick
+      fonts-liberation2 fonts-comic-neue)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
