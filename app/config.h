@@ -1,0 +1,129 @@
+#pragma once
+// The configuration: one keyword list read at start-up from the three files of the program
+// folder, asked by keyword (first match wins), and the writer of "qalconfig.cfg".
+// Keywords and values are cp1250 bytes.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "user_dialogs.h"
+
+constexpr std::size_t MaxConfigLength = 255;
+
+inline constexpr const char* QalConfigFileName = "qalconfig.cfg";
+inline constexpr const char* ExportConfigFileName = "export.cfg";
+inline constexpr const char* UserConfigFileName = "user.cfg";
+inline constexpr const char* ConfigReportFileName = "config.rep";
+
+struct TConfigEntry {
+    std::string Keyword;
+    std::string Value;
+    // File name (no folder) the entry was read from; empty for entries added by ConfigAdd.
+    // Lets a reader ask one file when two files use the same keyword differently (PENCIL).
+    std::string Source;
+    bool operator==(const TConfigEntry&) const = default;
+};
+
+class TConfig {
+  public:
+    std::vector<TConfigEntry> ConfigEntries;
+    // "'#RRGGBB'" for the legend colours 0..3; empty while "export.cfg" was not read.
+    std::array<std::string, 4> LegendHtmlColors;
+
+    void ConfigClear() { ConfigEntries.clear(); }
+    void ConfigAdd(const std::string& keyword, const std::string& value,
+                   const std::string& source = {});
+    // -1: no such file (nothing changes); 0: read to the end; 1: reading failed part way (the
+    // entries read so far stay). Entries are appended.
+    int ConfigLoad(const std::filesystem::path& path);
+    bool ConfigHas(const std::string& keyword) const;
+    // Value of the first entry with exactly this keyword; empty when there is none.
+    std::string ConfigValue(const std::string& keyword) const;
+    // The same, counting only entries read from the file named sourceFile ("export.cfg").
+    bool ConfigHasFrom(const std::string& keyword, const std::string& sourceFile) const;
+    std::string ConfigValueFrom(const std::string& keyword, const std::string& sourceFile) const;
+    // The entry report ("config.rep"); throws TFileError.
+    void ConfigDump(const std::filesystem::path& path) const;
+    // Rebuilds LegendHtmlColors from COLBASIC .. COLDANGER.
+    void BuildLegendHtmlColors();
+};
+
+// Parses one configuration line into an entry; nullopt for comments and blank lines.
+std::optional<TConfigEntry> ParseConfigLine(const std::string& line);
+// The text ConfigDump writes.
+std::string ConfigDumpText(const TConfig& config);
+
+// Writes a configuration file: the header, then the lines, CR LF each. Nothing reaches the disk
+// before ConfigEndWrite, which replaces the file atomically and throws TFileError on failure.
+class TConfigWriter {
+  public:
+    void ConfigBeginWrite(const std::filesystem::path& path);
+    void ConfigWriteLine(const std::string& text);
+    void ConfigEndWrite();
+    const std::string& Text() const { return m_text; }
+
+  private:
+    std::filesystem::path m_path;
+    std::string m_text;
+    bool m_open = false;
+};
+
+// The start-up order: clear; LASTMAP from the command-line arguments (UTF-8, joined by single
+// spaces) when there are any; "qalconfig.cfg"; "export.cfg" with LegendHtmlColors when it
+// exists; "user.cfg".
+void LoadStartupConfig(TConfig& config, const std::filesystem::path& programFolder,
+                       const std::vector<std::string>& arguments);
+
+// ---- The settings kept in "qalconfig.cfg" ----
+
+// Window modes and export parameters. Texts are cp1250, except MapFileName (a file system path
+// in UTF-8, as TEditorState keeps it).
+struct TSavedSettings {
+    bool ExpertMode = false;
+    bool FastPanel = false;
+    int TileColumns = 3;
+    int SquareSize = 40;  // pixels: 10, 20, 30 or 40
+    bool PencilDrawing = false;
+    std::string MapAuthor;
+    std::string MapFileName;
+
+    // Export parameters.
+    bool WriteLegends = true;
+    bool SimpleLegends = true;
+    int LegendOffset = 8;                 // direction item 0..8
+    std::string LegendLengthText = "10";  // text of the legend length field
+    TFontChoice FontNormal{"Arial", 11, 238};
+    TFontChoice FontHandwritten{"Times New Roman", 12, 238};
+    int GridWidth = 2;
+    uint32_t GridColor = 0;  // 0x00BBGGRR
+    bool FloorNames = true;
+    bool BiggerFloorName = true;
+};
+
+// The lines SaveConfig writes after the header, in order.
+std::vector<std::string> SavedSettingsLines(const TSavedSettings& settings);
+// Writes "qalconfig.cfg" (the whole path is given); throws TFileError.
+void SaveConfig(const std::filesystem::path& path, const TSavedSettings& settings);
+// Applies the keys to settings; values out of range or absent keep what settings held, as the
+// rules of each key say. MapAuthor and MapFileName are left alone (LASTMAP opens separately).
+void ReadSavedSettings(const TConfig& config, TSavedSettings& settings);
+
+// The switches of "user.cfg" (read from any file, like every key).
+struct TUserSwitches {
+    bool DebugMode = false;
+    bool UlmarMode = false;
+    bool UlmarGuard = true;
+    bool MorvaneMode = false;
+    bool OctaThreads = false;
+};
+TUserSwitches ReadUserSwitches(const TConfig& config);
+
+// Grid colours as the configuration writes them: a colour constant name ("clBlack") or a number
+// ("$00C08040", decimal also accepted). nullopt for anything else.
+std::optional<uint32_t> ColorFromText(const std::string& text);
+std::string ColorToText(uint32_t color);

@@ -1,0 +1,40 @@
+#include "folders.h"
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+TFolders::TFolders(const fs::path& programFolder)
+    : ProgramFolder(programFolder),
+      MapsFolder(programFolder / "Maps"),
+      ExportFolder(programFolder / "Export"),
+      TilesFolder(programFolder / "Tiles"),
+      PrefabsFolder(programFolder / "Prefabs"),
+      PencilDrawingFolder(programFolder / "PencilDrawing"),
+      HelpFolder(programFolder / "help"),
+      ThreadsFolder(programFolder / "Threads") {}
+
+bool TFolders::CreateFolders() const {
+    bool ok = true;
+    for (const fs::path* folder : {&MapsFolder, &TilesFolder, &ExportFolder, &PrefabsFolder,
+                                   &PencilDrawingFolder, &ThreadsFolder}) {
+        std::error_code ec;
+        fs::create_directories(*folder, ec);
+        if (ec || !fs::is_directory(*folder, ec)) ok = false;
+    }
+    return ok;
+}
+
+fs::path ProgramFolderFrom(const std::optional<std::string>& qalHome,
+                           const fs::path& executableFolder) {
+    if (qalHome && !qalHome->empty()) return fs::path(*qalHome);
+    return executableFolder;
+}
+
+fs::path ProgramFolderOfProcess() {
+    std::optional<std::string> home;
+    if (const char* env = std::getenv("QAL_HOME")) home = env;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ProgramFolderFrom(home, ec ? fs::current_path(ec) : exe.parent_path());
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The folder tree beside the program: maps, exports, tiles, prefabs, the pencil-picture cache,
+// help texts and threads. Configuration files and reports live in ProgramFolder itself.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct TFolders {
+    std::filesystem::path ProgramFolder;
+    std::filesystem::path MapsFolder;
+    std::filesystem::path ExportFolder;
+    std::filesystem::path TilesFolder;
+    std::filesystem::path PrefabsFolder;
+    std::filesystem::path PencilDrawingFolder;
+    std::filesystem::path HelpFolder;
+    std::filesystem::path ThreadsFolder;
+
+    TFolders() = default;
+    explicit TFolders(const std::filesystem::path& programFolder);
+
+    // Creates every folder but HelpFolder (with missing parents). False when one could not be
+    // created; the program runs on without it.
+    bool CreateFolders() const;
+};
+
+// QAL_HOME when set and not empty, otherwise the executable's folder.
+std::filesystem::path ProgramFolderFrom(const std::optional<std::string>& qalHome,
+                                        const std::filesystem::path& executableFolder);
+// The same for this process (QAL_HOME from the environment, the folder of /proc/self/exe).
+std::filesystem::path ProgramFolderOfProcess();
