@@ -1,0 +1,264 @@
+#include "grid_commands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+#include "geometry.h"
+#include "tile_catalogue.h"
+
+namespace GridTexts {
+const char* const UlmarWarning =
+    "Tato funkce není zatím použitelná pro Ulmar!\rOpravdu ji chcete použít a riskovat, že vaši "
+    "mapu\rnebudete moci použít pro Ulmar?";
+const char* const InsertRowsQuestion =
+    "Pomocí tohoto nástroje můžete odsunout všechny řady POD touto o určitý počet řad níž, čímž "
+    "vznikne \"mezera\", kterou následně můžete vyplnit.\rChcete pod tuto řadu vložit nějaké řady?";
+const char* const InsertColumnsQuestion =
+    "Pomocí tohoto nástroje můžete odsunout všechny sloupce ZA tímto o určitý počet sloupců "
+    "doprava, čímž vznikne \"mezera\", kterou následně můžete vyplnit.\rChcete za tento sloupec "
+    "vložit nějaké sloupce?";
+const char* const NotPossible = "Nelze provést.";
+const char* const DeleteFloorQuestion = "Chcete odstranit celé patro?";
+const char* const DeleteFloorWarning =
+    "OPRAVDU chcete odstranit celé toto patro??? Tuto operaci NELZE vzít zpět!";
+const char* const TopFloor =
+    "Nahoru?? Snad pánu bohu do postele, ne? \rJsi v nejvyšším patře, tak jakýpak nahoru!?";
+const char* const BottomFloor =
+    "Dolů?? Pod tímhle patrem bydlí Ďábel, \rdochází ti to vůbec? (Jsi v nejspodnějším patře.)";
+const char* const OutsideAbove =
+    "Sorry, tento čtvereček nelze probublat, protože se nachází mimo obvod patra nahoře.";
+const char* const OutsideBelow =
+    "Sorry, tento čtvereček nelze probublat, protože se nachází mimo obvod patra dole.";
+const char* const Moved = "Úspěšně probubláno... ";
+}  // namespace GridTexts
+
+namespace {
+
+enum class TAxis { Rows, Columns };
+
+struct TInsertTexts {
+    const char* Question;
+    const char* Caption;
+    const char* Prompt;
+};
+
+TInsertTexts TextsFor(TAxis axis) {
+    if (axis == TAxis::Rows)
+        return {GridTexts::InsertRowsQuestion, "Vložení řádků",
+                "Kolik řádků vložit? (1 až 10, jinak nic)"};
+    return {GridTexts::InsertColumnsQuestion, "Vložení sloupců",
+            "Kolik sloupců vložit? (1 až 10, jinak nic)"};
+}
+
+// Asks for the count; 0 when cancelled or not 1..10.
+int AskCount(UserDialogs& dialogs, const TInsertTexts& texts) {
+    const std::optional<std::string> typed = dialogs.InputBox(texts.Caption, texts.Prompt, "");
+    return typed ? ParseInsertCount(*typed) : 0;
+}
+
+bool AskInsertQuestion(UserDialogs& dialogs, const TInsertTexts& texts) {
+    return dialogs.Message(TDlgKind::Confirmation, texts.Question, TDlgButtons::YesCancel) ==
+           TDlgResult::Yes;
+}
+
+void InsertAt(TEditorState& state, TAxis axis, int position, int count, const TBulkChoice& fill) {
+    TFloor& floor = *state.Floor();
+    ClearUndo(state.UndoHistory);
+    if (axis == TAxis::Rows) {
+        for (int x = 0; x < floor.Width(); ++x)
+            InsertRows(floor, x, position, count, fill.BulkSurface, fill.BulkStatus);
+    } else {
+        InsertColumns(floor, position, count, fill.BulkSurface, fill.BulkStatus);
+    }
+    state.MapModified = true;
+}
+
+int Along(TAxis axis, TPoint cell) { return axis == TAxis::Rows ? cell.Y : cell.X; }
+int Extent(TAxis axis, const TFloor& floor) {
+    return axis == TAxis::Rows ? floor.Height() : floor.Width();
+}
+
+TCommandOutcome InsertAfterSelection(TEditorState& state, UserDialogs& dialogs,
+                                     TBulkChooser& chooser, TAxis axis, TPoint leftEnd,
+                                     TPoint rightEnd) {
+    if (!state.Floor() || !UlmarAllows(state, dialogs)) return {};
+    const TInsertTexts texts = TextsFor(axis);
+    if (!state.ExpertMode && !AskInsertQuestion(dialogs, texts)) return {};
+    const int count = AskCount(dialogs, texts);
+    if (count == 0) return {};
+    const int extent = Extent(axis, *state.Floor());
+    int line = Along(axis, leftEnd);
+    if (line < 1 || line > extent) line = Along(axis, rightEnd);
+    if (line < 1 || line > extent) {
+        dialogs.Info(GridTexts::NotPossible);
+        return {};
+    }
+    const std::optional<TBulkChoice> fill = chooser.Choose(TBulkPurpose::Fill);
+    if (!fill) return {};
+    // Grid line n is square line n - 1, so the new ones start at square index n.
+    InsertAt(state, axis, line, count, *fill);
+    return {true, false};
+}
+
+TCommandOutcome InsertBeforeFirst(TEditorState& state, UserDialogs& dialogs,
+                                  TBulkChooser& chooser, TAxis axis) {
+    if (!state.Floor()) return {};
+    const TInsertTexts texts = TextsFor(axis);
+    // The corner fields explain themselves nowhere else, so the question stays in expert mode.
+    if (!AskInsertQuestion(dialogs, texts)) return {};
+    const int count = AskCount(dialogs, texts);
+    if (count == 0) return {};
+    const std::optional<TBulkChoice> fill = chooser.Choose(TBulkPurpose::Fill);
+    if (!fill) return {};
+    InsertAt(state, axis, 0, count, *fill);
+    return {true, false};
+}
+
+TCommandOutcome DeleteSelection(TEditorState& state, UserDialogs& dialogs, TAxis axis,
+                                TPoint leftStart, TPoint leftEnd) {
+    if (!state.Floor() || !UlmarAllows(state, dialogs)) return {};
+    TFloor& floor = *state.Floor();
+    const int extent = Extent(axis, floor);
+    const int a = Along(axis, leftStart);
+    const int b = Along(axis, leftEnd);
+    if (a < 1 || b < 1 || b > extent) {
+        dialogs.Beep();
+        return {};
+    }
+    const int count = std::abs(a - b) + 1;
+    const int first = std::min(a, b) - 1;
+    if (count < extent) {
+        ClearUndo(state.UndoHistory);
+        if (axis == TAxis::Rows)
+            DeleteRows(floor, first, count);
+        else
+            DeleteColumns(floor, first, count);
+        state.MapModified = true;
+        return {true, false};
+    }
+    if (dialogs.Message(TDlgKind::Confirmation, GridTexts::DeleteFloorQuestion,
+                        TDlgButtons::YesNo) != TDlgResult::Yes)
+        return {};
+    if (!state.ExpertMode && dialogs.Message(TDlgKind::Warning, GridTexts::DeleteFloorWarning,
+                                             TDlgButtons::YesCancel) != TDlgResult::Yes)
+        return {};
+    ClearUndo(state.UndoHistory);
+    DeleteFloor(state.CurrentMap, state.CurrentFloor);
+    state.MapModified = true;
+    const int floors = static_cast<int>(state.CurrentMap.Floors.size());
+    if (state.CurrentFloor >= floors) state.CurrentFloor = floors - 1;
+    if (floors == 0) {
+        state.MapOpen = false;
+        state.HasFloors = false;
+    }
+    return {true, true};
+}
+
+TCommandOutcome MoveSquare(TEditorState& state, UserDialogs& dialogs, TPoint square,
+                           int direction) {
+    if (!state.Floor()) return {};
+    const bool up = direction < 0;
+    switch (MoveSquareToFloor(state, square.X, square.Y, direction)) {
+        case TMoveSquareResult::NoFloorThere:
+            dialogs.Info(up ? GridTexts::TopFloor : GridTexts::BottomFloor);
+            return {};
+        case TMoveSquareResult::OutsideTarget:
+            dialogs.Info(up ? GridTexts::OutsideAbove : GridTexts::OutsideBelow);
+            return {};
+        case TMoveSquareResult::Moved: break;
+    }
+    dialogs.Info(GridTexts::Moved);
+    return {true, false};
+}
+
+}  // namespace
+
+int ParseInsertCount(const std::string& text) {
+    std::size_t from = text.find_first_not_of(' ');
+    std::size_t to = text.find_last_not_of(' ');
+    if (from == std::string::npos) return 0;
+    const char* first = text.data() + from;
+    const char* last = text.data() + to + 1;
+    if (*first == '+') ++first;
+    int value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || value < 1 || value > 10) return 0;
+    return value;
+}
+
+bool UlmarAllows(const TEditorState& state, UserDialogs& dialogs) {
+    if (!state.UlmarMode) return true;
+    if (state.UlmarGuard) return false;
+    return dialogs.Message(TDlgKind::Warning, GridTexts::UlmarWarning, TDlgButtons::YesNo) ==
+           TDlgResult::Yes;
+}
+
+TCommandOutcome InsertRowsBelow(TEditorState& state, UserDialogs& dialogs, TBulkChooser& chooser,
+                                TPoint leftEnd, TPoint rightEnd) {
+    return InsertAfterSelection(state, dialogs, chooser, TAxis::Rows, leftEnd, rightEnd);
+}
+
+TCommandOutcome InsertColumnsAfter(TEditorState& state, UserDialogs& dialogs,
+                                   TBulkChooser& chooser, TPoint leftEnd, TPoint rightEnd) {
+    return InsertAfterSelection(state, dialogs, chooser, TAxis::Columns, leftEnd, rightEnd);
+}
+
+TCommandOutcome AddBeforeFirstColumn(TEditorState& state, UserDialogs& dialogs,
+                                     TBulkChooser& chooser) {
+    return InsertBeforeFirst(state, dialogs, chooser, TAxis::Columns);
+}
+
+TCommandOutcome AddBeforeFirstRow(TEditorState& state, UserDialogs& dialogs,
+                                  TBulkChooser& chooser) {
+    return InsertBeforeFirst(state, dialogs, chooser, TAxis::Rows);
+}
+
+TCommandOutcome DeleteSelectedRows(TEditorState& state, UserDialogs& dialogs, TPoint leftStart,
+                                   TPoint leftEnd) {
+    return DeleteSelection(state, dialogs, TAxis::Rows, leftStart, leftEnd);
+}
+
+TCommandOutcome DeleteSelectedColumns(TEditorState& state, UserDialogs& dialogs,
+                                      TPoint leftStart, TPoint leftEnd) {
+    return DeleteSelection(state, dialogs, TAxis::Columns, leftStart, leftEnd);
+}
+
+TCommandOutcome MoveSquareUp(TEditorState& state, UserDialogs& dialogs, TPoint square) {
+    return MoveSquare(state, dialogs, square, -1);
+}
+
+TCommandOutcome MoveSquareDown(TEditorState& state, UserDialogs& dialogs, TPoint square) {
+    return MoveSquare(state, dialogs, square, +1);
+}
+
+std::optional<TPickedSurface> PickSurfaceAndStatus(const TEditorState& state,
+                                                   const TTileCatalogue& catalogue,
+                                                   TPoint square) {
+    const TEditorState& s = state;
+    if (!s.HasFloors || s.CurrentFloor < 0 || s.CurrentFloor >= (int)s.CurrentMap.Floors.size())
+        return std::nullopt;
+    const TFloor& floor = s.CurrentMap.Floors[s.CurrentFloor];
+    if (!floor.Contains(square.X, square.Y)) return std::nullopt;
+    const TSquare& sq = floor.Squares[square.X][square.Y];
+    TPickedSurface picked;
+    if (sq.Status == ssHidden) {
+        picked.StatusItem = 0;
+        picked.PaintStatus = ssHidden;
+    } else if (sq.Status == ssPencil) {
+        picked.StatusItem = 1;
+        picked.PaintStatus = ssPencil;
+    }
+    picked.Surface = sq.Surface;
+    if (sq.Surface == 0) return picked;
+    for (std::size_t set = 0; set < catalogue.KnownSets.size(); ++set) {
+        const TSetArray& tiles = catalogue.KnownSets[set].Tiles;
+        for (std::size_t p = 0; p < tiles.size(); ++p) {
+            if (tiles[p].TileNumber != sq.Surface) continue;
+            picked.SetIndex = static_cast<int>(set);
+            picked.Position = static_cast<int>(p);
+            return picked;
+        }
+    }
+    return picked;
+}
