@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+#include "folders.h"
+
+namespace fs = std::filesystem;
+
+TEST(Folders, ProgramFolderAndCreation) {
+    EXPECT_EQ(ProgramFolderFrom(std::string("/opt/qal"), "/usr/bin"), fs::path("/opt/qal"));
+    EXPECT_EQ(ProgramFolderFrom(std::string(""), "/usr/bin"), fs::path("/usr/bin"));
+    EXPECT_EQ(ProgramFolderFrom(std::nullopt, "/usr/bin"), fs::path("/usr/bin"));
+
+    const fs::path root = fs::temp_directory_path() /
+                          ("qal_folders_" + std::to_string(std::random_device{}())) / "a" / "b";
+    const TFolders f(root);
+    EXPECT_EQ(f.PencilDrawingFolder, root / "PencilDrawing");
+    ASSERT_TRUE(f.CreateFolders());
+    for (const char* name : {"Maps", "Export", "Tiles", "Prefabs", "PencilDrawing", "Threads"})
+        EXPECT_TRUE(fs::is_directory(root / name)) << name;
+    EXPECT_FALSE(fs::exists(f.HelpFolder));
+    EXPECT_TRUE(f.CreateFolders());  // existing folders are fine
+
+    // A file where a folder should be: reported, no throw.
+    fs::remove_all(root / "Maps");
+    { std::ofstream(root / "Maps") << "x"; }
+    EXPECT_FALSE(f.CreateFolders());
+    fs::remove_all(root.parent_path().parent_path());
+}
