@@ -1,0 +1,271 @@
+#include "floor_manager_logic.h"
+
+#include <climits>
+
+#include "cp1250.h"
+#include "text_helpers.h"
+#include "undo.h"
+
+namespace {
+
+const char* const kHelpTexts[] = {
+    "Toto je Správce pater,                    \rnástroj pro zakládání nových pater a pro  "
+    "\rpřesouvání a mazání existujících pater.   \r                                          "
+    "\rChcete další informace?                   ",
+    "Tato tabulka obsahuje informace o všech   \rpatrech ve vaší mapě.                     "
+    "\rVidíte zde název, rozměry, i posun patra  \rvůči ostatním patrům.                     "
+    "\rChcete další informace?                   ",
+    "Tvorba nového patra:                      \rDo pole pod tabulkou zadejte název nového "
+    "\rpatra a do dalších dvou polí jeho velikost.\r\"Přidej\" přidá patro jako poslední.       "
+    "\r\"Vsuň mezi\" patro přidá PŘED vybrané patro.\rChcete další informace?                   ",
+    "Kliknutí na název patra nebo hodnotu jeho \rposunu umožňuje tyto hodnoty změnit.      "
+    "\rVelikost patra se mění přímo v editoru.   \rPatro \"vyberete\" kliknutím na jeho        "
+    "\rpořadové číslo.                           \rKonec nápovědy.                           ",
+};
+
+int SideOf(const std::string& text) { return ParseIntOr(text, 0); }
+
+void ShowHelp(UserDialogs& dialogs) {
+    for (int i = 0; i < 3; ++i) {
+        if (dialogs.Message(TDlgKind::Confirmation, kHelpTexts[i], TDlgButtons::YesNo) !=
+            TDlgResult::Yes)
+            return;
+    }
+    dialogs.Message(TDlgKind::Confirmation, kHelpTexts[3], TDlgButtons::Ok);
+}
+
+// A whole number from an input box; the largest int is not accepted as an offset.
+bool ReadOffset(const std::optional<std::string>& text, int& value) {
+    if (!text) return false;
+    const std::optional<int32_t> number = ParseInt(*text);
+    if (!number || *number == INT_MAX) return false;
+    value = *number;
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> FloorTableCells(const TMorvaneMap& map) {
+    std::vector<std::vector<std::string>> cells;
+    if (map.Floors.empty()) {
+        cells.push_back({"?", "Mapa neobsahuje žádná patra"});
+        return cells;
+    }
+    cells.push_back({"?", "Název patra", "Šířka (X)", "Délka (Y)", "Posun X", "Posun Y"});
+    for (std::size_t i = 0; i < map.Floors.size(); ++i) {
+        const TFloor& f = map.Floors[i];
+        cells.push_back({std::to_string(i + 1), Cp1250ToUtf8(f.Name), std::to_string(f.Width()),
+                         f.Squares.empty() ? "!!!" : std::to_string(f.Squares[0].size()),
+                         std::to_string(f.OffsetX), std::to_string(f.OffsetY)});
+    }
+    return cells;
+}
+
+bool NewFloorInputValid(const std::string& name, const std::string& widthText,
+                        const std::string& heightText) {
+    const int w = SideOf(widthText);
+    const int h = SideOf(heightText);
+    return !name.empty() && w >= MinNewFloorSide && w <= MaxNewFloorSide &&
+           h >= MinNewFloorSide && h <= MaxNewFloorSide;
+}
+
+void TFloorManagerLogic::Open(const TEditorState& state) {
+    const int count = static_cast<int>(state.CurrentMap.Floors.size());
+    if (m_selectedFloor >= count) {
+        m_selectedFloor = -1;
+        m_pending = TPendingFloorOp::None;
+        m_insertBold = false;
+    }
+    if (m_selectedRowFloor >= count) m_selectedRowFloor = -1;
+}
+
+bool TFloorManagerLogic::Add(TEditorState& state, const std::string& name,
+                             const std::string& widthText, const std::string& heightText) {
+    if (!NewFloorInputValid(name, widthText, heightText)) return false;
+    ClearUndo(state.UndoHistory);
+    InsertFloor(state.CurrentMap, CutTo(name, MaxNameLength), SideOf(widthText), -1,
+                SideOf(heightText));
+    state.MapModified = true;
+    state.HasFloors = true;
+    // The new floor's name cell is selected; the floor chosen for the tools stays chosen.
+    m_selectedRowFloor = static_cast<int>(state.CurrentMap.Floors.size()) - 1;
+    m_nameCellOnly = true;
+    m_insertBold = false;
+    m_focusName = true;
+    return true;
+}
+
+bool TFloorManagerLogic::Insert(TEditorState& state, const std::string& name,
+                                const std::string& widthText, const std::string& heightText) {
+    if (m_selectedFloor < 0 || m_selectedFloor >= static_cast<int>(state.CurrentMap.Floors.size()))
+        return false;
+    if (!NewFloorInputValid(name, widthText, heightText)) return false;
+    ClearUndo(state.UndoHistory);
+    InsertFloor(state.CurrentMap, CutTo(name, MaxNameLength), SideOf(widthText), m_selectedFloor,
+                SideOf(heightText));
+    state.MapModified = true;
+    state.HasFloors = true;
+    Deselect();
+    return true;
+}
+
+void TFloorManagerLogic::StartMove() {
+    if (m_selectedFloor != -1) m_pending = TPendingFloorOp::Move;
+}
+
+void TFloorManagerLogic::StartSwap() {
+    if (m_selectedFloor != -1) m_pending = TPendingFloorOp::Swap;
+}
+
+void TFloorManagerLogic::Remove(TEditorState& state, UserDialogs& dialogs) {
+    TMorvaneMap& map = state.CurrentMap;
+    if (m_selectedFloor >= 0 && m_selectedFloor < static_cast<int>(map.Floors.size())) {
+        const std::string question = "Opravdu chcete odstranit patro č." +
+                                     std::to_string(m_selectedFloor + 1) + " (" +
+                                     Cp1250ToUtf8(map.Floors[m_selectedFloor].Name) + ") ?";
+        if (dialogs.Message(TDlgKind::Confirmation, question, TDlgButtons::YesCancel) ==
+            TDlgResult::Yes) {
+            ClearUndo(state.UndoHistory);
+            DeleteFloor(map, m_selectedFloor);
+            state.MapModified = true;
+            if (map.Floors.empty()) state.HasFloors = false;
+        }
+    }
+    Deselect();
+}
+
+void TFloorManagerLogic::CellReleased(TEditorState& state, UserDialogs& dialogs, int col,
+                                      int row) {
+    if (col == 0 && row == 0) {
+        ShowHelp(dialogs);
+        return;
+    }
+    const int floor = row - 1;
+    if (row <= 0 || floor >= static_cast<int>(state.CurrentMap.Floors.size())) return;
+    switch (col) {
+        case 0:
+            NumberClicked(state, floor);
+            break;
+        case 1:
+            RenameFloor(state, dialogs, floor);
+            break;
+        case 2:
+        case 3:
+            // Sizes are changed with the row and column commands of the edit grid.
+            dialogs.Beep();
+            Deselect();
+            break;
+        case 4:
+        case 5:
+            EditOffsets(state, dialogs, floor);
+            break;
+        default:
+            break;
+    }
+}
+
+void TFloorManagerLogic::Closed(TEditorState& state) const {
+    const int count = static_cast<int>(state.CurrentMap.Floors.size());
+    if (count == 0)
+        state.CurrentFloor = -1;
+    else if (m_selectedRowFloor >= 0 && m_selectedRowFloor < count)
+        state.CurrentFloor = m_selectedRowFloor;
+    else
+        state.CurrentFloor = 0;
+}
+
+bool TFloorManagerLogic::TakeFocusRequest() {
+    const bool focus = m_focusName;
+    m_focusName = false;
+    return focus;
+}
+
+void TFloorManagerLogic::Deselect() {
+    m_selectedRowFloor = -1;
+    m_selectedFloor = -1;
+    m_insertBold = false;
+    m_focusName = true;
+}
+
+void TFloorManagerLogic::RenameFloor(TEditorState& state, UserDialogs& dialogs, int floor) {
+    TFloor& f = state.CurrentMap.Floors[floor];
+    const std::optional<std::string> text =
+        dialogs.InputBox("Nový název patra", "Zadejte nový název patra", Cp1250ToUtf8(f.Name));
+    if (text && !text->empty()) {
+        const std::string name = UserTextToModel(*text, dialogs);
+        ClearUndo(state.UndoHistory);
+        f.Name = CutTo(name, MaxNameLength);
+        state.MapModified = true;
+    }
+    Deselect();
+    m_focusName = false;
+}
+
+void TFloorManagerLogic::EditOffsets(TEditorState& state, UserDialogs& dialogs, int floor) {
+    TFloor& f = state.CurrentMap.Floors[floor];
+    int value = 0;
+    if (ReadOffset(dialogs.InputBox("X-ový posun patra", "Zadejte nový posun patra (osa X)",
+                                    std::to_string(f.OffsetX)),
+                   value)) {
+        ClearUndo(state.UndoHistory);
+        f.OffsetX = value;
+        state.MapModified = true;
+        if (ReadOffset(dialogs.InputBox("Y-ový posun patra", "Zadejte nový posun patra (osa Y)",
+                                        std::to_string(f.OffsetY)),
+                       value))
+            f.OffsetY = value;
+    }
+    Deselect();
+    m_focusName = false;
+}
+
+void TFloorManagerLogic::NumberClicked(TEditorState& state, int floor) {
+    if (m_pending != TPendingFloorOp::None) {
+        // A pending operation is only ever armed with a floor selected.
+        if (m_selectedFloor >= 0) {
+            ClearUndo(state.UndoHistory);
+            if (m_pending == TPendingFloorOp::Move)
+                MoveFloor(state.CurrentMap, m_selectedFloor, floor);
+            else
+                SwapFloors(state.CurrentMap, m_selectedFloor, floor);
+            state.MapModified = true;
+        }
+        m_pending = TPendingFloorOp::None;
+        Deselect();
+        return;
+    }
+    m_selectedRowFloor = floor;
+    m_nameCellOnly = false;
+    m_insertBold = true;
+    m_selectedFloor = floor;
+}
+
+bool FloorManagerMayOpen(const TEditorState& state, UserDialogs& dialogs) {
+    if (!state.MapOpen) {
+        dialogs.Beep();
+        return false;
+    }
+    if (state.UlmarMode) {
+        if (state.UlmarGuard) {
+            dialogs.Info("Mapy pro Ulmar zatím nemohou být vícepatrové.");
+            return false;
+        }
+        return dialogs.Message(TDlgKind::Warning,
+                               "Pozor! Mapy pro Ulmar zatím nesmí být vícepatrové.\rJedno patro "
+                               "již v mapě máte, takže Správce pater nepotřebujete.\rOpravdu "
+                               "chcete vstoupit do Správce pater??",
+                               TDlgButtons::YesNo) != TDlgResult::No;
+    }
+    return true;
+}
+
+std::string UserTextToModel(const std::string& utf8, UserDialogs& dialogs) {
+    bool lossy = false;
+    std::string bytes = Utf8ToCp1250(utf8, &lossy);
+    if (lossy)
+        dialogs.Message(TDlgKind::Warning,
+                        "Některé znaky zadaného textu nelze v mapě uložit,\rbyly proto nahrazeny "
+                        "otazníkem (?).",
+                        TDlgButtons::Ok);
+    return bytes;
+}
