@@ -1,0 +1,19 @@
+#pragma once
+// The shipped text files (export template, user switches, help topics), the web pictures of
+// the export template and the demo map.
+
+#include <filesystem>
+
+namespace demo {
+
+// Folders of the tiles' web pictures, relative to the exported page in the Export folder.
+inline constexpr const char* WebTilesFolder = "Dlazdice";
+inline constexpr const char* WebPencilFolder = "Tuzka";
+inline constexpr const char* WebSiteFolder = "obr";  // the icon and the empty square
+
+void WriteWebPictures(const std::filesystem::path& exportFolder);
+void WriteConfigFiles(const std::filesystem::path& root);
+void WriteHelpFiles(const std::filesystem::path& helpFolder);
+void WriteDemoMap(const std::filesystem::path& path);
+
+}  // namespace demo

@@ -1,0 +1,97 @@
+// Regenerates the shipped data tree (tile sets, web pictures, configuration, help texts and
+// the demo map). Run by hand: make_demo_data <folder>, normally the repository's data/.
+
+#include <QImage>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <random>
+
+#include "demo_output.h"
+#include "demo_paint.h"
+#include "demo_texts.h"
+#include "demo_tiles.h"
+#include "text_helpers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The editor's pencil sketch (black edges on white), with a fixed seed so the shipped web
+// pictures of pencil squares do not change from one run to the next.
+QImage PencilLook(const QImage& tile, std::mt19937& random) {
+    QImage out(40, 40, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    std::uniform_int_distribution<int> draw(0, 19);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const QColor c0(tile.pixel(x, y));
+            int count = 0, window = 0;
+            for (int v = std::max(0, y - 2); v <= std::min(39, y + 2); ++v) {
+                for (int u = std::max(0, x - 2); u <= std::min(39, x + 2); ++u) {
+                    ++window;
+                    const QColor c1(tile.pixel(u, v));
+                    const int diff =
+                        (std::abs(c1.red() - c0.red()) + std::abs(c1.green() - c0.green()) +
+                         std::abs(c1.blue() - c0.blue())) /
+                        3;
+                    if (diff >= 48) ++count;
+                }
+            }
+            const int p = count * 100 / window;
+            const int b = (c0.red() + c0.green() + c0.blue()) / 3 / 32;
+            if (draw(random) + p - b >= 42) out.setPixel(x, y, qRgb(0, 0, 0));
+        }
+    }
+    return out;
+}
+
+void WriteTileSet(const fs::path& root, const demo::TTileSetDef& set, std::mt19937& random) {
+    std::vector<std::string> lines = {"# Morvane Map Editor - Tile set file",
+                                      "MORVANETILESET",
+                                      "SETAUTHOR QAL",
+                                      "SETNAME " + set.Name,
+                                      "# Set contents: ",
+                                      "# Obsah sady: "};
+    lines.insert(lines.end(), set.Notes.begin(), set.Notes.end());
+    for (const auto& [number, path] : set.Borrowed)
+        lines.push_back(PadNumber(number, 4, ' ') + " " + path);
+    for (const demo::TTileDef& tile : set.Tiles) {
+        QImage img(demo::TileSide, demo::TileSide, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        tile.Paint(img);
+        demo::LimitColours(img);
+        const fs::path rel = fs::path(set.Folder) / (tile.Stem + ".bmp");
+        demo::WriteBmp(root / "Tiles" / rel, img);
+        const fs::path web = fs::path(set.Folder) / (tile.Stem + ".gif");
+        demo::WriteGif(root / "Export" / demo::WebTilesFolder / web, img);
+        demo::WriteGif(root / "Export" / demo::WebPencilFolder / web, PencilLook(img, random));
+        lines.push_back(PadNumber(tile.Number, 4, ' ') + " " + set.Folder + "\\" + tile.Stem +
+                        ".bmp");
+    }
+    lines.push_back("# End of Set");
+    demo::WriteTextFile(root / "Tiles" / set.FileName, lines);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_demo_data <data folder>\n");
+        return 2;
+    }
+    try {
+        const fs::path root = argv[1];
+        std::mt19937 random(20061222);
+        WriteTileSet(root, demo::DungeonSet(), random);
+        WriteTileSet(root, demo::CountrySet(), random);
+        demo::WriteWebPictures(root / "Export");
+        demo::WriteConfigFiles(root);
+        demo::WriteHelpFiles(root / "help");
+        demo::WriteDemoMap(root / "Maps" / "demo.arm");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "make_demo_data: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
