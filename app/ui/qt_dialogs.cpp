@@ -1,0 +1,157 @@
+#include "qt_dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+namespace {
+
+QString Title(TDlgKind kind) {
+    switch (kind) {
+        case TDlgKind::Information: return QStringLiteral("Informace");
+        case TDlgKind::Warning: return QStringLiteral("Varování");
+        case TDlgKind::Error: return QStringLiteral("Chyba");
+        case TDlgKind::Confirmation: return QStringLiteral("Potvrzení");
+    }
+    return {};
+}
+
+QMessageBox::Icon Icon(TDlgKind kind) {
+    switch (kind) {
+        case TDlgKind::Information: return QMessageBox::Information;
+        case TDlgKind::Warning: return QMessageBox::Warning;
+        case TDlgKind::Error: return QMessageBox::Critical;
+        case TDlgKind::Confirmation: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::string ToStd(const QString& s) { return s.toUtf8().toStdString(); }
+QString FromStd(const std::string& s) { return QString::fromUtf8(s.data(), (qsizetype)s.size()); }
+
+// File dialogs are Qt's own so they look the same everywhere and follow the Czech translation.
+void PrepareFileDialog(QFileDialog& dialog, const TFileDialogSpec& spec) {
+    if (!spec.Title.empty()) dialog.setWindowTitle(FromStd(spec.Title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setNameFilters(QtNameFilters(spec.Filter).split(";;", Qt::SkipEmptyParts));
+    if (!spec.DefaultExtension.empty()) dialog.setDefaultSuffix(FromStd(spec.DefaultExtension));
+    if (!spec.StartFolder.empty()) dialog.setDirectory(FromStd(spec.StartFolder));
+}
+
+}  // namespace
+
+QString DialogText(const std::string& utf8) {
+    QString text = FromStd(utf8);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
+    return text;
+}
+
+QString QtNameFilters(const std::string& filter) {
+    const QStringList parts = FromStd(filter).split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+TDlgResult TQtDialogs::Message(TDlgKind kind, const std::string& text, TDlgButtons buttons) {
+    QMessageBox box(Icon(kind), Title(kind), DialogText(text), QMessageBox::NoButton, m_parent);
+    QPushButton* ok = nullptr;
+    QPushButton* yes = nullptr;
+    QPushButton* no = nullptr;
+    QPushButton* cancel = nullptr;
+    switch (buttons) {
+        case TDlgButtons::Ok: ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole); break;
+        case TDlgButtons::YesNo:
+            yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
+            no = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+            break;
+        case TDlgButtons::YesNoCancel:
+            yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
+            no = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+            cancel = box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole);
+            break;
+        case TDlgButtons::YesCancel:
+            yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
+            cancel = box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole);
+            break;
+    }
+    box.setDefaultButton(ok ? ok : yes);
+    // Esc answers the most harmless button.
+    box.setEscapeButton(cancel ? cancel : (no ? no : ok));
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked == nullptr) clicked = box.escapeButton();
+    if (clicked == ok) return TDlgResult::Ok;
+    if (clicked == yes) return TDlgResult::Yes;
+    if (clicked == no) return TDlgResult::No;
+    return TDlgResult::Cancel;
+}
+
+std::optional<std::string> TQtDialogs::InputBox(const std::string& caption,
+                                                const std::string& prompt,
+                                                const std::string& initial) {
+    QInputDialog dialog(m_parent);
+    dialog.setWindowTitle(DialogText(caption));
+    dialog.setLabelText(DialogText(prompt));
+    dialog.setTextValue(FromStd(initial));
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Storno"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return ToStd(dialog.textValue());
+}
+
+std::optional<std::string> TQtDialogs::OpenFile(const TFileDialogSpec& spec) {
+    QFileDialog dialog(m_parent);
+    PrepareFileDialog(dialog, spec);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return ToStd(dialog.selectedFiles().front());
+}
+
+std::optional<std::string> TQtDialogs::SaveFile(const TFileDialogSpec& spec) {
+    QFileDialog dialog(m_parent);
+    PrepareFileDialog(dialog, spec);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.AskOverwrite);
+    if (!spec.FileName.empty()) dialog.selectFile(FromStd(spec.FileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return ToStd(dialog.selectedFiles().front());
+}
+
+void TQtDialogs::Beep() { QApplication::beep(); }
+
+std::optional<uint32_t> TQtDialogs::ChooseColor(uint32_t initial) {
+    const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
+    const QColor chosen = QColorDialog::getColor(start, m_parent, QStringLiteral("Barva"));
+    if (!chosen.isValid()) return std::nullopt;
+    return uint32_t(chosen.red()) | (uint32_t(chosen.green()) << 8) | (uint32_t(chosen.blue()) << 16);
+}
+
+std::optional<TFontChoice> TQtDialogs::ChooseFont(const TFontChoice& initial) {
+    QFont start(FromStd(initial.Name), initial.Size);
+    start.setBold(initial.Bold);
+    start.setItalic(initial.Italic);
+    start.setUnderline(initial.Underline);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, start, m_parent, QStringLiteral("Písmo"));
+    if (!ok) return std::nullopt;
+    TFontChoice result = initial;  // the character set and colour are not part of the dialog
+    result.Name = ToStd(chosen.family());
+    result.Size = chosen.pointSize() > 0 ? chosen.pointSize() : initial.Size;
+    result.Bold = chosen.bold();
+    result.Italic = chosen.italic();
+    result.Underline = chosen.underline();
+    return result;
+}
