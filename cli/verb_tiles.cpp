@@ -1,0 +1,92 @@
+// qalcli tiles | pencil | compose: the tile catalogue and the tile pictures without windows.
+
+#include <QImage>
+#include <filesystem>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "cli.h"
+#include "cp1250.h"
+#include "pencil_look.h"
+#include "text_helpers.h"
+#include "tile_masks.h"
+#include "tile_sets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+QImage ReadPicture(const std::string& path) {
+    QImage image(QString::fromStdString(path));
+    if (image.isNull()) throw std::runtime_error("cannot read the picture \"" + path + "\"");
+    return ToTileSize(image);
+}
+
+void WritePicture(const QImage& image, const std::string& path) {
+    // RGB888 makes Qt write a 24-bit bitmap.
+    if (!image.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path), "BMP"))
+        throw std::runtime_error("cannot write the picture \"" + path + "\"");
+}
+
+TPencilRandom RandomFrom(std::vector<std::string>& args) {
+    std::string seed;
+    if (!TakeOption(args, "--seed", seed)) return TPencilRandom::FromClock();
+    const auto value = ParseInt(seed);
+    if (!value || *value < 0) throw std::invalid_argument("--seed needs a whole number");
+    return TPencilRandom(static_cast<uint64_t>(*value));
+}
+
+// The catalogue of ProgramFolder as start-up builds it: reports written, pencil cache filled.
+int VerbTiles(TCliContext& context) {
+    if (!context.Args.empty()) return ExitUsage;
+    TTileFolders folders{context.ProgramFolder, context.ProgramFolder / "Tiles",
+                         context.ProgramFolder / "PencilDrawing"};
+    std::error_code ec;
+    fs::create_directories(folders.TilesFolder, ec);
+    fs::create_directories(folders.PencilDrawingFolder, ec);
+    TTileCatalogue catalogue;
+    const int status = LoadTileSets(catalogue, folders);
+    int defined = 0, loaded = 0;
+    for (const auto& tile : catalogue.KnownTiles) {
+        if (!tile) continue;
+        ++defined;
+        if (!tile->NotLoaded) ++loaded;
+    }
+    nlohmann::ordered_json out;
+    out["Tiles"] = defined;
+    out["Loaded"] = loaded;
+    out["Sets"] = nlohmann::ordered_json::array();
+    for (const TOneSet& set : catalogue.KnownSets)
+        out["Sets"].push_back({{"Name", Cp1250ToUtf8(set.Name)}, {"Entries", set.Tiles.size()}});
+    std::cout << out.dump(2) << "\n";
+    if (status != 0) std::cerr << "qalcli: the load reports could not be written\n";
+    return status == 0 ? 0 : 1;
+}
+
+int VerbPencil(TCliContext& context) {
+    auto args = context.Args;
+    TPencilRandom random = RandomFrom(args);
+    if (args.size() != 2) return ExitUsage;
+    WritePicture(MakePencilLook(ReadPicture(args[0]), random), args[1]);
+    return 0;
+}
+
+int VerbCompose(TCliContext& context) {
+    auto args = context.Args;
+    const bool pencilMode = TakeFlag(args, "--pencil");
+    TPencilRandom random = RandomFrom(args);
+    if (args.size() != 3) return ExitUsage;
+    const auto status = ParseInt(args[1]);
+    if (!status || *status < 0 || *status > 3) return ExitUsage;
+    const QImage standard = ReadPicture(args[0]);
+    QImage pencil;
+    if (pencilMode && *status == ssPencil) pencil = MakePencilLook(standard, random);
+    WritePicture(ComposeSquarePicture(standard, &pencil, *status, pencilMode, PrepareMasks()),
+                 args[2]);
+    return 0;
+}
+
+const TVerbRegistrar kTiles("tiles", "tiles", VerbTiles);
+const TVerbRegistrar kPencil("pencil", "pencil IN.bmp OUT.bmp [--seed N]", VerbPencil);
+const TVerbRegistrar kCompose("compose", "compose IN.bmp STATUS OUT.bmp [--pencil] [--seed N]",
+                              VerbCompose);
+}  // namespace

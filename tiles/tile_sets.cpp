@@ -1,0 +1,412 @@
+#include "tile_sets.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <unordered_map>
+
+#include "cp1250.h"
+#include "file_io.h"
+#include "pencil_look.h"
+#include "text_helpers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr std::size_t kShortString = 255;
+constexpr const char* kEol = "\r\n";
+
+std::string Short(const std::string& text, std::size_t limit = kShortString) {
+    return text.size() > limit ? text.substr(0, limit) : text;
+}
+
+bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
+    if (text.size() < suffix.size()) return false;
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        char c = text[text.size() - suffix.size() + i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != suffix[i]) return false;
+    }
+    return true;
+}
+
+// The report shows paths in the report's own code page.
+std::string ReportPath(const fs::path& path) {
+    return Utf8ToCp1250(path.string());
+}
+
+// One picture file: loaded once however many tiles name it.
+struct TPictureWork {
+    std::string RelativePath;  // P with "/" separators, UTF-8
+    fs::path Picture;
+    bool Found = false;
+    int Canonical = -1;  // the work item that loads this file (itself or an earlier one)
+    // Results of the canonical item.
+    bool Loaded = false;
+    QImage Standard;
+    QImage Pencil;
+};
+
+struct TTileJob {
+    TTileInfo* Tile = nullptr;
+    int Number = 0;
+    std::string FileText;
+    int Work = -1;
+};
+
+// A report line known while reading, or the lines of one queued tile.
+struct TReportSlot {
+    std::string Text;
+    int Job = -1;
+};
+
+template <class Fn>
+void RunParallel(std::size_t count, int threads, Fn&& fn) {
+    std::size_t workers = threads > 0 ? static_cast<std::size_t>(threads)
+                                      : std::max(1u, std::thread::hardware_concurrency());
+    workers = std::min(workers, count);
+    if (workers <= 1) {
+        for (std::size_t i = 0; i < count; ++i) fn(i);
+        return;
+    }
+    std::atomic<std::size_t> next{0};
+    auto loop = [&] {
+        for (std::size_t i = next++; i < count; i = next++) fn(i);
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < workers; ++t) pool.emplace_back(loop);
+    loop();
+    for (std::thread& thread : pool) thread.join();
+}
+
+QImage ReadBitmap(const fs::path& path) {
+    QImageReader reader(QString::fromStdString(path.string()));
+    QImage image;
+    if (!reader.read(&image)) return {};
+    return image;
+}
+
+// Writes a pencil picture as a 1-bit bitmap (black and white survive unchanged), atomically.
+bool SavePencil(const QImage& pencil, const fs::path& path) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (!fs::is_directory(path.parent_path(), ec)) return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QImage mono = pencil.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    if (!mono.save(&buffer, "BMP")) return false;
+    try {
+        WriteFileAtomically(path, bytes.toStdString());
+    } catch (const TFileError&) {
+        return false;
+    }
+    return true;
+}
+
+// Path of the cached pencil picture: the picture's path below TilesFolder, as found on disk,
+// below PencilDrawingFolder. Empty when that path climbs out with ".." (the cache path would
+// leave PencilDrawingFolder and could even be the picture itself).
+fs::path PencilCachePath(const TTileFolders& folders, const TPictureWork& work) {
+    std::size_t parts = 0;
+    std::string part;
+    for (std::size_t i = 0; i <= work.RelativePath.size(); ++i) {
+        if (i == work.RelativePath.size() || work.RelativePath[i] == '/') {
+            if (part == "..") return {};
+            if (!part.empty()) ++parts;
+            part.clear();
+        } else {
+            part += work.RelativePath[i];
+        }
+    }
+    // ResolveDataPath appended one component per part to TilesFolder.
+    std::vector<fs::path> found;
+    for (const fs::path& component : work.Picture) found.push_back(component);
+    if (parts == 0 || found.size() < parts) return {};
+    std::string relative;
+    for (std::size_t i = found.size() - parts; i < found.size(); ++i) {
+        if (!relative.empty()) relative += '/';
+        relative += found[i].string();
+    }
+    return ResolveDataPath(folders.PencilDrawingFolder, relative);
+}
+
+bool CacheIsCurrent(const fs::path& cache, const fs::path& picture) {
+    std::error_code ec;
+    const auto cacheTime = fs::last_write_time(cache, ec);
+    if (ec) return false;
+    const auto pictureTime = fs::last_write_time(picture, ec);
+    if (ec) return false;
+    return cacheTime >= pictureTime;
+}
+}  // namespace
+
+struct TTileSetReader::TImpl {
+    TTileCatalogue& Catalogue;
+    TTileFolders Folders;
+    TTileLoadOptions Options;
+    std::vector<TTileJob> Jobs;
+    std::vector<TPictureWork> Works;
+    std::unordered_map<std::string, int> WorkByPath;
+    std::vector<TReportSlot> Report;
+
+    TImpl(TTileCatalogue& catalogue, const TTileFolders& folders, const TTileLoadOptions& options)
+        : Catalogue(catalogue), Folders(folders), Options(options) {}
+
+    TTileInfo* Find(int number) const {
+        if (static_cast<std::size_t>(number) >= Catalogue.KnownTiles.size()) return nullptr;
+        return Catalogue.KnownTiles[static_cast<std::size_t>(number)].get();
+    }
+
+    void LoadPictures(uint64_t seed);
+    std::string JobLines(const TTileJob& job);
+};
+
+TTileSetReader::TTileSetReader(TTileCatalogue& catalogue, const TTileFolders& folders,
+                               const TTileLoadOptions& options)
+    : m_impl(std::make_unique<TImpl>(catalogue, folders, options)) {}
+
+TTileSetReader::~TTileSetReader() = default;
+
+int TTileSetReader::ReadTileSetFile(const fs::path& file) {
+    std::string content;
+    try {
+        content = ReadWholeFile(file);
+    } catch (const TFileError&) {
+        m_impl->Report.push_back({"!! [" + ReportPath(file) + "] could not be read!", -1});
+        return -1;
+    }
+    ReadTileSetText(content);
+    return 0;
+}
+
+void TTileSetReader::ReadTileSetText(const std::string& content) {
+    TKnownSets& sets = m_impl->Catalogue.KnownSets;
+    bool header = false;
+    std::string setName;
+    for (const std::string& raw : SplitLines(content)) {
+        if (raw.empty() || raw[0] == '#') continue;
+        if (!header) {
+            if (!StartsWith(raw, "MORVANETILESET")) return;
+            header = true;
+            sets.emplace_back();
+            continue;
+        }
+        const std::string line = Trimmed(raw);
+        if (StartsWith(line, "SETNAME")) {
+            setName = line.size() > 8 ? line.substr(8) : std::string();
+            sets.back().Name = setName;
+            sets.back().ShortName = Short(setName, 20);
+            continue;
+        }
+        if (StartsWith(line, "SETAUTHOR")) {
+            sets.back().Author = line.size() > 10 ? line.substr(10) : std::string();
+            continue;
+        }
+        // A tile line: number, space, file text; leading zeros of the number dropped.
+        const std::size_t start = line.find_first_not_of('0');
+        if (start == std::string::npos) continue;
+        const std::size_t space = line.find(' ', start);
+        if (space == std::string::npos) continue;
+        const auto number = ParseInt(std::string_view(line).substr(start, space - start));
+        const std::size_t textStart = line.find_first_not_of(' ', space);
+        if (!number || *number <= 0 || *number > 65535 || textStart == std::string::npos)
+            continue;
+        const std::string fileText = line.substr(textStart);
+        const uint16_t n = static_cast<uint16_t>(*number);
+        TTileInfo* tile = m_impl->Find(n);
+        if (!tile) {
+            LoadTile(n, fileText, setName);
+        } else if (tile->SetName != Short(setName)) {
+            tile->SetName = Short(setName);
+        } else {
+            tile->DeclaredWebName = Short(fileText);
+            continue;
+        }
+        // The indexes are copied from the tile once its picture work is done (Finish): a tile
+        // is complete before any later line can name it, so the copy is the same.
+        sets.back().Tiles.push_back(TSetEntry{n, -1, -1});
+    }
+    if (header && sets.back().Tiles.empty()) sets.pop_back();
+}
+
+bool TTileSetReader::LoadTile(int number, const std::string& fileText,
+                              const std::string& setName) {
+    if (number < 1 || number > 65535 || m_impl->Find(number)) return false;
+    auto& known = m_impl->Catalogue.KnownTiles;
+    if (known.size() < static_cast<std::size_t>(number) + 1) known.resize(number + 1);
+    const std::string picturePath = TilePicturePath(fileText);
+    auto tile = std::make_unique<TTileInfo>();
+    tile->NotLoaded = true;
+    tile->SetName = Short(setName);
+    tile->FileName = Short(fileText);
+    tile->WebName = Short(TileWebName(picturePath));
+    TTileJob job;
+    job.Tile = tile.get();
+    job.Number = number;
+    job.FileText = fileText;
+    std::string relative = Cp1250ToUtf8(picturePath);
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    auto [it, added] = m_impl->WorkByPath.try_emplace(relative, int(m_impl->Works.size()));
+    if (added) {
+        m_impl->Works.emplace_back();
+        m_impl->Works.back().RelativePath = relative;
+    }
+    job.Work = it->second;
+    known[static_cast<std::size_t>(number)] = std::move(tile);
+    m_impl->Report.push_back({{}, static_cast<int>(m_impl->Jobs.size())});
+    m_impl->Jobs.push_back(std::move(job));
+    return true;
+}
+
+void TTileSetReader::TImpl::LoadPictures(uint64_t seed) {
+    // Where is each file? Spellings that differ only in case meet here.
+    RunParallel(Works.size(), Options.Threads, [&](std::size_t i) {
+        TPictureWork& work = Works[i];
+        work.Picture = ResolveDataPath(Folders.TilesFolder, work.RelativePath);
+        std::error_code ec;
+        work.Found = fs::exists(work.Picture, ec);
+    });
+    std::unordered_map<std::string, int> byFile;
+    std::vector<std::size_t> canonical;
+    for (std::size_t i = 0; i < Works.size(); ++i) {
+        auto [it, added] = byFile.try_emplace(Works[i].Picture.string(), int(i));
+        Works[i].Canonical = it->second;
+        if (added && Works[i].Found) canonical.push_back(i);
+    }
+    // Each file gets its own draws, seeded by its place in reading order, so the result does
+    // not depend on which thread takes it.
+    RunParallel(canonical.size(), Options.Threads, [&](std::size_t c) {
+        TPictureWork& work = Works[canonical[c]];
+        const QImage loaded = ReadBitmap(work.Picture);
+        if (loaded.isNull()) return;
+        work.Standard = ToTileSize(loaded);
+        const fs::path cache = PencilCachePath(Folders, work);
+        if (!cache.empty() && CacheIsCurrent(cache, work.Picture)) {
+            const QImage cached = ReadBitmap(cache);
+            if (cached.isNull()) return;
+            work.Pencil = ToTileSize(cached);
+        } else {
+            TPencilRandom random(seed + 0x9E3779B97F4A7C15ull * (c + 1));
+            work.Pencil = MakePencilLook(work.Standard, random);
+            if (!cache.empty() && !SavePencil(work.Pencil, cache)) return;
+        }
+        work.Loaded = true;
+    });
+}
+
+std::string TTileSetReader::TImpl::JobLines(const TTileJob& job) {
+    const TPictureWork& work = Works[static_cast<std::size_t>(Works[job.Work].Canonical)];
+    const std::string head =
+        PadNumber(job.Number, 5, ' ') + " " + job.FileText + " [" + ReportPath(work.Picture);
+    if (!work.Found) return "!! " + head + "] not found!" + kEol;
+    std::string lines = "   " + head + "] found." + kEol;
+    if (!work.Loaded) return lines + " !!!! Exception encountered - ignored !!!! " + kEol;
+    TTileInfo& tile = *job.Tile;
+    tile.PencilListIndex = static_cast<int32_t>(Catalogue.HandDrawnList.size());
+    Catalogue.HandDrawnList.push_back(work.Pencil);
+    tile.TileListIndex = static_cast<int32_t>(Catalogue.TileList.size());
+    Catalogue.TileList.push_back(work.Standard);
+    tile.NotLoaded = false;
+    lines += "      successfully inserted as " + std::to_string(tile.TileListIndex) +
+             ". tile into TileList.";
+    if (tile.PencilListIndex >= 0)
+        lines += " HandDrawn image also added as " + std::to_string(tile.PencilListIndex) + ".";
+    else
+        lines += " HandDrawn image creation failed.";
+    return lines + kEol;
+}
+
+std::string TTileSetReader::Finish() {
+    TImpl& impl = *m_impl;
+    impl.LoadPictures(impl.Options.Seed ? *impl.Options.Seed : TPencilRandom::ClockSeed());
+    std::string report;
+    for (const TReportSlot& slot : impl.Report)
+        report += slot.Job >= 0 ? impl.JobLines(impl.Jobs[static_cast<std::size_t>(slot.Job)])
+                                : slot.Text + kEol;
+    for (TOneSet& set : impl.Catalogue.KnownSets) {
+        for (TSetEntry& entry : set.Tiles) {
+            const TTileInfo* tile = impl.Find(entry.TileNumber);
+            if (!tile || tile->NotLoaded) {
+                entry.TileListIndex = entry.PencilListIndex = -1;
+            } else {
+                entry.TileListIndex = tile->TileListIndex;
+                entry.PencilListIndex = tile->PencilListIndex;
+            }
+        }
+    }
+    impl.Jobs.clear();
+    impl.Works.clear();
+    impl.WorkByPath.clear();
+    impl.Report.clear();
+    return report;
+}
+
+int LoadTileSets(TTileCatalogue& catalogue, const TTileFolders& folders,
+                 const TTileLoadOptions& options) {
+    TTileSetReader reader(catalogue, folders, options);
+    for (const fs::path& file : ListFilesSorted(folders.TilesFolder, ".txt"))
+        reader.ReadTileSetFile(file);
+    const std::string preload = std::string("=================") + kEol + reader.Finish();
+    int status = 0;
+    try {
+        WriteFileAtomically(folders.ProgramFolder / "preload.rep", preload);
+    } catch (const TFileError&) {
+        status = -1;
+    }
+    try {
+        WriteFileAtomically(folders.ProgramFolder / "tiles.rep", TilesReport(catalogue));
+    } catch (const TFileError&) {
+        status = -1;
+    }
+    return status;
+}
+
+std::string TilesReport(const TTileCatalogue& catalogue) {
+    std::string out;
+    if (catalogue.KnownTiles.empty()) {
+        out += std::string("No tiles.") + kEol;
+    } else {
+        out += std::string("TILES: =============") + kEol;
+        for (std::size_t n = 0; n < catalogue.KnownTiles.size(); ++n) {
+            const TTileInfo* tile = catalogue.KnownTiles[n].get();
+            if (!tile) continue;
+            out += PadNumber(static_cast<int32_t>(n), 5, ' ') + " " + tile->FileName;
+            if (tile->NotLoaded) out += " (couldn't load) ";
+            out += " ; " + tile->WebName + " ; " + tile->DeclaredWebName + " ; " +
+                   std::to_string(tile->TileListIndex) + " ; " +
+                   std::to_string(tile->PencilListIndex) + kEol;
+        }
+        out += std::string("============= ") + kEol;
+    }
+    out += kEol;
+    if (catalogue.KnownSets.empty()) {
+        out += std::string("No schemes.") + kEol;
+    } else {
+        out += std::string("SCHEMES: ") + kEol;
+        for (std::size_t i = 0; i < catalogue.KnownSets.size(); ++i) {
+            const TOneSet& set = catalogue.KnownSets[i];
+            out += " #" + std::to_string(i) + " " + set.Name + kEol + "  Contains: ";
+            for (const TSetEntry& entry : set.Tiles)
+                out += "{" + std::to_string(entry.TileNumber) + "," +
+                       std::to_string(entry.TileListIndex) + "};";
+            if (!set.Tiles.empty()) out += std::string(kEol) + "------------------" + kEol;
+        }
+    }
+    return out;
+}
+
+std::string TilePicturePath(const std::string& fileText) {
+    std::string path = EndsWithNoCase(fileText, ".bmp") ? fileText : fileText + ".bmp";
+    if (!path.empty() && (path[0] == '\\' || path[0] == '/')) path.erase(0, 1);
+    return path;
+}
+
+std::string TileWebName(const std::string& picturePath) {
+    std::string web = picturePath.substr(0, picturePath.size() >= 3 ? picturePath.size() - 3 : 0);
+    std::replace(web.begin(), web.end(), '\\', '/');
+    return web + "gif";
+}
