@@ -1,0 +1,313 @@
+#include "map_commands.h"
+
+#include <exception>
+#include <filesystem>
+
+#include "cp1250.h"
+#include "map_file.h"
+#include "text_helpers.h"
+
+namespace fs = std::filesystem;
+
+const char* const TextAskForCreatingMap =
+    "Pokusili jste se aktivovat funkci, která má smysl \rpouze tehdy, když máte otevřenu nějakou "
+    "mapu. \rMomentálně ale žádnou mapu otevřenou nemáte. \rNovou mapu vytvoříte tak, že z "
+    "nabídky Soubor zvolíte \"Nová mapa\".\rMapu ze souboru načtete pomocí \"Soubor\" - "
+    "\"Otevřít mapu\".";
+const char* const TextAskForCreatingFloor =
+    "Pokusili jste se aktivovat funkci, která má smysl \rpouze tehdy, když vaše mapa obsahuje "
+    "alespoň nějaké patro. \rVe vaší současné mapě ale žádné patro není. \rSpusťte \"Správce "
+    "pater\" (Ctrl+F) a nějaké patro si vytvořte.";
+const char* const TextSaveWithoutMap =
+    "Aha, vtipálek, co? \rNejdřív si mapu vytvoř, teprve poté ji můžeš ukládat!";
+const char* const TextCloseModified =
+    "!! Vaše mapa se změnila od posledního uložení !!\rJestliže ji nyní zavřete, neuložené změny "
+    "budou nenávratně ztraceny!\rChcete mapu nejdříve uložit?\rANO / YES = Uložit a zavřít.\rNE "
+    "/ NO = Neukládat, zavřít.\rStorno/Cancel = Nezavírat.";
+const char* const TextCloseSaved =
+    "Opravdu zavřít mapu? Mapa je uložena, nehrozí žádná ztráta...\rANO / YES = "
+    "Zavřít.\rStorno/Cancel = Nezavírat.";
+const char* const TextNotSavedNotClosed = "Mapa nebyla uložena, nebude ani zavřena.";
+const char* const TextExitModified =
+    "!! Vaše mapa se změnila od posledního uložení !!\rJestliže nyní skončíte, neuložené změny "
+    "budou nenávratně ztraceny!\rChcete mapu nejdříve uložit?\rANO / YES = Uložit a skončit.\rNE "
+    "/ NO = Neukládat, skončit.\rStorno/Cancel = Neukončovat program.";
+const char* const TextExitSaved = "Opravdu skončit?";
+
+// ---- the new-map dialog ----
+
+TNewMapValidation ValidateNewMap(const TNewMapInput& input) {
+    TNewMapValidation v;
+    v.AuthorRed = input.Author.empty();
+    v.NameRed = input.Name.empty();
+    // A text that is not a number counts as below the range.
+    v.Width = ParseIntOr(input.Width, 0);
+    v.Height = ParseIntOr(input.Height, 0);
+    v.WidthRed = v.Width < MinFloorSide || v.Width > MaxNewFloorSide;
+    v.HeightRed = v.Height < MinFloorSide || v.Height > MaxNewFloorSide;
+    return v;
+}
+
+std::string NewMapErrorText() {
+    const std::string limit = std::to_string(MaxNewFloorSide);
+    return "Jméno autora nesmí být prázdné.\rNázev mapy nesmí být prázdný.\rVýchozí rozměry pater "
+           "musí být v rozmezí:\r\t(10-" +
+           limit + ") x (10-" + limit + ")" + "\r\r" +
+           "Opravte nedostatky (vyznačeny červeně) a zkuste to znovu.";
+}
+
+TNewMapValidation ConfirmNewMap(const TNewMapInput& input, UserDialogs& dialogs) {
+    const TNewMapValidation v = ValidateNewMap(input);
+    if (!v.Ok()) dialogs.Error(NewMapErrorText());
+    return v;
+}
+
+// ---- commands ----
+
+TMapCommands::TMapCommands(TEditorState& state, UserDialogs& dialogs, const TFolders& folders,
+                           TMapWindow& window)
+    : m_state(state), m_dialogs(dialogs), m_folders(folders), m_window(window) {}
+
+TFileDialogSpec TMapCommands::MapDialogSpec() const {
+    TFileDialogSpec spec;
+    spec.Filter = "Morvane Map Editor MAP|*.arm";
+    spec.DefaultExtension = "arm";
+    spec.StartFolder = m_folders.MapsFolder.string();
+    return spec;
+}
+
+void TMapCommands::NewMap() {
+    TNewMapSetup setup;
+    if (m_state.UlmarMode) {
+        setup.Width = setup.Height = "30";
+        setup.SizesEnabled = !m_state.UlmarGuard;
+    } else {
+        setup.Width = setup.Height = "40";
+    }
+    setup.Author = m_state.CurrentMap.MapAuthor;
+
+    if (std::optional<TNewMapInput> input = m_window.RunNewMapDialog(setup)) {
+        const TNewMapValidation v = ValidateNewMap(*input);
+        if (v.Ok()) {
+            TMorvaneMap& map = m_state.CurrentMap;
+            InitMap(map, input->Author, input->Name);
+            map.DefaultFloorWidth = v.Width;
+            map.DefaultFloorHeight = v.Height;
+            m_state.MapOpen = true;
+            m_state.HasFloors = false;
+            m_state.CurrentFloor = -1;
+            m_state.MapModified = true;
+
+            m_window.SetDefaultLook();
+            ClearUndo(m_state.UndoHistory);
+            m_state.MapFileName.clear();
+            if (m_state.UlmarMode) {
+                InsertFloor(map, "Ulmar", 30, -1, 30);
+            } else {
+                InsertFloor(map, "Patro 1", map.DefaultFloorWidth, -1, map.DefaultFloorHeight);
+            }
+            m_state.HasFloors = true;
+            m_state.CurrentFloor = 0;
+            m_window.PrepareEditGrid(0);
+        }
+    }
+    m_window.MapFloorListUpdate();
+    m_window.HelpGroupUpdate();
+    m_window.Repaint();
+}
+
+void TMapCommands::OpenMap() {
+    TFileDialogSpec spec = MapDialogSpec();
+    spec.AskOverwrite = false;
+    if (std::optional<std::string> path = m_dialogs.OpenFile(spec)) {
+        m_window.SetDefaultLook();
+        m_state.UlmarMode = false;
+        m_window.HideMainWindow();
+        m_window.ShowLoadingWindow();
+        // The reader replaces the map only on success, so a file that fails anywhere leaves the
+        // open map as it was, still under its own file name.
+        TMorvaneMap loaded;
+        int result = -1;
+        std::string error;
+        try {
+            result = LoadMapFile(fs::path(*path), loaded, m_folders.ProgramFolder);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (result == 0) {
+            m_state.CurrentMap = std::move(loaded);
+            m_state.MapOpen = true;
+            m_state.MapModified = false;
+            m_state.MapFileName = *path;
+            m_state.HasFloors = !m_state.CurrentMap.Floors.empty();
+            m_state.CurrentFloor = m_state.HasFloors ? 0 : -1;
+        }
+        m_window.HideLoadingWindow();
+        m_window.ShowMainWindow();
+        if (!error.empty()) m_dialogs.Error(error);
+        ClearUndo(m_state.UndoHistory);
+    }
+    m_window.MapFloorListUpdate();
+    if (m_state.HasFloors) m_window.PrepareEditGrid(m_state.CurrentFloor);
+    m_window.HelpGroupUpdate();
+    m_window.Repaint();
+}
+
+void TMapCommands::SaveMap() {
+    if (!m_state.MapFileName.empty())
+        SecretSave();
+    else
+        SaveAs();
+}
+
+void TMapCommands::SaveAs() {
+    if (!m_state.MapOpen) {
+        m_dialogs.Info(TextSaveWithoutMap);
+        return;
+    }
+    TFileDialogSpec spec = MapDialogSpec();
+    spec.Title = "Uložit mapu do souboru...";
+    spec.FileName = m_state.MapFileName;
+    spec.AskOverwrite = true;
+    std::optional<std::string> path = m_dialogs.SaveFile(spec);
+    if (!path) return;
+    const std::string previous = m_state.MapFileName;
+    m_state.MapFileName = *path;
+    // A name that could not be written is not remembered: "save" would aim at it again.
+    if (!SecretSave() && m_state.MapOpen && m_state.HasFloors) m_state.MapFileName = previous;
+}
+
+bool TMapCommands::SecretSave() {
+    if (!m_state.MapOpen || !m_state.HasFloors) return false;
+    m_window.HideMainWindow();
+    m_window.ShowSavingWindow();
+    try {
+        SaveMapFile(m_state.CurrentMap, fs::path(m_state.MapFileName));
+    } catch (const std::exception& e) {
+        m_window.HideSavingWindow();
+        m_window.ShowMainWindow();
+        m_dialogs.Error(e.what());
+        m_window.Repaint();
+        return false;
+    }
+    m_state.MapModified = false;
+    m_window.HideSavingWindow();
+    m_window.ShowMainWindow();
+    m_window.Repaint();
+    return true;
+}
+
+void TMapCommands::CloseNow() {
+    ClearMap(m_state.CurrentMap);
+    m_state.MapFileName.clear();
+    m_state.MapOpen = false;
+    m_state.HasFloors = false;
+}
+
+void TMapCommands::AfterClose() {
+    m_window.PrepareEditGrid(m_state.MapOpen && m_state.HasFloors ? m_state.CurrentFloor : -1);
+    m_window.HelpGroupUpdate();
+    m_window.MapFloorListUpdate();
+}
+
+bool TMapCommands::CloseMap() {
+    if (!m_state.MapOpen) {
+        m_window.SetDefaultLook();
+    } else if (m_state.MapModified) {
+        switch (m_dialogs.Message(TDlgKind::Warning, TextCloseModified, TDlgButtons::YesNoCancel)) {
+            case TDlgResult::Yes:
+                SaveMap();
+                if (!m_state.MapModified)
+                    CloseNow();
+                else if (!m_state.ExpertMode)
+                    m_dialogs.Info(TextNotSavedNotClosed);
+                break;
+            case TDlgResult::No:
+                CloseNow();
+                break;
+            default:
+                break;
+        }
+    } else if (m_dialogs.Message(TDlgKind::Confirmation, TextCloseSaved, TDlgButtons::YesCancel) ==
+               TDlgResult::Yes) {
+        CloseNow();
+    }
+    AfterClose();
+    return !m_state.MapOpen;
+}
+
+bool TMapCommands::WriteConfig() {
+    TSavedSettings settings = m_window.CurrentSettings();
+    settings.ExpertMode = m_state.ExpertMode;
+    settings.MapAuthor = m_state.CurrentMap.MapAuthor;
+    settings.MapFileName = m_state.MapFileName;
+    try {
+        SaveConfig(m_folders.ProgramFolder / QalConfigFileName, settings);
+    } catch (const std::exception& e) {
+        m_dialogs.Error(e.what());
+        return false;
+    }
+    return true;
+}
+
+bool TMapCommands::ExitQuery() {
+    // A settings file that cannot be written is reported, but does not keep the user in the
+    // program: the map question has been answered already.
+    if (!m_state.MapOpen) {
+        WriteConfig();
+        return true;
+    }
+    if (m_state.MapModified) {
+        switch (m_dialogs.Message(TDlgKind::Warning, TextExitModified, TDlgButtons::YesNoCancel)) {
+            case TDlgResult::No:
+                ClearMap(m_state.CurrentMap);
+                WriteConfig();
+                return true;
+            case TDlgResult::Yes:
+                SaveMap();
+                if (m_state.MapModified) return false;
+                WriteConfig();
+                ClearMap(m_state.CurrentMap);
+                return true;
+            default:
+                return false;
+        }
+    }
+    if (m_dialogs.Message(TDlgKind::Confirmation, TextExitSaved, TDlgButtons::YesCancel) !=
+        TDlgResult::Yes)
+        return false;
+    WriteConfig();
+    ClearMap(m_state.CurrentMap);
+    return true;
+}
+
+void TMapCommands::AskForCreatingMap() {
+    m_dialogs.Info(TextAskForCreatingMap);
+}
+
+void TMapCommands::AskForCreatingFloor() {
+    m_dialogs.Info(TextAskForCreatingFloor);
+}
+
+bool TMapCommands::OpenLastMap(const TConfig& config) {
+    if (m_state.UlmarMode || !config.ConfigHas("LASTMAP")) return false;
+    const std::string path = Cp1250ToUtf8(config.ConfigValue("LASTMAP"));
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(fs::path(path), ec)) return false;
+    m_state.MapFileName = path;
+    int result = -1;
+    try {
+        result = LoadMapFile(fs::path(path), m_state.CurrentMap, m_folders.ProgramFolder);
+    } catch (const std::exception& e) {
+        m_dialogs.Error(e.what());
+    }
+    if (result != 0) {
+        m_state.MapFileName.clear();
+        return false;
+    }
+    m_state.MapOpen = true;
+    m_state.HasFloors = !m_state.CurrentMap.Floors.empty();
+    m_state.CurrentFloor = m_state.HasFloors ? 0 : -1;
+    m_window.MapFloorListUpdate();
+    return true;
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The map commands of the "Soubor" menu (new, open, save, save as, close, exit) and the start-up
+// opening of the last map, as flows without widgets: questions go through UserDialogs, window
+// work through TMapWindow.
+
+#include <optional>
+#include <string>
+
+#include "config.h"
+#include "folders.h"
+#include "map_model.h"
+#include "user_dialogs.h"
+
+// What the new-map dialog shows when it opens. Texts are cp1250.
+struct TNewMapSetup {
+    std::string Author;
+    std::string Width;
+    std::string Height;
+    bool SizesEnabled = true;
+};
+
+// What the user typed into it. Texts are cp1250.
+struct TNewMapInput {
+    std::string Author;
+    std::string Name;
+    std::string Width;
+    std::string Height;
+};
+
+struct TNewMapValidation {
+    bool AuthorRed = false;
+    bool NameRed = false;
+    bool WidthRed = false;
+    bool HeightRed = false;
+    int Width = 0;
+    int Height = 0;
+    bool Ok() const { return !AuthorRed && !NameRed && !WidthRed && !HeightRed; }
+};
+
+constexpr int MinFloorSide = 10;
+constexpr int MaxNewFloorSide = 80;
+
+TNewMapValidation ValidateNewMap(const TNewMapInput& input);
+// The error box text shown when any field is red (UTF-8).
+std::string NewMapErrorText();
+// The "Vytvořit" button: validates and, when something is wrong, shows the error box. The
+// dialog marks the red fields and stays open unless the result is Ok().
+TNewMapValidation ConfirmNewMap(const TNewMapInput& input, UserDialogs& dialogs);
+
+// The window side of the map commands.
+class TMapWindow {
+  public:
+    virtual ~TMapWindow() = default;
+    virtual void HideMainWindow() = 0;
+    virtual void ShowMainWindow() = 0;
+    // The wait windows; they must be painted before the call returns.
+    virtual void ShowLoadingWindow() = 0;
+    virtual void HideLoadingWindow() = 0;
+    virtual void ShowSavingWindow() = 0;
+    virtual void HideSavingWindow() = 0;
+    virtual void SetDefaultLook() = 0;
+    // floor -1: the empty grid.
+    virtual void PrepareEditGrid(int floor) = 0;
+    virtual void MapFloorListUpdate() = 0;
+    virtual void HelpGroupUpdate() = 0;
+    virtual void Repaint() = 0;
+    // Shows the new-map dialog; the entered values after a valid "Vytvořit" (see ConfirmNewMap),
+    // nullopt for "Zrušit".
+    virtual std::optional<TNewMapInput> RunNewMapDialog(const TNewMapSetup& setup) = 0;
+    // The window and export settings for "qalconfig.cfg"; ExpertMode, MapAuthor and MapFileName
+    // are filled in from the editor state.
+    virtual TSavedSettings CurrentSettings() = 0;
+};
+
+class TMapCommands {
+  public:
+    TMapCommands(TEditorState& state, UserDialogs& dialogs, const TFolders& folders,
+                 TMapWindow& window);
+
+    void NewMap();
+    void OpenMap();
+    void SaveMap();
+    void SaveAs();
+    // The save routine behind SecretSaveItem; true when the map was written.
+    bool SecretSave();
+    // "Zavřít mapu"; true when no map is open afterwards.
+    bool CloseMap();
+    // Asked when the main window closes; true when the program is to quit ("qalconfig.cfg"
+    // has then been written).
+    bool ExitQuery();
+    void AskForCreatingMap();
+    void AskForCreatingFloor();
+    // Start-up: opens LASTMAP when UlmarMode is off and the file exists. True when opened.
+    bool OpenLastMap(const TConfig& config);
+    // Writes "qalconfig.cfg"; a failure is shown as an error box. True when written.
+    bool WriteConfig();
+
+    TFileDialogSpec MapDialogSpec() const;
+
+  private:
+    void CloseNow();
+    void AfterClose();
+
+    TEditorState& m_state;
+    UserDialogs& m_dialogs;
+    TFolders m_folders;
+    TMapWindow& m_window;
+};
+
+// Message texts (UTF-8).
+extern const char* const TextAskForCreatingMap;
+extern const char* const TextAskForCreatingFloor;
+extern const char* const TextSaveWithoutMap;
+extern const char* const TextCloseModified;
+extern const char* const TextCloseSaved;
+extern const char* const TextNotSavedNotClosed;
+extern const char* const TextExitModified;
+extern const char* const TextExitSaved;
