@@ -110,7 +110,7 @@ void WriteDemoMap(const std::filesystem::path& path) {
                            ".T.####################..T..",  // 1
                            ".P.#wwwFwww#cccccc#===#...P.",  // 2
                            "...#wkkkkkw#cccccc#=>=#.b...",  // 3
-                           ".b.#wktttkw#cc,ccc#===#..T..",  // 4
+                           ".b.#wktttkw#cccccc#===#..T..",  // 4
                            "...#wkkkkkw#cccccc#B=C#.....",  // 5
                            ".T.#wBwwwCw#cccccc##D##.P...",  // 6
                            "...####D####cccccccccc#..,..",  // 7
