@@ -8,10 +8,14 @@ const char* const WholeFloorQuestion =
 
 int BulkStatusFromItem(int item) {
     switch (item) {
-        case 0: return ssHidden;
-        case 1: return ssPencil;
-        case 2: return ssNormal;
-        default: return -1;
+        case 0:
+            return ssHidden;
+        case 1:
+            return ssPencil;
+        case 2:
+            return ssNormal;
+        default:
+            return -1;
     }
 }
 

@@ -22,7 +22,7 @@ enum class TBulkPurpose { WholeFloor, Fill };
 
 // The seam to the dialog (the user's choice), so commands can be driven without windows.
 class TBulkChooser {
-public:
+  public:
     virtual ~TBulkChooser() = default;
     // Shows the dialog modally; nullopt unless it was closed with "Aplikovat".
     virtual std::optional<TBulkChoice> Choose(TBulkPurpose purpose) = 0;

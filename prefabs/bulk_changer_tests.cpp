@@ -1,7 +1,6 @@
-#include "bulk_changer.h"
-
 #include <gtest/gtest.h>
 
+#include "bulk_changer.h"
 #include "scripted_bulk_chooser.h"
 #include "scripted_dialogs.h"
 #include "tile_catalogue.h"
@@ -45,8 +44,8 @@ TEST(BulkChoiceTest, CellGivesSmallestTileOfItsPicture) {
     add(6, 1);
     EXPECT_EQ(BulkSurfaceForCell(catalogue, 0), 4);
     EXPECT_EQ(BulkSurfaceForCell(catalogue, 1), 6);
-    EXPECT_EQ(BulkSurfaceForCell(catalogue, 2), -1);  // a picture no tile names
-    EXPECT_EQ(BulkSurfaceForCell(catalogue, 3), -1);  // the cell with the cross
+    EXPECT_EQ(BulkSurfaceForCell(catalogue, 2), -1);   // a picture no tile names
+    EXPECT_EQ(BulkSurfaceForCell(catalogue, 3), -1);   // the cell with the cross
     EXPECT_EQ(BulkSurfaceForCell(catalogue, -1), -1);  // nothing selected
 }
 
@@ -59,7 +58,7 @@ TEST(WholeFloorTest, ChoicesAndTheirUndo) {
         TSquare middle;  // square (1, 1) afterwards
     };
     const Case cases[] = {
-        {{-1, -1}, false, 0, {7, ssNormal}, {9, ssHidden}},       // cross + "Neměnit"
+        {{-1, -1}, false, 0, {7, ssNormal}, {9, ssHidden}},        // cross + "Neměnit"
         {{-1, ssPencil}, true, 12, {7, ssPencil}, {9, ssPencil}},  // cross + "Tužka"
         {{9, -1}, true, 11, {9, ssNormal}, {9, ssHidden}},         // tile + "Neměnit"
         {{9, ssHidden}, true, 11, {9, ssHidden}, {9, ssHidden}},   // (1, 1) already so

@@ -7,7 +7,7 @@
 #include "bulk_changer.h"
 
 class TScriptedBulkChooser : public TBulkChooser {
-public:
+  public:
     std::deque<std::optional<TBulkChoice>> Answers;
     std::vector<TBulkPurpose> Shown;
 

@@ -74,7 +74,9 @@ void InsertAt(TEditorState& state, TAxis axis, int position, int count, const TB
     state.MapModified = true;
 }
 
-int Along(TAxis axis, TPoint cell) { return axis == TAxis::Rows ? cell.Y : cell.X; }
+int Along(TAxis axis, TPoint cell) {
+    return axis == TAxis::Rows ? cell.Y : cell.X;
+}
 int Extent(TAxis axis, const TFloor& floor) {
     return axis == TAxis::Rows ? floor.Height() : floor.Width();
 }
@@ -101,8 +103,8 @@ TCommandOutcome InsertAfterSelection(TEditorState& state, UserDialogs& dialogs,
     return {true, false};
 }
 
-TCommandOutcome InsertBeforeFirst(TEditorState& state, UserDialogs& dialogs,
-                                  TBulkChooser& chooser, TAxis axis) {
+TCommandOutcome InsertBeforeFirst(TEditorState& state, UserDialogs& dialogs, TBulkChooser& chooser,
+                                  TAxis axis) {
     if (!state.Floor()) return {};
     const TInsertTexts texts = TextsFor(axis);
     // The corner fields explain themselves nowhere else, so the question stays in expert mode.
@@ -166,7 +168,8 @@ TCommandOutcome MoveSquare(TEditorState& state, UserDialogs& dialogs, TPoint squ
         case TMoveSquareResult::OutsideTarget:
             dialogs.Info(up ? GridTexts::OutsideAbove : GridTexts::OutsideBelow);
             return {};
-        case TMoveSquareResult::Moved: break;
+        case TMoveSquareResult::Moved:
+            break;
     }
     dialogs.Info(GridTexts::Moved);
     return {true, false};
@@ -187,6 +190,12 @@ int ParseInsertCount(const std::string& text) {
     return value;
 }
 
+bool UndoCommand(TEditorState& state, UserDialogs& dialogs) {
+    if (TakeBackLastStep(state)) return true;
+    dialogs.Beep();
+    return false;
+}
+
 bool UlmarAllows(const TEditorState& state, UserDialogs& dialogs) {
     if (!state.UlmarMode) return true;
     if (state.UlmarGuard) return false;
@@ -199,8 +208,8 @@ TCommandOutcome InsertRowsBelow(TEditorState& state, UserDialogs& dialogs, TBulk
     return InsertAfterSelection(state, dialogs, chooser, TAxis::Rows, leftEnd, rightEnd);
 }
 
-TCommandOutcome InsertColumnsAfter(TEditorState& state, UserDialogs& dialogs,
-                                   TBulkChooser& chooser, TPoint leftEnd, TPoint rightEnd) {
+TCommandOutcome InsertColumnsAfter(TEditorState& state, UserDialogs& dialogs, TBulkChooser& chooser,
+                                   TPoint leftEnd, TPoint rightEnd) {
     return InsertAfterSelection(state, dialogs, chooser, TAxis::Columns, leftEnd, rightEnd);
 }
 
@@ -219,8 +228,8 @@ TCommandOutcome DeleteSelectedRows(TEditorState& state, UserDialogs& dialogs, TP
     return DeleteSelection(state, dialogs, TAxis::Rows, leftStart, leftEnd);
 }
 
-TCommandOutcome DeleteSelectedColumns(TEditorState& state, UserDialogs& dialogs,
-                                      TPoint leftStart, TPoint leftEnd) {
+TCommandOutcome DeleteSelectedColumns(TEditorState& state, UserDialogs& dialogs, TPoint leftStart,
+                                      TPoint leftEnd) {
     return DeleteSelection(state, dialogs, TAxis::Columns, leftStart, leftEnd);
 }
 
@@ -233,8 +242,7 @@ TCommandOutcome MoveSquareDown(TEditorState& state, UserDialogs& dialogs, TPoint
 }
 
 std::optional<TPickedSurface> PickSurfaceAndStatus(const TEditorState& state,
-                                                   const TTileCatalogue& catalogue,
-                                                   TPoint square) {
+                                                   const TTileCatalogue& catalogue, TPoint square) {
     const TEditorState& s = state;
     if (!s.HasFloors || s.CurrentFloor < 0 || s.CurrentFloor >= (int)s.CurrentMap.Floors.size())
         return std::nullopt;

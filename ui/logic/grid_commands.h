@@ -28,20 +28,19 @@ bool UlmarAllows(const TEditorState& state, UserDialogs& dialogs);
 // leftEnd, else of rightEnd.
 TCommandOutcome InsertRowsBelow(TEditorState& state, UserDialogs& dialogs, TBulkChooser& chooser,
                                 TPoint leftEnd, TPoint rightEnd);
-TCommandOutcome InsertColumnsAfter(TEditorState& state, UserDialogs& dialogs,
-                                   TBulkChooser& chooser, TPoint leftEnd, TPoint rightEnd);
+TCommandOutcome InsertColumnsAfter(TEditorState& state, UserDialogs& dialogs, TBulkChooser& chooser,
+                                   TPoint leftEnd, TPoint rightEnd);
 // The corner cell's insert fields; the caller makes the partner-site check first.
 TCommandOutcome AddBeforeFirstColumn(TEditorState& state, UserDialogs& dialogs,
                                      TBulkChooser& chooser);
-TCommandOutcome AddBeforeFirstRow(TEditorState& state, UserDialogs& dialogs,
-                                  TBulkChooser& chooser);
+TCommandOutcome AddBeforeFirstRow(TEditorState& state, UserDialogs& dialogs, TBulkChooser& chooser);
 
 // "Odstranit vybrané řady" / "Odstranit vybrané sloupce" for the left-button header selection
 // from leftStart to leftEnd. Deleting all of them offers to delete the whole floor.
 TCommandOutcome DeleteSelectedRows(TEditorState& state, UserDialogs& dialogs, TPoint leftStart,
                                    TPoint leftEnd);
-TCommandOutcome DeleteSelectedColumns(TEditorState& state, UserDialogs& dialogs,
-                                      TPoint leftStart, TPoint leftEnd);
+TCommandOutcome DeleteSelectedColumns(TEditorState& state, UserDialogs& dialogs, TPoint leftStart,
+                                      TPoint leftEnd);
 
 // "Probublej nahoru" / "Probublej dolů" for the square of the square menu.
 TCommandOutcome MoveSquareUp(TEditorState& state, UserDialogs& dialogs, TPoint square);
@@ -52,11 +51,15 @@ struct TPickedSurface {
     int StatusItem = 2;   // item of the status radio group: 0 "Skryté", 1 "Tužka", 2 "Normální"
     int PaintStatus = 3;  // the status that item paints
     int Surface = 0;
-    int SetIndex = -1;    // the first tile set holding the surface; -1: none (stop after the status)
-    int Position = -1;    // the tile's position in that set
+    int SetIndex = -1;  // the first tile set holding the surface; -1: none (stop after the status)
+    int Position = -1;  // the tile's position in that set
 };
 std::optional<TPickedSurface> PickSurfaceAndStatus(const TEditorState& state,
                                                    const TTileCatalogue& catalogue, TPoint square);
+
+// "Zpět": takes the newest undo step back; beeps when there is nothing to take back. True when a
+// step was taken back (the caller repaints the grid).
+bool UndoCommand(TEditorState& state, UserDialogs& dialogs);
 
 // The count typed into the insert input boxes: 1 to 10, else 0.
 int ParseInsertCount(const std::string& text);

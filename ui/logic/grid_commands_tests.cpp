@@ -1,9 +1,8 @@
-#include "grid_commands.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "grid_commands.h"
 #include "scripted_bulk_chooser.h"
 #include "scripted_dialogs.h"
 #include "tile_catalogue.h"
@@ -31,7 +30,9 @@ TEditorState MapWith(std::initializer_list<std::pair<int, int>> sizes) {
     return state;
 }
 
-const TFloor& F(const TEditorState& s) { return s.CurrentMap.Floors[s.CurrentFloor]; }
+const TFloor& F(const TEditorState& s) {
+    return s.CurrentMap.Floors[s.CurrentFloor];
+}
 
 struct Fixture {
     TEditorState state = MapWith({{10, 10}});
@@ -42,14 +43,22 @@ struct Fixture {
 TEST(GridCommandsTest, PartnerSiteCheckGuardsEveryShapeCommand) {
     using Command = std::function<TCommandOutcome(Fixture&)>;
     const std::pair<const char*, Command> commands[] = {
-        {"rows in", [](Fixture& f) { return InsertRowsBelow(f.state, f.dialogs, f.chooser,
-                                                            {0, 3}, {}); }},
-        {"columns in", [](Fixture& f) { return InsertColumnsAfter(f.state, f.dialogs, f.chooser,
-                                                                 {3, 0}, {}); }},
-        {"rows out", [](Fixture& f) { return DeleteSelectedRows(f.state, f.dialogs, {0, 2},
-                                                               {0, 3}); }},
-        {"columns out", [](Fixture& f) { return DeleteSelectedColumns(f.state, f.dialogs, {2, 0},
-                                                                     {3, 0}); }},
+        {"rows in",
+         [](Fixture& f) {
+             return InsertRowsBelow(f.state, f.dialogs, f.chooser, {0, 3}, {});
+         }},
+        {"columns in",
+         [](Fixture& f) {
+             return InsertColumnsAfter(f.state, f.dialogs, f.chooser, {3, 0}, {});
+         }},
+        {"rows out",
+         [](Fixture& f) {
+             return DeleteSelectedRows(f.state, f.dialogs, {0, 2}, {0, 3});
+         }},
+        {"columns out",
+         [](Fixture& f) {
+             return DeleteSelectedColumns(f.state, f.dialogs, {2, 0}, {3, 0});
+         }},
     };
     for (const auto& [name, run] : commands) {
         SCOPED_TRACE(name);
@@ -213,26 +222,25 @@ TEST(GridCommandsTest, DeleteSomeRowsOrColumns) {
         int firstKept;  // surface of the square now at index 2 of the deleted axis
     };
     const Case cases[] = {
-        {true, {0, 3}, {0, 6}, false, 6},   // grid rows 3..6 = square rows 2..5
-        {true, {0, 6}, {0, 3}, false, 6},   // either direction
-        {false, {4, 0}, {3, 0}, false, 40}, // grid columns 3..4 = square columns 2..3
-        {true, {0, 0}, {0, 3}, true, 2},    // started on a square of row index 0
-        {true, {0, 3}, {0, 11}, true, 2},   // end past the floor
+        {true, {0, 3}, {0, 6}, false, 6},    // grid rows 3..6 = square rows 2..5
+        {true, {0, 6}, {0, 3}, false, 6},    // either direction
+        {false, {4, 0}, {3, 0}, false, 40},  // grid columns 3..4 = square columns 2..3
+        {true, {0, 0}, {0, 3}, true, 2},     // started on a square of row index 0
+        {true, {0, 3}, {0, 11}, true, 2},    // end past the floor
         {false, {3, 0}, {0, 0}, true, 20},
     };
     for (const Case& c : cases) {
         Fixture f;
         OpenUndoStep(f.state.UndoHistory, ukSurface);
-        const TCommandOutcome out =
-            c.rows ? DeleteSelectedRows(f.state, f.dialogs, c.start, c.end)
-                   : DeleteSelectedColumns(f.state, f.dialogs, c.start, c.end);
+        const TCommandOutcome out = c.rows
+                                        ? DeleteSelectedRows(f.state, f.dialogs, c.start, c.end)
+                                        : DeleteSelectedColumns(f.state, f.dialogs, c.start, c.end);
         EXPECT_EQ(f.dialogs.Beeps, c.beep ? 1 : 0);
         EXPECT_EQ(out.MapChanged, !c.beep);
         EXPECT_FALSE(out.FloorsChanged);
         EXPECT_EQ(f.state.UndoHistory.Empty(), !c.beep);
         const TFloor& floor = F(f.state);
-        EXPECT_EQ(c.rows ? floor.Squares[0][2].Surface : floor.Squares[2][0].Surface,
-                  c.firstKept);
+        EXPECT_EQ(c.rows ? floor.Squares[0][2].Surface : floor.Squares[2][0].Surface, c.firstKept);
         EXPECT_TRUE(f.dialogs.Messages().empty());
     }
 }
@@ -346,8 +354,8 @@ TEST(GridCommandsTest, PickSurfaceAndStatus) {
 }
 
 TEST(GridCommandsTest, InsertCountParsing) {
-    const std::pair<const char*, int> cases[] = {{"1", 1}, {"10", 10}, {" 4 ", 4}, {"+3", 3},
-                                                 {"0", 0}, {"11", 0},  {"-2", 0},  {"", 0},
+    const std::pair<const char*, int> cases[] = {{"1", 1},  {"10", 10}, {" 4 ", 4}, {"+3", 3},
+                                                 {"0", 0},  {"11", 0},  {"-2", 0},  {"", 0},
                                                  {"2x", 0}, {"2.5", 0}};
     for (auto [text, expected] : cases) EXPECT_EQ(ParseInsertCount(text), expected) << text;
 }

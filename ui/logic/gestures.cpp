@@ -1,0 +1,475 @@
+#include "gestures.h"
+
+#include <algorithm>
+
+#include "grid_commands.h"
+
+namespace GestureTexts {
+const char* const ChooseStatusFirst =
+    "Děláte to téměř skvěle, až na to, že je potřeba nejprve vlevo z \"rádio-nabídky\"nazvané "
+    "\"Stav čtverců\" vybrat, jaký stav se má čtvercům nastavit.";
+const char* const ChooseTileFirst =
+    "Děláte to téměř skvěle, až na to, že si nejdřív musíte z nabídky dlaždic vlevo vybrat "
+    "dlaždici, kterou chcete do mapy vložit...";
+const char* const PictureHelpQuestion =
+    "Přejete si obdržet KOMPLEXNÍ nápovědu ke všem funkcím Editační tabulky?\rANO/YES = "
+    "Zobrazení Komplexní nápovědy.\rNE/NO = Komplexní nápovědu nezobrazovat.";
+const char* const RemoveLegendsQuestion =
+    "Chcete odstranit všechny legendy z tohoto patra?\rANO/YES = Odstranit legendy.\rNE/NO = "
+    "Neodstraňovat legendy. ";
+const char* const RemoveLegendsWarning =
+    "Opravdu chcete odstranit všechny legendy z tohoto patra???";
+const char* const MarkFloorQuestion =
+    "Chcete označit celé patro jako Oblast?\rANO/YES = Označit celé patro.\rNE/NO = Nic "
+    "neoznačovat. ";
+}  // namespace GestureTexts
+
+namespace {
+
+constexpr uint8_t PlaceKindStatic = 0;  // the first placement kind: a prefab at its own size
+
+bool Yes(UserDialogs& dialogs, TDlgKind kind, const char* text) {
+    return dialogs.Message(kind, text, TDlgButtons::YesNo) == TDlgResult::Yes;
+}
+
+TRect Whole(const THighlightRect& r) {
+    return {r.Left, r.Top, r.Right, r.Bottom};
+}
+
+bool Disjoint(const THighlightRect& a, const THighlightRect& b) {
+    return a.Right < b.Left || b.Right < a.Left || a.Bottom < b.Top || b.Bottom < a.Top;
+}
+
+// The squares of a that b does not cover, as up to four strips.
+void AddDifference(std::vector<TRect>& dirty, const THighlightRect& a, const THighlightRect& b) {
+    if (a.Empty()) return;
+    if (b.Empty() || Disjoint(a, b)) {
+        dirty.push_back(Whole(a));
+        return;
+    }
+    if (a.Top < b.Top) dirty.push_back({a.Left, a.Top, a.Right, b.Top - 1});
+    if (a.Bottom > b.Bottom) dirty.push_back({a.Left, b.Bottom + 1, a.Right, a.Bottom});
+    const int top = std::max(a.Top, b.Top);
+    const int bottom = std::min(a.Bottom, b.Bottom);
+    if (a.Left < b.Left) dirty.push_back({a.Left, top, b.Left - 1, bottom});
+    if (a.Right > b.Right) dirty.push_back({b.Right + 1, top, a.Right, bottom});
+}
+
+void AddBorder(std::vector<TRect>& dirty, const THighlightRect& r) {
+    if (r.Empty()) return;
+    dirty.push_back({r.Left, r.Top, r.Right, r.Top});
+    dirty.push_back({r.Left, r.Bottom, r.Right, r.Bottom});
+    dirty.push_back({r.Left, r.Top, r.Left, r.Bottom});
+    dirty.push_back({r.Right, r.Top, r.Right, r.Bottom});
+}
+
+}  // namespace
+
+void AddSlotChange(std::vector<TRect>& dirty, const THighlightRect& before,
+                   const THighlightRect& after) {
+    if (before == after) return;
+    if (before.Empty() || after.Empty() || before.Color != after.Color ||
+        before.Floor != after.Floor) {
+        if (!before.Empty()) dirty.push_back(Whole(before));
+        if (!after.Empty()) dirty.push_back(Whole(after));
+        return;
+    }
+    AddDifference(dirty, before, after);
+    AddDifference(dirty, after, before);
+    AddBorder(dirty, before);
+    AddBorder(dirty, after);
+}
+
+TGestureMachine::TGestureMachine(TEditorState& state, TWindowState& window, UserDialogs& dialogs,
+                                 TBulkChooser& bulkChooser, TLegendToolHost& legendHost)
+    : m_state(state),
+      m_window(window),
+      m_dialogs(dialogs),
+      m_bulkChooser(bulkChooser),
+      m_legendHost(legendHost) {}
+
+const TFloor* TGestureMachine::Floor() const {
+    const TEditorState& s = m_state;
+    if (!s.MapOpen || !s.HasFloors || s.CurrentFloor < 0 ||
+        s.CurrentFloor >= static_cast<int>(s.CurrentMap.Floors.size()))
+        return nullptr;
+    const TFloor& floor = s.CurrentMap.Floors[s.CurrentFloor];
+    return floor.Width() > 0 && floor.Height() > 0 ? &floor : nullptr;
+}
+
+bool TGestureMachine::Active() const {
+    return Floor() != nullptr;
+}
+
+// ---- Press ----
+
+TGestureEffects TGestureMachine::Press(const TGridMouse& mouse) {
+    TGestureEffects fx;
+    const TFloor* floor = Floor();
+    if (!floor) return fx;
+    const int c = mouse.C;
+    const int r = mouse.R;
+    if (c < 0 || r < 0 || c > floor->Width() || r > floor->Height()) return fx;
+    TWindowState& w = m_window;
+    if (c == 0 && r == 0) {
+        PressCorner(mouse, fx);
+        w.LastCell = {c, r};
+    } else if (c == 0 || r == 0) {
+        if (mouse.Button == TMouseButton::Left) {
+            w.LeftDrag = true;
+            w.LeftStart = {c, r};
+        } else if (mouse.Button == TMouseButton::Right) {
+            w.RightDrag = true;
+            w.RightStart = {c, r};
+        }
+        w.LastCell = {c, r};
+    } else {
+        PressSquare(mouse, c - 1, r - 1, fx);
+        w.LastCell = {c - 1, r - 1};
+    }
+    fx.Repaint = true;
+    fx.HelpUpdate = true;
+    return fx;
+}
+
+void TGestureMachine::PressCorner(const TGridMouse& mouse, TGestureEffects& fx) {
+    const int field =
+        std::clamp(mouse.CornerX / 20, 0, 1) + 2 * std::clamp(mouse.CornerY / 20, 0, 1);
+    TEditorState& s = m_state;
+    TWindowState& w = m_window;
+    switch (field) {
+        case 0:
+            if (s.ExpertMode ||
+                Yes(m_dialogs, TDlgKind::Confirmation, GestureTexts::PictureHelpQuestion))
+                fx.PictureHelp = true;
+            return;
+        case 1:
+        case 2: {
+            if (!UlmarAllows(s, m_dialogs)) return;
+            const TCommandOutcome out = field == 1
+                                            ? AddBeforeFirstColumn(s, m_dialogs, m_bulkChooser)
+                                            : AddBeforeFirstRow(s, m_dialogs, m_bulkChooser);
+            fx.GridRebuild = true;
+            fx.FloorListUpdate = out.FloorsChanged;
+            return;
+        }
+        default:
+            break;
+    }
+    const TFloor& floor = *Floor();
+    const int right = floor.Width() - 1;
+    const int bottom = floor.Height() - 1;
+    if (w.ActiveTool == toolSurface) {
+        WholeFloorChange(s, m_dialogs, m_bulkChooser);
+    } else if (w.ActiveTool == toolLegend) {
+        if (!Yes(m_dialogs, TDlgKind::Confirmation, GestureTexts::RemoveLegendsQuestion)) return;
+        if (!s.ExpertMode && !Yes(m_dialogs, TDlgKind::Warning, GestureTexts::RemoveLegendsWarning))
+            return;
+        SetLegendInRect(s, s.CurrentFloor, 0, right, 0, bottom, 0);
+    } else if (w.ActiveTool == toolArea) {
+        if (!s.ExpertMode &&
+            !Yes(m_dialogs, TDlgKind::Confirmation, GestureTexts::MarkFloorQuestion))
+            return;
+        w.SetSlot(3, 0, 0, right, bottom, s.CurrentFloor, WholeFloorAreaColor);
+        w.ToolParam = apSelect;
+    }
+}
+
+void TGestureMachine::PressSquare(const TGridMouse& mouse, int col, int row, TGestureEffects& fx) {
+    TEditorState& s = m_state;
+    TWindowState& w = m_window;
+    const int floor = s.CurrentFloor;
+    if (mouse.Alt) {
+        if (mouse.Button == TMouseButton::Right) {
+            w.RightStart = {col, row};
+            fx.Menu = TGridMenu::Square;
+        }
+        return;
+    }
+    if (w.ActiveTool == toolNone || mouse.Button == TMouseButton::Other) return;
+    const bool left = mouse.Button == TMouseButton::Left;
+    switch (w.ActiveTool) {
+        case toolSurface:
+            if (w.PaintStatus < 0) {
+                m_dialogs.Info(GestureTexts::ChooseStatusFirst);
+                return;
+            }
+            if (left) {
+                if (w.ToolParam <= 0) {
+                    m_dialogs.Info(GestureTexts::ChooseTileFirst);
+                    return;
+                }
+                // Both buttons down make one gesture, so one undo step.
+                if (!w.RightDrag) OpenUndoStep(s.UndoHistory, ukSurface);
+                w.LeftDrag = true;
+                w.LeftRectMode = mouse.Ctrl;
+                w.LeftStart = {col, row};
+                w.LeftEnd = {NoCoord, NoCoord};
+                if (w.LeftRectMode)
+                    w.SetSlotSquare(1, col, row, floor, SurfaceRectColor);
+                else
+                    SetSurfaceInRect(s, floor, col, col, row, row, w.ToolParam, w.PaintStatus);
+            } else {
+                if (!w.LeftDrag) OpenUndoStep(s.UndoHistory, ukSurface);
+                w.RightDrag = true;
+                w.RightRectMode = mouse.Ctrl;
+                w.RightStart = {col, row};
+                w.RightEnd = {NoCoord, NoCoord};
+                if (w.RightRectMode)
+                    w.SetSlotSquare(2, col, row, floor, StatusRectColor);
+                else
+                    SetStatusInRect(s, floor, col, col, row, row, w.PaintStatus);
+            }
+            return;
+        case toolThread:
+            if (w.ToolParam < 1000) return;
+            if (!(left ? w.RightDrag : w.LeftDrag)) OpenUndoStep(s.UndoHistory, ukSurface);
+            (left ? w.LeftDrag : w.RightDrag) = true;
+            if (ThreadStroke) ThreadStroke(col, row, left);
+            return;
+        case toolLegend:
+            // The legend tool does its work at the release.
+            (left ? w.LeftDrag : w.RightDrag) = true;
+            return;
+        case toolArea:
+            if (!left) {
+                // A right press cancels whatever the area tool was doing.
+                w.LeftDrag = false;
+                w.ToolParam = apSelect;
+                w.PlaceKind = PlaceKindStatic;
+                w.ClearHighlights();
+                return;
+            }
+            w.LeftDrag = true;
+            w.LeftStart = {col, row};
+            w.LeftEnd = {NoCoord, NoCoord};
+            switch (w.ToolParam) {
+                case apSelect:
+                    w.SetSlotSquare(3, col, row, floor, AreaColor);
+                    break;
+                // Prefab extraction and placement come with the prefab tools.
+                case apPickHotspot:
+                case apPlacePrefab:
+                case apExtractReady:
+                default:
+                    break;
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+// ---- Movement ----
+
+void TGestureMachine::DragSlot(int slot, TGridPoint start, int col, int row, uint32_t color,
+                               TGestureEffects& fx) {
+    const THighlightRect before = m_window.HighlightSlots[slot];
+    m_window.SetSlot(slot, start.Col, start.Row, col, row, m_state.CurrentFloor, color);
+    m_window.NormaliseSlot(slot);
+    AddSlotChange(fx.DirtySquares, before, m_window.HighlightSlots[slot]);
+}
+
+TGestureEffects TGestureMachine::Move(int c, int r) {
+    TGestureEffects fx;
+    const TFloor* floorPtr = Floor();
+    if (!floorPtr) return fx;
+    TEditorState& s = m_state;
+    TWindowState& w = m_window;
+    const int col = c - 1;
+    const int row = r - 1;
+    const bool onSquare =
+        col >= 0 && row >= 0 && col < floorPtr->Width() && row < floorPtr->Height();
+    const bool newSquare = onSquare && !(w.LastCell == TGridPoint{col, row});
+    const int floor = s.CurrentFloor;
+    if (w.LeftDrag || w.RightDrag) {
+        if (newSquare) {
+            if (w.ActiveTool == toolSurface) {
+                const TSquare before = floorPtr->Squares[col][row];
+                if (w.LeftDrag && w.ToolParam > 0) {
+                    if (w.LeftRectMode)
+                        DragSlot(1, w.LeftStart, col, row, SurfaceRectColor, fx);
+                    else
+                        SetSurfaceInRect(s, floor, col, col, row, row, w.ToolParam, w.PaintStatus);
+                }
+                if (w.RightDrag) {
+                    if (w.RightRectMode)
+                        DragSlot(2, w.RightStart, col, row, StatusRectColor, fx);
+                    else
+                        SetStatusInRect(s, floor, col, col, row, row, w.PaintStatus);
+                }
+                if (!(floorPtr->Squares[col][row] == before))
+                    fx.DirtySquares.push_back({col, row, col, row});
+            } else if (w.ActiveTool == toolArea && w.LeftDrag) {
+                switch (w.ToolParam) {
+                    case apSelect:
+                        DragSlot(3, w.LeftStart, col, row, AreaColor, fx);
+                        break;
+                    // Prefab extraction and placement come with the prefab tools.
+                    case apPickHotspot:
+                    case apPlacePrefab:
+                    case apExtractReady:
+                    default:
+                        break;
+                }
+            }
+            w.LastCell = {col, row};
+        }
+        // Thread strokes follow every movement, also within one square.
+        if (onSquare && w.ActiveTool == toolThread && w.ToolParam >= 1000 && ThreadStroke) {
+            ThreadStroke(col, row, w.LeftDrag);
+            fx.DirtySquares.push_back({col, row, col, row});
+        }
+    } else if (newSquare) {
+        // The outline of a prefab being placed follows the pointer here (prefab tools).
+        w.LastCell = {col, row};
+    }
+    UpdateHint(onSquare ? col : -1, onSquare ? row : -1, fx);
+    return fx;
+}
+
+void TGestureMachine::UpdateHint(int col, int row, TGestureEffects& fx) {
+    std::string text;
+    if (m_window.LegendsAsHints && col >= 0) {
+        const TSquare& sq = Floor()->Squares[col][row];
+        if (sq.LegendIndex != 0)
+            if (const TLegend* legend = m_state.CurrentMap.LegendAt(sq.LegendIndex))
+                text = legend->Text;
+    }
+    if (text == m_hint) return;
+    m_hint = text;
+    fx.HintChanged = true;
+    fx.HintText = text;
+}
+
+// ---- Release ----
+
+TGestureEffects TGestureMachine::Release(const TGridMouse& mouse) {
+    TGestureEffects fx;
+    TWindowState& w = m_window;
+    if (!w.LeftDrag && !w.RightDrag) return fx;
+    const TFloor* floor = Floor();
+    if (!floor) {
+        // No floor to work on any more; the button's gesture still ends.
+        if (mouse.Button == TMouseButton::Left) w.LeftDrag = false;
+        if (mouse.Button == TMouseButton::Right) w.RightDrag = false;
+        return fx;
+    }
+    const int c = mouse.C;
+    const int r = mouse.R;
+    if (c != 0 && r != 0) {
+        ReleaseSquare(mouse, std::clamp(c - 1, 0, floor->Width() - 1),
+                      std::clamp(r - 1, 0, floor->Height() - 1), fx);
+    } else {
+        if (c <= 0 && r <= 0)
+            m_dialogs.Beep();
+        else
+            ReleaseHeader(mouse, c == 0, fx);
+        // A CTRL rectangle released over a header paints nothing; drop its outline.
+        if (mouse.Button == TMouseButton::Left && w.LeftRectMode) {
+            w.LeftRectMode = false;
+            w.EmptySlot(1);
+        }
+        if (mouse.Button == TMouseButton::Right && w.RightRectMode) {
+            w.RightRectMode = false;
+            w.EmptySlot(2);
+        }
+        w.LeftDrag = false;
+        w.RightDrag = false;
+    }
+    fx.Repaint = true;
+    fx.TitleUpdate = true;
+    return fx;
+}
+
+void TGestureMachine::ReleaseSquare(const TGridMouse& mouse, int col, int row,
+                                    TGestureEffects& fx) {
+    TEditorState& s = m_state;
+    TWindowState& w = m_window;
+    const int floor = s.CurrentFloor;
+    const bool left = mouse.Button == TMouseButton::Left;
+    const bool right = mouse.Button == TMouseButton::Right;
+    switch (w.ActiveTool) {
+        case toolSurface:
+            if (left) {
+                w.LeftDrag = false;
+                w.LeftEnd = {col, row};
+                if (w.LeftRectMode) {
+                    w.SetSlot(1, w.LeftStart.Col, w.LeftStart.Row, col, row, floor,
+                              SurfaceRectColor);
+                    w.NormaliseSlot(1);
+                    const THighlightRect& r = w.HighlightSlots[1];
+                    SetSurfaceInRect(s, floor, r.Left, r.Right, r.Top, r.Bottom, w.ToolParam,
+                                     w.PaintStatus);
+                    w.EmptySlot(1);
+                }
+                w.LeftRectMode = false;
+            } else if (right) {
+                w.RightDrag = false;
+                w.RightEnd = {col, row};
+                if (w.RightRectMode) {
+                    w.SetSlot(2, w.RightStart.Col, w.RightStart.Row, col, row, floor,
+                              StatusRectColor);
+                    w.NormaliseSlot(2);
+                    const THighlightRect& r = w.HighlightSlots[2];
+                    SetStatusInRect(s, floor, r.Left, r.Right, r.Top, r.Bottom, w.PaintStatus);
+                    w.EmptySlot(2);
+                }
+                w.RightRectMode = false;
+            }
+            break;
+        case toolThread:
+            w.LeftDrag = false;
+            w.RightDrag = false;
+            break;
+        case toolLegend: {
+            const TLegendToolAction action =
+                LegendToolRelease(s, w, m_legendHost, col, row, w.LeftDrag, mouse.Ctrl);
+            if (action == TLegendToolAction::TableFull) m_dialogs.Beep();
+            w.LeftDrag = false;
+            w.RightDrag = false;
+            fx.HelpUpdate = true;
+            break;
+        }
+        case toolArea:
+            if (w.LeftDrag) {
+                switch (w.ToolParam) {
+                    case apSelect:
+                        w.LeftEnd = {col, row};
+                        w.SetSlot(3, w.LeftStart.Col, w.LeftStart.Row, col, row, floor, AreaColor);
+                        w.NormaliseSlot(3);
+                        break;
+                    // Hotspot choice and prefab placement come with the prefab tools.
+                    case apPickHotspot:
+                    case apPlacePrefab:
+                    case apExtractReady:
+                    default:
+                        break;
+                }
+                fx.HelpUpdate = true;
+            }
+            break;
+        default:
+            break;
+    }
+    if (left) w.LeftDrag = false;
+    if (right) w.RightDrag = false;
+}
+
+void TGestureMachine::ReleaseHeader(const TGridMouse& mouse, bool rowHeader, TGestureEffects& fx) {
+    TWindowState& w = m_window;
+    const TFloor& floor = *Floor();
+    // Past the last row or column along the header counts as the last one.
+    const int c = std::min(mouse.C, floor.Width());
+    const int r = std::min(mouse.R, floor.Height());
+    const bool left = mouse.Button == TMouseButton::Left;
+    if (!left && mouse.Button != TMouseButton::Right) return;
+    const TGridPoint start = left ? w.LeftStart : w.RightStart;
+    (left ? w.LeftEnd : w.RightEnd) = {c, r};
+    if (rowHeader)
+        w.SetSlot(3, 0, start.Row - 1, floor.Width() - 1, r - 1, m_state.CurrentFloor, AreaColor);
+    else
+        w.SetSlot(3, start.Col - 1, 0, c - 1, floor.Height() - 1, m_state.CurrentFloor, AreaColor);
+    w.NormaliseSlot(3);
+    fx.Menu = rowHeader ? TGridMenu::Row : TGridMenu::Column;
+}

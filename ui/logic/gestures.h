@@ -1,0 +1,105 @@
+#pragma once
+// The mouse grammar of the edit grid as a state machine fed with grid cells, buttons and
+// modifiers: painting surfaces and statuses square by square or over CTRL rectangles, marking
+// the area, header selections, the corner cell's fields, the square menu and legend hints.
+// It changes the map and the window state and answers with what the grid and the window must
+// do afterwards (repaint, open a menu, rebuild); it never touches a widget.
+//
+// Cells are grid cells (C, R): C = 0 the header column, R = 0 the header row, (C, R) with
+// C, R >= 1 the square (C - 1, R - 1). A position outside the cells is given as -1 when it lies
+// left of or above them and as a number past the last cell when it lies right of or below them.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bulk_changer.h"
+#include "legends_logic.h"
+#include "map_model.h"
+#include "user_dialogs.h"
+#include "window_state.h"
+
+enum class TMouseButton { Left, Right, Other };
+
+struct TGridMouse {
+    int C = -1;
+    int R = -1;
+    TMouseButton Button = TMouseButton::Left;
+    bool Ctrl = false;
+    bool Alt = false;
+    // Pixel position inside the corner cell, for its four 20 x 20 fields.
+    int CornerX = 0;
+    int CornerY = 0;
+};
+
+enum class TGridMenu { None, Row, Column, Square };
+
+// What the caller does after an event, in this order: rebuild the grid and the floor list when
+// asked, repaint (all, or only the listed squares), update the help bar and the title, then open
+// the menu or the picture help.
+struct TGestureEffects {
+    bool Repaint = false;             // the whole grid
+    std::vector<TRect> DirtySquares;  // square rectangles to repaint when not Repaint
+    bool HelpUpdate = false;
+    bool TitleUpdate = false;
+    bool GridRebuild = false;      // the floor changed its shape (or went away)
+    bool FloorListUpdate = false;  // a floor went away
+    TGridMenu Menu = TGridMenu::None;
+    bool PictureHelp = false;
+    bool HintChanged = false;  // movement: the legend hint below is to be shown (or hidden)
+    std::string HintText;      // cp1250; empty: no hint at all
+};
+
+class TGestureMachine {
+  public:
+    TGestureMachine(TEditorState& state, TWindowState& window, UserDialogs& dialogs,
+                    TBulkChooser& bulkChooser, TLegendToolHost& legendHost);
+
+    TGestureEffects Press(const TGridMouse& mouse);
+    TGestureEffects Move(int c, int r);
+    TGestureEffects Release(const TGridMouse& mouse);
+
+    // The thread tool's work on one square (left or right button); unset: the thread tool
+    // draws nothing.
+    std::function<void(int col, int row, bool left)> ThreadStroke;
+
+  private:
+    bool Active() const;
+    const TFloor* Floor() const;
+    void PressCorner(const TGridMouse& mouse, TGestureEffects& fx);
+    void PressSquare(const TGridMouse& mouse, int col, int row, TGestureEffects& fx);
+    void ReleaseSquare(const TGridMouse& mouse, int col, int row, TGestureEffects& fx);
+    void ReleaseHeader(const TGridMouse& mouse, bool rowHeader, TGestureEffects& fx);
+    // A slot from start to (col, row), normalised; marks what changed on screen.
+    void DragSlot(int slot, TGridPoint start, int col, int row, uint32_t color,
+                  TGestureEffects& fx);
+    void UpdateHint(int col, int row, TGestureEffects& fx);
+
+    TEditorState& m_state;
+    TWindowState& m_window;
+    UserDialogs& m_dialogs;
+    TBulkChooser& m_bulkChooser;
+    TLegendToolHost& m_legendHost;
+    std::string m_hint;  // the hint text last reported
+};
+
+// The squares whose look changes when a highlight slot goes from one rectangle to the other:
+// the parts covered by only one of them and the border lines of both. Empty rectangles have
+// Left = NoCoord.
+void AddSlotChange(std::vector<TRect>& dirty, const THighlightRect& before,
+                   const THighlightRect& after);
+
+namespace GestureTexts {
+extern const char* const ChooseStatusFirst;
+extern const char* const ChooseTileFirst;
+extern const char* const PictureHelpQuestion;
+extern const char* const RemoveLegendsQuestion;
+extern const char* const RemoveLegendsWarning;
+extern const char* const MarkFloorQuestion;
+}  // namespace GestureTexts
+
+// Highlight colours (0x00BBGGRR).
+constexpr uint32_t SurfaceRectColor = RgbColor(0x00, 0x00, 0xCC);  // slot 1
+constexpr uint32_t StatusRectColor = RgbColor(0x00, 0xCC, 0x00);   // slot 2
+constexpr uint32_t AreaColor = RgbColor(0xCC, 0x00, 0x00);         // slot 3
+constexpr uint32_t WholeFloorAreaColor = RgbColor(0xFF, 0x00, 0x00);
