@@ -9,6 +9,7 @@
 #include "cp1250.h"
 #include "demo_output.h"
 #include "demo_paint.h"
+#include "demo_tiles.h"
 #include "file_io.h"
 
 namespace fs = std::filesystem;
@@ -344,13 +345,44 @@ std::vector<THelpTopic> HelpTopics() {
           "Vlastní vlákno: \"Vytvořit nové\", pak vyberte sadu a dlaždici a klikněte",
           "na buňku mřížky, jejíž nápovědný tvar dlaždici odpovídá. Přepínač",
           "OCTATHREADS v user.cfg zapne mřížku 16 x 16 i pro šikmé směry.", "",
-          "Dodané sady mají celé rodiny: zdi 100 až 115 (Hrad a podzemí) a cesty",
-          "220 až 235 (Venkov), vždy v pořadí masek 0, 2, 8, 10, 16, 18, 24, 26,",
-          "64, 66, 72, 74, 80, 82, 88, 90."}},
+          "Dodaná vlákna \"Hradní zeď\" (dlaždice 100 až 115, sada Hrad a podzemí)",
+          "a \"Polní cesta\" (220 až 235, sada Venkov) leží ve složce Threads.",
+          "V obou rodinách jde dlaždice po sobě v pořadí masek 0, 2, 8, 10, 16, 18,",
+          "24, 26, 64, 66, 72, 74, 80, 82, 88, 90."}},
     };
 }
 
 }  // namespace
+
+void WriteThreadFiles(const fs::path& threadsFolder) {
+    // The order in which the thread editor saves its 4 x 4 grid, row by row.
+    const int editorOrder[16] = {0, 8, 26, 18, 2, 10, 90, 82, 66, 74, 80, 64, 72, 88, 24, 16};
+    auto keyText = [](int mask) {
+        static const char* names[8] = {"SE_", "S_", "SW_", "E_", "W_", "NE_", "N_", "NW_"};
+        std::string key = "_";
+        for (int bit = 7; bit >= 0; --bit)
+            if (mask & (1 << bit)) key += names[bit];
+        return key;
+    };
+    const struct {
+        const char* File;
+        const char* Name;
+        int First;
+    } threads[] = {{"Zed.atf", "Hradní zeď", WallFirst}, {"Cesta.atf", "Polní cesta", RoadFirst}};
+    for (const auto& thread : threads) {
+        std::vector<std::string> lines = {
+            "# Lines beginning with # are comments.",
+            "# Toto je soubor s definicí vlákna pro Morvane Map Editor.", "MORVANETHREAD",
+            std::string("THREADNAME ") + thread.Name};
+        for (int mask : editorOrder) {
+            int index = 0;
+            while (BasicMaskOrder[index] != mask) ++index;
+            lines.push_back(keyText(mask) + " " + std::to_string(thread.First + index));
+        }
+        lines.push_back("# End of thread definition.");
+        WriteTextFile(threadsFolder / thread.File, lines);
+    }
+}
 
 void WriteWebPictures(const fs::path& exportFolder) {
     WriteGif(exportFolder / WebSiteFolder / "mapa.gif", MapIcon());

@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
         demo::WriteWebPictures(root / "Export");
         demo::WriteConfigFiles(root);
         demo::WriteHelpFiles(root / "help");
+        demo::WriteThreadFiles(root / "Threads");
         demo::WriteDemoMap(root / "Maps" / "demo.arm");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_demo_data: %s\n", e.what());
