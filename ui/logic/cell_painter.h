@@ -1,0 +1,119 @@
+#pragma once
+// The edit grid's drawing without widgets: the layout of its cells (where each cell lies, which
+// cell is under a pixel), the cell painter EGDrawCell with its cache of composed squares, and the
+// renderer that paints an exposed part of the grid into a frame image. The grid widget and the
+// benchmarks use the same renderer.
+
+#include <QImage>
+#include <QRect>
+#include <cstdint>
+#include <unordered_map>
+
+#include "map_model.h"
+#include "window_state.h"
+
+class TTileCatalogue;
+
+// What the painter draws with; the tile viewer window owns these pictures. The painter only
+// keeps a pointer, so the owner must outlive it (it lives for the whole run).
+struct TGridPictures {
+    const TTileCatalogue* Catalogue = nullptr;
+    QImage UnKnownMask;   // AND mask of hidden squares (hatched)
+    QImage UnKnown2Mask;  // OR overlay of hidden and mixed squares
+    QImage UnSeenMask;    // AND mask of mixed and pencil squares
+    QImage UnSeen2Mask;   // OR overlay of pencil squares
+    QImage TopLeftImage;  // the corner cell, 40 x 40
+};
+
+// The corner picture: four 20 x 20 fields (question mark, column insert, row insert, whole floor).
+QImage MakeTopLeftImage();
+
+// Colours the painter uses, as QRgb.
+constexpr uint32_t HeaderGreen = 0xFF008000;
+constexpr uint32_t GridLineColor = 0xFFC0C0C0;
+constexpr uint32_t GridBackground = 0xFFFFFFFF;
+// A 0x00BBGGRR colour value as an opaque QRgb.
+constexpr uint32_t ColorToRgb(uint32_t c) {
+    return 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+// Where the cells of the edit grid lie in viewport pixels. Column 0 and row 0 are the fixed
+// headers (40 pixels); the others are SquareSize pixels, each followed by a grid line of
+// LineWidth pixels. The grid scrolls by whole cells: LeftCol and TopRow are the first
+// non-fixed column and row shown after the headers.
+struct TGridGeometry {
+    static constexpr int HeaderSize = 40;
+    int Cols = 0;  // grid columns, header included (floor width + 1)
+    int Rows = 0;  // grid rows, header included (floor height + 1)
+    int SquareSize = 40;
+    int LineWidth = 1;
+    int LeftCol = 1;
+    int TopRow = 1;
+
+    int ColWidth(int c) const { return c == 0 ? HeaderSize : SquareSize; }
+    int RowHeight(int r) const { return r == 0 ? HeaderSize : SquareSize; }
+    // Left / top pixel of a column or row; only meaningful when it is shown.
+    int ColX(int c) const;
+    int RowY(int r) const;
+    bool ColShown(int c) const { return c == 0 || (c >= LeftCol && c < Cols); }
+    bool RowShown(int r) const { return r == 0 || (r >= TopRow && r < Rows); }
+    // The cell rectangle without its grid lines; a null QRect when the cell is not shown.
+    QRect CellRect(int c, int r) const;
+    // The cell under a pixel; -1 outside every cell. A grid line belongs to the cell before it.
+    int ColAt(int x) const;
+    int RowAt(int y) const;
+    // Right / bottom end (exclusive) of the last shown column / row, grid line included.
+    int ContentRight() const;
+    int ContentBottom() const;
+    // The shown non-fixed columns [first, last] that a pixel range touches; first > last if none.
+    void ColRange(int x0, int x1, int& first, int& last) const;
+    void RowRange(int y0, int y1, int& first, int& last) const;
+    // How many non-fixed columns / rows fit completely into a viewport of the given size.
+    int ColsFitting(int width) const;
+    int RowsFitting(int height) const;
+};
+
+// EGDrawCell and what it keeps between calls: composed squares by tile, status, pencil mode and
+// size, and the rendered header labels. The catalogue and the masks never change after start-up,
+// so nothing in the cache goes stale.
+class TCellPainter {
+  public:
+    explicit TCellPainter(const TGridPictures* pictures = nullptr) : m_pictures(pictures) {}
+    void SetPictures(const TGridPictures* pictures);
+
+    // Paints grid cell (c, r) whose rectangle is cell (grid lines excluded) into target
+    // (Format_RGB32). Draws only inside target and, except for the paired column header at size
+    // 10, inside the cell. clipLeft keeps column headers right of the header column.
+    void EGDrawCell(QImage& target, int c, int r, const QRect& cell, const TEditorState& editor,
+                    const TWindowState& window, int clipLeft = 0);
+
+    void ClearCache();
+    std::size_t CachedSquares() const { return m_squares.size(); }
+    long CellsPainted = 0;     // every EGDrawCell call
+    long SquaresComposed = 0;  // cache misses
+
+  private:
+    const QImage& Square(const TSquare& s, bool pencilMode, int size);
+    const QImage& RowHeader(int r, int size);
+    const QImage& ColHeader(int c, int size);
+    QImage Compose(const TSquare& s, bool pencilMode) const;
+    void Highlights(QImage& target, int c, int r, const QRect& cell, const TEditorState& editor,
+                    const TWindowState& window) const;
+
+    const TGridPictures* m_pictures = nullptr;
+    std::unordered_map<uint64_t, QImage> m_squares;
+    std::unordered_map<uint64_t, QImage> m_headers;
+};
+
+// Paints the part area of a viewport into frame (viewport-sized, Format_RGB32): white
+// background, grid lines, then every cell that area touches, and nothing else.
+class TGridRenderer {
+  public:
+    TCellPainter Painter;
+
+    void Render(QImage& frame, const QRect& area, const TGridGeometry& geometry,
+                const TEditorState& editor, const TWindowState& window);
+};
+
+// Fills a rectangle of a Format_RGB32 image, clipped to the image.
+void FillRect(QImage& image, QRect rect, uint32_t rgb);
