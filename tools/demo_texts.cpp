@@ -354,6 +354,55 @@ std::vector<THelpTopic> HelpTopics() {
 
 }  // namespace
 
+void WritePrefabFiles(const fs::path& prefabsFolder) {
+    const struct {
+        const char* File;
+        const char* Name;
+        std::vector<std::vector<int>> Rows;  // -1 leaves the square as it is
+        int HotspotX, HotspotY;
+    } prefabs[] = {
+        // The hotspot's column and row are the ones repeated when the room is stretched.
+        {"Mistnost.apf",
+         "Místnost se dveřmi",
+         {{WallTile(10), WallTile(24), WallTile(24), WallTile(24), WallTile(18)},
+          {WallTile(66), 1, 1, 1, WallTile(66)},
+          {WallTile(66), 1, 1, 1, WallTile(66)},
+          {WallTile(66), 1, 1, 1, WallTile(66)},
+          {WallTile(72), WallTile(24), 40, WallTile(24), WallTile(80)}},
+         1,
+         1},
+        {"Jezirko.apf",
+         "Jezírko",
+         {{-1, 23, 23, -1}, {23, 22, 22, 23}, {23, 22, 22, 23}, {-1, 23, 23, -1}},
+         1,
+         1},
+    };
+    for (const auto& prefab : prefabs) {
+        std::vector<std::string> lines = {
+            "# Lines beginning with # are comments.",
+            "# Toto je soubor s prefabrikátem pro Morvane Map Editor.",
+            "# Měl by být umístěn v MorvaneMapEditor\\Prefabs\\",
+            "MORVANEPREFAB",
+            std::string("PREFABNAME ") + prefab.Name,
+            "PREFABAUTHOR QAL",
+            "# Dlaždice tvořící prefabrikát:",
+            "TILES "};
+        for (const auto& row : prefab.Rows) {
+            std::string line;
+            for (int value : row) {
+                std::string number = std::to_string(value);
+                line += std::string(5 - number.size(), ' ') + number + " ";
+            }
+            lines.push_back(line);
+        }
+        lines.push_back("# Hotspot:");
+        lines.push_back("HOTSPOT " + std::to_string(prefab.HotspotX) + " " +
+                        std::to_string(prefab.HotspotY));
+        lines.push_back("# Konec souboru. End of file.");
+        WriteTextFile(prefabsFolder / prefab.File, lines);
+    }
+}
+
 void WriteThreadFiles(const fs::path& threadsFolder) {
     // The order in which the thread editor saves its 4 x 4 grid, row by row.
     const int editorOrder[16] = {0, 8, 26, 18, 2, 10, 90, 82, 66, 74, 80, 64, 72, 88, 24, 16};

@@ -14,6 +14,8 @@ inline constexpr const char* WebSiteFolder = "obr";  // the icon and the empty s
 void WriteWebPictures(const std::filesystem::path& exportFolder);
 void WriteConfigFiles(const std::filesystem::path& root);
 void WriteHelpFiles(const std::filesystem::path& helpFolder);
+// Two stretchable prefabs built from the demo tiles.
+void WritePrefabFiles(const std::filesystem::path& prefabsFolder);
 // Thread files for the wall and road families of the tile sets.
 void WriteThreadFiles(const std::filesystem::path& threadsFolder);
 void WriteDemoMap(const std::filesystem::path& path);

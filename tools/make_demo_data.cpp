@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
         demo::WriteConfigFiles(root);
         demo::WriteHelpFiles(root / "help");
         demo::WriteThreadFiles(root / "Threads");
+        demo::WritePrefabFiles(root / "Prefabs");
         demo::WriteDemoMap(root / "Maps" / "demo.arm");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_demo_data: %s\n", e.what());
