@@ -311,3 +311,10 @@ bool TMapCommands::OpenLastMap(const TConfig& config) {
     m_window.MapFloorListUpdate();
     return true;
 }
+
+void ApplyEditorSwitches(const TConfig& config, TEditorState& state) {
+    const TUserSwitches switches = ReadUserSwitches(config);
+    state.ExpertMode = config.ConfigHas("EXPERT");
+    state.UlmarMode = switches.UlmarMode;
+    state.UlmarGuard = switches.UlmarGuard;
+}

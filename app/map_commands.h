@@ -107,6 +107,9 @@ class TMapCommands {
     TMapWindow& m_window;
 };
 
+// The editor-state switches of the configuration: EXPERT, ULMARMODE and ULMARGUARD.
+void ApplyEditorSwitches(const TConfig& config, TEditorState& state);
+
 // Message texts (UTF-8).
 extern const char* const TextAskForCreatingMap;
 extern const char* const TextAskForCreatingFloor;
