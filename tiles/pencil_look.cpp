@@ -40,8 +40,8 @@ QImage PencilLook(const QImage& picture, Draw&& draw) {
     // for both pixels: 12 offsets cover the half window.
     alignas(32) uint8_t countA[kSize][kSize] = {};
     alignas(32) uint8_t countB[kSize][kSize] = {};
-    static constexpr int kOffsets[12][2] = {{1, 0},  {2, 0},  {-2, 1}, {-1, 1}, {0, 1}, {1, 1},
-                                            {2, 1},  {-2, 2}, {-1, 2}, {0, 2},  {1, 2}, {2, 2}};
+    static constexpr int kOffsets[12][2] = {{1, 0}, {2, 0},  {-2, 1}, {-1, 1}, {0, 1}, {1, 1},
+                                            {2, 1}, {-2, 2}, {-1, 2}, {0, 2},  {1, 2}, {2, 2}};
     for (const auto& offset : kOffsets) {
         const int dx = offset[0], dy = offset[1];
         const int x0 = std::max(0, -dx), x1 = std::min(kSize, kSize - dx);
@@ -55,8 +55,8 @@ QImage PencilLook(const QImage& picture, Draw&& draw) {
             uint8_t* ca = countA[y];
             uint8_t* cb = countB[y + dy] + dx;
             for (int x = x0; x < x1; ++x) {
-                const int sum = std::abs(r0[x] - r1[x]) + std::abs(g0[x] - g1[x]) +
-                                std::abs(b0[x] - b1[x]);
+                const int sum =
+                    std::abs(r0[x] - r1[x]) + std::abs(g0[x] - g1[x]) + std::abs(b0[x] - b1[x]);
                 const uint8_t differs = sum >= kDifferentSum ? 1 : 0;
                 ca[x] = static_cast<uint8_t>(ca[x] + differs);
                 cb[x] = static_cast<uint8_t>(cb[x] + differs);

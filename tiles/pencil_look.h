@@ -7,14 +7,14 @@
 
 // Uniform whole numbers 0..19 for the pencil look's draws.
 class TPencilRandom {
-public:
+  public:
     explicit TPencilRandom(uint64_t seed);
     static TPencilRandom FromClock();
     // A seed from the clock, different for every call.
     static uint64_t ClockSeed();
     int Next();
 
-private:
+  private:
     uint64_t m_state;
 };
 

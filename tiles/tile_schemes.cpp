@@ -15,8 +15,8 @@ TOneSet SchemeTiles(const TTileCatalogue& catalogue, int item) {
         for (std::size_t n = 1; n < catalogue.KnownTiles.size(); ++n) {
             const TTileInfo* tile = catalogue.KnownTiles[n].get();
             if (!tile) continue;
-            shown.Tiles.push_back(TSetEntry{static_cast<uint16_t>(n), tile->TileListIndex,
-                                            tile->PencilListIndex});
+            shown.Tiles.push_back(
+                TSetEntry{static_cast<uint16_t>(n), tile->TileListIndex, tile->PencilListIndex});
         }
     } else if (item >= 1 && static_cast<std::size_t>(item) <= catalogue.KnownSets.size()) {
         shown.Tiles = catalogue.KnownSets[static_cast<std::size_t>(item) - 1].Tiles;

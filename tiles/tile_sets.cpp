@@ -213,8 +213,7 @@ void TTileSetReader::ReadTileSetText(const std::string& content) {
         if (space == std::string::npos) continue;
         const auto number = ParseInt(std::string_view(line).substr(start, space - start));
         const std::size_t textStart = line.find_first_not_of(' ', space);
-        if (!number || *number <= 0 || *number > 65535 || textStart == std::string::npos)
-            continue;
+        if (!number || *number <= 0 || *number > 65535 || textStart == std::string::npos) continue;
         const std::string fileText = line.substr(textStart);
         const uint16_t n = static_cast<uint16_t>(*number);
         TTileInfo* tile = m_impl->Find(n);
@@ -233,8 +232,7 @@ void TTileSetReader::ReadTileSetText(const std::string& content) {
     if (header && sets.back().Tiles.empty()) sets.pop_back();
 }
 
-bool TTileSetReader::LoadTile(int number, const std::string& fileText,
-                              const std::string& setName) {
+bool TTileSetReader::LoadTile(int number, const std::string& fileText, const std::string& setName) {
     if (number < 1 || number > 65535 || m_impl->Find(number)) return false;
     auto& known = m_impl->Catalogue.KnownTiles;
     if (known.size() < static_cast<std::size_t>(number) + 1) known.resize(number + 1);

@@ -26,7 +26,7 @@ struct TTileLoadOptions {
 };
 
 class TTileSetReader {
-public:
+  public:
     TTileSetReader(TTileCatalogue& catalogue, const TTileFolders& folders,
                    const TTileLoadOptions& options = {});
     ~TTileSetReader();
@@ -46,7 +46,7 @@ public:
     // entries. Returns the content of "preload.rep" (cp1250, CR LF).
     std::string Finish();
 
-private:
+  private:
     struct TImpl;
     std::unique_ptr<TImpl> m_impl;
 };
