@@ -108,6 +108,7 @@ int TPencilRandom::Next() {
 }
 
 QImage ToTileSize(const QImage& picture) {
+    if (picture.isNull()) return {};
     QImage image = picture.format() == QImage::Format_RGB32
                        ? picture
                        : picture.convertToFormat(QImage::Format_RGB32);
