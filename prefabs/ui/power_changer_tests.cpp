@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "power_changer.h"
+#include "tile_catalogue.h"
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "power_changer_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// Twelve pictures in distinct colours; picture i belongs to tile 10 + i, picture 3 also to tile
+// 4 (listed in two sets), picture 11 to no tile.
+struct TWithApp {
+    TWithApp() { App(); }
+};
+
+class PowerChangerTest : public ::testing::Test, TWithApp {
+  protected:
+    PowerChangerTest() {
+        catalogue.KnownTiles.resize(30);
+        for (int i = 0; i < 12; ++i) {
+            QImage picture(40, 40, QImage::Format_RGB32);
+            picture.fill(QColor(10 * i, 200, 255 - 10 * i));
+            catalogue.TileList.push_back(picture);
+            if (i == 11) continue;
+            auto info = std::make_unique<TTileInfo>();
+            info->NotLoaded = false;
+            info->TileListIndex = i;
+            catalogue.KnownTiles[10 + i] = std::move(info);
+        }
+        catalogue.KnownTiles[4] = std::make_unique<TTileInfo>(*catalogue.KnownTiles[13]);
+    }
+    void ClickCell(int cell) {
+        TPowerTileTable* table = dialog.PowerTileTable();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->CellRect(cell).center());
+    }
+
+    TTileCatalogue catalogue;
+    TQALpowerChanger dialog{catalogue};
+};
+
+TEST_F(PowerChangerTest, ApplyGivesSurfaceAndStatus) {
+    struct Case {
+        int statusItem;
+        int cell;  // -1: no click
+        TBulkChoice expected;
+    };
+    const Case cases[] = {
+        {0, 0, {10, ssHidden}},  {1, 3, {4, ssPencil}},  // the smallest tile of the picture
+        {2, 12, {-1, ssNormal}},                         // the cell with the cross
+        {3, -1, {-1, -1}},                               // nothing selected, "Neměnit"
+        {3, 11, {-1, -1}},                               // a picture no tile names
+        {2, 19, {-1, ssNormal}},                         // a later crossed cell
+    };
+    for (const Case& c : cases) {
+        dialog.FillTiles();
+        dialog.SetStatusItem(c.statusItem);
+        if (c.cell >= 0) ClickCell(c.cell);
+        EXPECT_EQ(dialog.PowerTileTable()->Selected(), c.cell);
+        QTest::mouseClick(dialog.ApplyButton(), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ((TBulkChoice{dialog.BulkSurface, dialog.BulkStatus}), c.expected)
+            << c.statusItem << " " << c.cell;
+    }
+    EXPECT_EQ(dialog.PowerTileTable()->RowCount(), 2);  // 12 pictures + the cross
+}
+
+TEST_F(PowerChangerTest, DrawsPicturesCrossAndSelection) {
+    dialog.FillTiles();
+    dialog.show();
+    TPowerTileTable* table = dialog.PowerTileTable();
+    ClickCell(2);
+    QImage shot = table->viewport()->grab().toImage();
+    const QRect picture = table->CellRect(1);
+    EXPECT_EQ(QColor(shot.pixel(picture.center())), QColor(10, 200, 245));
+    const QRect cross = table->CellRect(12);
+    EXPECT_EQ(QColor(shot.pixel(cross.topLeft() + QPoint(20, 20))), QColor(Qt::black));
+    EXPECT_EQ(QColor(shot.pixel(cross.topLeft() + QPoint(5, 20))), QColor(Qt::white));
+    const QRect selected = table->CellRect(2);
+    EXPECT_EQ(QColor(shot.pixel(selected.center())), QColor(20, 200, 235));  // inside the frame
+    EXPECT_EQ(QColor(shot.pixel(selected.topLeft() + QPoint(1, 20))).green(), 255);  // lime ring
+    dialog.hide();
+}
+
+TEST_F(PowerChangerTest, ChooseForWholeFloorOrFill) {
+    QMainWindow main;
+    main.show();
+    dialog.SetWindowToHide(&main);
+    dialog.SetStatusItem(1);
+    bool mainHidden = false;
+    QTimer::singleShot(0, [&] {
+        mainHidden = !main.isVisible();
+        EXPECT_EQ(dialog.StatusItem(), PowerStatusUnchangedItem);  // whole floor starts so
+        EXPECT_EQ(dialog.PowerTileTable()->Selected(), -1);
+        ClickCell(5);
+        QTest::mouseClick(dialog.ApplyButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.Choose(TBulkPurpose::WholeFloor), (TBulkChoice{15, -1}));
+    EXPECT_TRUE(mainHidden);
+    EXPECT_TRUE(main.isVisible());
+
+    // The fill keeps the last status choice and leaves the main window alone.
+    dialog.SetStatusItem(2);
+    QTimer::singleShot(0, [&] {
+        mainHidden = !main.isVisible();
+        EXPECT_EQ(dialog.StatusItem(), 2);
+        QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.Choose(TBulkPurpose::Fill), std::nullopt);
+    EXPECT_FALSE(mainHidden);
+}
+
+}  // namespace
