@@ -218,6 +218,23 @@ int TGridGeometry::RowsFitting(int height) const {
     return std::max(0, (avail + LineWidth) / (SquareSize + LineWidth));
 }
 
+TGridMouseEvent GridEventAt(const TGridGeometry& g, int x, int y) {
+    TGridMouseEvent e;
+    e.X = x;
+    e.Y = y;
+    e.Col = g.ColAt(x);
+    e.Row = g.RowAt(y);
+    auto clampAxis = [](int cell, int pos, int count, int contentEnd) {
+        if (count <= 1) return 0;
+        if (cell >= 1) return cell - 1;
+        if (cell == -1 && pos >= contentEnd) return count - 2;  // beyond the last square
+        return 0;                                               // left of / above the squares
+    };
+    e.SquareCol = clampAxis(e.Col, x, g.Cols, g.ContentRight());
+    e.SquareRow = clampAxis(e.Row, y, g.Rows, g.ContentBottom());
+    return e;
+}
+
 // ---- the cell painter -----------------------------------------------------------------------
 
 void TCellPainter::SetPictures(const TGridPictures* pictures) {

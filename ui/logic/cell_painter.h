@@ -73,6 +73,28 @@ struct TGridGeometry {
     int RowsFitting(int height) const;
 };
 
+// A mouse event of the edit grid in grid terms, for the mouse tools.
+enum TGridButton : int { gbNone = 0, gbLeft = 1, gbRight = 2, gbMiddle = 3 };
+struct TGridMouseEvent {
+    int Col = -1;       // grid cell C under the pointer (0 = row headers); -1 outside every cell
+    int Row = -1;       // grid cell R (0 = column headers); -1 outside every cell
+    int SquareCol = 0;  // the square column brought into the floor: left of the squares 0,
+                        // right of them the last column, else C - 1
+    int SquareRow = 0;  // the same for rows
+    int X = 0;          // pointer in grid pixels (the corner's field is X / 20 + 2 * (Y / 20))
+    int Y = 0;
+    TGridButton Button = gbNone;  // the button that went down or up; gbNone for movements
+    bool LeftHeld = false;        // buttons held after the event
+    bool RightHeld = false;
+    bool Ctrl = false;
+    bool Alt = false;
+    bool Shift = false;
+    bool DoubleClick = false;  // the press is the second one of a double click
+};
+
+// The event at pixel (x, y) of a grid laid out by g (buttons and keys left empty).
+TGridMouseEvent GridEventAt(const TGridGeometry& g, int x, int y);
+
 // EGDrawCell and what it keeps between calls: composed squares by tile, status, pencil mode and
 // size, and the rendered header labels. The catalogue and the masks never change after start-up,
 // so nothing in the cache goes stale.
