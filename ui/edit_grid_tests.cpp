@@ -71,6 +71,11 @@ TEST_F(EditGridTest, HitTestingGivesCellsHeadersAndClampedSquares) {
         EXPECT_EQ(e.SquareCol, c.squareCol);
         EXPECT_EQ(e.SquareRow, c.squareRow);
     }
+    // Outside the cells, the side is kept: -1 before them, one past the last cell after them.
+    EXPECT_EQ(grid->EventAt({-7, 50}).EdgeCol, -1);
+    EXPECT_EQ(grid->EventAt({right + 3, 50}).EdgeCol, 31);
+    EXPECT_EQ(grid->EventAt({50, -2}).EdgeRow, -1);
+    EXPECT_EQ(grid->EventAt({50, 50}).EdgeRow, 1);
     // The headers stay where they are when the grid scrolls.
     grid->ScrollTo(6, 3);
     EXPECT_EQ(grid->LeftCol(), 6);

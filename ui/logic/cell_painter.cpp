@@ -230,6 +230,8 @@ TGridMouseEvent GridEventAt(const TGridGeometry& g, int x, int y) {
         if (cell == -1 && pos >= contentEnd) return count - 2;  // beyond the last square
         return 0;                                               // left of / above the squares
     };
+    e.EdgeCol = e.Col >= 0 ? e.Col : (x >= g.ContentRight() && g.Cols > 0 ? g.Cols : -1);
+    e.EdgeRow = e.Row >= 0 ? e.Row : (y >= g.ContentBottom() && g.Rows > 0 ? g.Rows : -1);
     e.SquareCol = clampAxis(e.Col, x, g.Cols, g.ContentRight());
     e.SquareRow = clampAxis(e.Row, y, g.Rows, g.ContentBottom());
     return e;

@@ -81,6 +81,9 @@ struct TGridMouseEvent {
     int SquareCol = 0;  // the square column brought into the floor: left of the squares 0,
                         // right of them the last column, else C - 1
     int SquareRow = 0;  // the same for rows
+    int EdgeCol = -1;   // C, but a pointer outside the cells gives -1 left of them and Cols
+                        // (one past the last cell) right of them
+    int EdgeRow = -1;   // the same for R: -1 above, Rows below
     int X = 0;          // pointer in grid pixels (the corner's field is X / 20 + 2 * (Y / 20))
     int Y = 0;
     TGridButton Button = gbNone;  // the button that went down or up; gbNone for movements
