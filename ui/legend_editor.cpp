@@ -16,9 +16,13 @@
 
 namespace {
 
-QColor ToQColor(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+QColor ToQColor(uint32_t bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
 
-QString Tip(const char* text) { return QString::fromUtf8(text).replace('\r', '\n'); }
+QString Tip(const char* text) {
+    return QString::fromUtf8(text).replace('\r', '\n');
+}
 
 QToolButton* StyleButton(QWidget* parent, const char* caption, const char* hint,
                          const QFont& font) {
@@ -47,8 +51,8 @@ void InstallCp1250Guard(QLineEdit* edit, QLabel* warning) {
         // replacement shortened the text before it.
         const QString fixed = QString::fromUtf8(Cp1250ToUtf8(bytes));
         const int cursor = edit->cursorPosition();
-        const QString before = QString::fromUtf8(
-            Cp1250ToUtf8(Utf8ToCp1250(text.left(cursor).toUtf8().toStdString())));
+        const QString before =
+            QString::fromUtf8(Cp1250ToUtf8(Utf8ToCp1250(text.left(cursor).toUtf8().toStdString())));
         edit->setText(fixed);
         edit->setCursorPosition(std::min<int>(before.size(), fixed.size()));
     });
@@ -91,9 +95,10 @@ TQALlegendEditor::TQALlegendEditor(const TConfig& config, QWidget* parent) : QDi
         this, "b", "Legenda se bude vypisovat alternativním (\"rukopisným\") fontem", symbol);
 
     auto* sizeBox = new QGroupBox(QString::fromUtf8("Velikost:"), this);
-    sizeBox->setToolTip(Tip("1) Možnosti jsou uvedeny v \"podivném\", nicméně správném "
-                            "pořadí.\r2) Základní velikost je \"Normální\", zbývající možnosti "
-                            "znamenají \"změnu\""));
+    sizeBox->setToolTip(
+        Tip("1) Možnosti jsou uvedeny v \"podivném\", nicméně správném "
+            "pořadí.\r2) Základní velikost je \"Normální\", zbývající možnosti "
+            "znamenají \"změnu\""));
     auto* sizeLayout = new QGridLayout(sizeBox);
     LegendSizeFlagRadio = new QButtonGroup(this);
     const char* const sizeNames[] = {"Normální", "Menší", "Hodně velká", "Velká"};
@@ -105,8 +110,9 @@ TQALlegendEditor::TQALlegendEditor(const TConfig& config, QWidget* parent) : QDi
     LegendSizeFlagRadio->button(0)->setChecked(true);
 
     auto* colorBox = new QGroupBox(QString::fromUtf8("Barva:"), this);
-    colorBox->setToolTip(Tip("Aktuální přiřazení barev vidíte v okýnkách vedle možností,\r"
-                             "počítejte nicméně s tím, že správci serveru mohou provést změnu."));
+    colorBox->setToolTip(
+        Tip("Aktuální přiřazení barev vidíte v okýnkách vedle možností,\r"
+            "počítejte nicméně s tím, že správci serveru mohou provést změnu."));
     auto* colorLayout = new QGridLayout(colorBox);
     LegendColorFlagRadio = new QButtonGroup(this);
     const char* const colorNames[] = {"Základní", "Přátelská", "Varovná", "Nebezpečná"};

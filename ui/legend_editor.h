@@ -19,7 +19,7 @@ class QToolButton;
 
 class TQALlegendEditor : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TQALlegendEditor(const TConfig& config, QWidget* parent = nullptr);
 
     // Sets every control from a legend, as if the user had clicked them.
@@ -40,14 +40,14 @@ public:
     QToolButton* btnHandwritten = nullptr;
     QButtonGroup* LegendSizeFlagRadio = nullptr;   // ids 0..3 = size codes
     QButtonGroup* LegendColorFlagRadio = nullptr;  // ids 0..3 = colour classes
-    std::array<QLabel*, 4> ShowColor{};  // ShowColorBasic .. ShowColorDanger
+    std::array<QLabel*, 4> ShowColor{};            // ShowColorBasic .. ShowColorDanger
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
 
     // The preview's text colour as 0x00BBGGRR.
     uint32_t PreviewTextColor() const { return m_textColor; }
 
-private:
+  private:
     void UpdatePreviewFont();
     void ApplyColorClass(int colorClass);
     void UpdatePreviewPalette();
@@ -59,13 +59,13 @@ private:
 
 // Adapts the editor to the overview's decisions.
 class TLegendEditorDialogRunner : public TLegendEditorRunner {
-public:
+  public:
     explicit TLegendEditorDialogRunner(TQALlegendEditor& editor) : m_editor(editor) {}
     std::optional<TLegend> RunLegendEditor(const TLegend* loadFirst) override {
         return m_editor.Run(loadFirst);
     }
 
-private:
+  private:
     TQALlegendEditor& m_editor;
 };
 

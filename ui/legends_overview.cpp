@@ -18,7 +18,9 @@ QAbstractButton* CornerOf(const QTableWidget* table) {
     return table->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QString Tip(const char* text) { return QString::fromUtf8(text).replace('\r', '\n'); }
+QString Tip(const char* text) {
+    return QString::fromUtf8(text).replace('\r', '\n');
+}
 
 }  // namespace
 
@@ -120,8 +122,9 @@ TQALlegends::TQALlegends(TQALlegendEditor& editor, const TConfig& config, QWidge
     SetupStringGrid(LegendTable);
 
     btnNewLegend = new QPushButton(QString::fromUtf8("Nová"), this);
-    btnNewLegend->setToolTip(Tip("Zobrazí Editor legend, ve kterém vytvoříte novou legendu. Této "
-                                 "legendě bude přiděleno nové číslo."));
+    btnNewLegend->setToolTip(
+        Tip("Zobrazí Editor legend, ve kterém vytvoříte novou legendu. Této "
+            "legendě bude přiděleno nové číslo."));
     btnNewLegend->setAutoDefault(false);
     btnEdit = new QPushButton(QString::fromUtf8("Edituj"), this);
     btnEdit->setVisible(false);
@@ -250,4 +253,6 @@ void TQALlegends::NewLegendClicked() {
     if (LegendsOverviewNew(*m_state, *m_dialogs, runner)) Refill();
 }
 
-std::optional<TLegend> TLegendDialogsHost::RunLegendEditor() { return m_editor.Run(nullptr); }
+std::optional<TLegend> TLegendDialogsHost::RunLegendEditor() {
+    return m_editor.Run(nullptr);
+}

@@ -17,7 +17,7 @@ class TQALlegendEditor;
 
 class TQALlegends : public QDialog {
     Q_OBJECT
-public:
+  public:
     TQALlegends(TQALlegendEditor& editor, const TConfig& config, QWidget* parent = nullptr);
 
     // Menu "Správce legend..." (Ctrl+L) and its toolbar button. Asks what a partner-site map
@@ -48,10 +48,10 @@ public:
     // the number column column 0, -1 outside the cells. Used by the release handler and tests.
     QPoint CellAt(QObject* source, const QPoint& pos) const;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void Attach(TEditorState& state, UserDialogs& dialogs);
     void Refill();
     void CellReleased(int col, int row, bool leftButton);
@@ -80,7 +80,7 @@ bool PaintStringGridCorner(QTableWidget* table, QObject* watched, QEvent* event)
 
 // The windows behind the legend tool of the edit grid.
 class TLegendDialogsHost : public TLegendToolHost {
-public:
+  public:
     TLegendDialogsHost(TQALlegendEditor& editor, TQALlegends& overview, TEditorState& state,
                        UserDialogs& dialogs)
         : m_editor(editor), m_overview(overview), m_state(state), m_dialogs(dialogs) {}
@@ -89,7 +89,7 @@ public:
         return m_overview.RunPick(m_state, m_dialogs, currentLegend);
     }
 
-private:
+  private:
     TQALlegendEditor& m_editor;
     TQALlegends& m_overview;
     TEditorState& m_state;

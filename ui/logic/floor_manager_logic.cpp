@@ -23,7 +23,9 @@ const char* const kHelpTexts[] = {
     "\rpořadové číslo.                           \rKonec nápovědy.                           ",
 };
 
-int SideOf(const std::string& text) { return ParseIntOr(text, 0); }
+int SideOf(const std::string& text) {
+    return ParseIntOr(text, 0);
+}
 
 void ShowHelp(UserDialogs& dialogs) {
     for (int i = 0; i < 3; ++i) {
@@ -65,8 +67,8 @@ bool NewFloorInputValid(const std::string& name, const std::string& widthText,
                         const std::string& heightText) {
     const int w = SideOf(widthText);
     const int h = SideOf(heightText);
-    return !name.empty() && w >= MinNewFloorSide && w <= MaxNewFloorSide &&
-           h >= MinNewFloorSide && h <= MaxNewFloorSide;
+    return !name.empty() && w >= FloorMngMinSide && w <= FloorMngMaxSide && h >= FloorMngMinSide &&
+           h <= FloorMngMaxSide;
 }
 
 void TFloorManagerLogic::Open(const TEditorState& state) {
@@ -134,8 +136,7 @@ void TFloorManagerLogic::Remove(TEditorState& state, UserDialogs& dialogs) {
     Deselect();
 }
 
-void TFloorManagerLogic::CellReleased(TEditorState& state, UserDialogs& dialogs, int col,
-                                      int row) {
+void TFloorManagerLogic::CellReleased(TEditorState& state, UserDialogs& dialogs, int col, int row) {
     if (col == 0 && row == 0) {
         ShowHelp(dialogs);
         return;

@@ -17,13 +17,13 @@ enum class TPendingFloorOp { None, Move, Swap };
 std::vector<std::vector<std::string>> FloorTableCells(const TMorvaneMap& map);
 
 // New-floor sizes are whole numbers from 10 to 80; anything that is not a number counts as 0.
-constexpr int MinNewFloorSide = 10;
-constexpr int MaxNewFloorSide = 80;
+constexpr int FloorMngMinSide = 10;
+constexpr int FloorMngMaxSide = 80;
 bool NewFloorInputValid(const std::string& name, const std::string& widthText,
                         const std::string& heightText);
 
 class TFloorManagerLogic {
-public:
+  public:
     // Called before every showing. The state survives between showings, but a selection that
     // no longer names a floor (another map was opened meanwhile) is dropped.
     void Open(const TEditorState& state);
@@ -54,7 +54,7 @@ public:
     // True once after an operation that gives the focus back to the new-floor name field.
     bool TakeFocusRequest();
 
-private:
+  private:
     void Deselect();
     void RenameFloor(TEditorState& state, UserDialogs& dialogs, int floor);
     void EditOffsets(TEditorState& state, UserDialogs& dialogs, int floor);

@@ -63,7 +63,8 @@ TLegendScriptParts LegendScriptPartsFrom(const TConfig& config) {
     TLegendScriptParts parts;
     parts.FontNormal = config.ConfigValue("CFONTNORMAL");
     parts.FontHandwritten = config.ConfigValue("CFONTHANDWRITTEN");
-    for (int i = 0; i < 4; ++i) parts.FontSizes[i] = config.ConfigValue("CFONTSIZE" + std::to_string(i + 1));
+    for (int i = 0; i < 4; ++i)
+        parts.FontSizes[i] = config.ConfigValue("CFONTSIZE" + std::to_string(i + 1));
     parts.Colors = config.LegendHtmlColors;
     return parts;
 }
@@ -121,7 +122,9 @@ int AppendLegend(TMorvaneMap& map, const TLegend& legend) {
     return index;
 }
 
-bool MapHasRealLegends(const TMorvaneMap& map) { return map.Legends.size() > 1; }
+bool MapHasRealLegends(const TMorvaneMap& map) {
+    return map.Legends.size() > 1;
+}
 
 std::vector<std::vector<std::string>> LegendTableCells(const TMorvaneMap& map) {
     std::vector<std::vector<std::string>> cells;
@@ -240,8 +243,8 @@ TLegendToolAction LegendToolRelease(TEditorState& state, TWindowState& window,
         }
         const std::optional<TLegend> made = host.RunLegendEditor();
         if (!made || made->Text.empty()) return TLegendToolAction::None;
-        const int index = AppendLegend(state.CurrentMap, {CutTo(made->Text, MaxLegendLength),
-                                                          made->Flags});
+        const int index =
+            AppendLegend(state.CurrentMap, {CutTo(made->Text, MaxLegendLength), made->Flags});
         if (index < 0) return TLegendToolAction::TableFull;
         place(index);
         window.RepeatLegend = static_cast<uint16_t>(index);

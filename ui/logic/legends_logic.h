@@ -19,8 +19,8 @@ std::string LegendFlagsCode(uint8_t flags);
 
 // Template pieces the export form of a legend is built from (cp1250).
 struct TLegendScriptParts {
-    std::string FontNormal;       // CFONTNORMAL
-    std::string FontHandwritten;  // CFONTHANDWRITTEN
+    std::string FontNormal;                // CFONTNORMAL
+    std::string FontHandwritten;           // CFONTHANDWRITTEN
     std::array<std::string, 4> FontSizes;  // CFONTSIZE1 .. CFONTSIZE4, by size code + 1
     std::array<std::string, 4> Colors;     // LegendHtmlColors, by colour class
 };
@@ -55,7 +55,7 @@ int AppendLegend(TMorvaneMap& map, const TLegend& legend);
 // shown (editing); nullptr keeps the content of its last use (new legends). Returns the legend
 // made from it when closed with OK (its Text may be empty), nullopt for Cancel.
 class TLegendEditorRunner {
-public:
+  public:
     virtual ~TLegendEditorRunner() = default;
     virtual std::optional<TLegend> RunLegendEditor(const TLegend* loadFirst) = 0;
 };
@@ -89,7 +89,7 @@ extern const char* const EmptyLegendRowError;
 
 // What the legend tool asks of the windows.
 class TLegendToolHost {
-public:
+  public:
     virtual ~TLegendToolHost() = default;
     // The legend editor with its kept content; as TLegendEditorRunner with nullptr.
     virtual std::optional<TLegend> RunLegendEditor() = 0;

@@ -1,10 +1,9 @@
-#include "legends_logic.h"
-
 #include <gtest/gtest.h>
 
 #include <deque>
 
 #include "cp1250.h"
+#include "legends_logic.h"
 #include "scripted_dialogs.h"
 #include "undo.h"
 
@@ -50,7 +49,8 @@ TEST(LegendScriptArgs, Table) {
          "<u><i><b>A</b></i></u>', FONT,'Arial' SIZE,1 TEXTCOLOR,'#000000');"},
         {{"x<y", static_cast<uint8_t>(lfHandwritten | (lsVeryLarge << 4) | (lcDanger << 6))},
          "x<y', FONT,'Comic' SIZE,3 TEXTCOLOR,'#FF0000');"},
-        {{"A", static_cast<uint8_t>(lsLarge << 4)}, "A', FONT,'Arial' SIZE,4 TEXTCOLOR,'#000000');"},
+        {{"A", static_cast<uint8_t>(lsLarge << 4)},
+         "A', FONT,'Arial' SIZE,4 TEXTCOLOR,'#000000');"},
         {{"A", static_cast<uint8_t>(lsSmaller << 4)},
          "A', FONT,'Arial' SIZE,2 TEXTCOLOR,'#000000');"},
     };
@@ -77,7 +77,7 @@ TEST(LegendSwatchColor, WebOrderBecomesColourValue) {
         std::optional<uint32_t> color;
     };
     const Case cases[] = {
-        {"FF0000", 0x0000FF}, {"00ff00", 0x00FF00}, {"0000FF", 0xFF0000}, {"123456", 0x563412},
+        {"FF0000", 0x0000FF}, {"00ff00", 0x00FF00}, {"0000FF", 0xFF0000},     {"123456", 0x563412},
         {"", std::nullopt},   {"*", std::nullopt},  {"12G456", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(LegendSwatchColorFromText(c.text), c.color) << c.text;
@@ -135,17 +135,17 @@ TEST(LegendsOverview, PickModeChoosesOrRefusesEmptyRows) {
     TFakeEditor editor;
     TConfig config;
     int32_t picked = 0;
-    EXPECT_EQ(LegendsOverviewRelease(s, dialogs, editor, config, TOverviewMode::Pick, 1, 2, true,
-                                     picked),
-              TOverviewOutcome::Refill);
+    EXPECT_EQ(
+        LegendsOverviewRelease(s, dialogs, editor, config, TOverviewMode::Pick, 1, 2, true, picked),
+        TOverviewOutcome::Refill);
     EXPECT_EQ(picked, 0);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0], EmptyLegendRowError);
     EXPECT_EQ(dialogs.Shown[0].Kind, TDlgKind::Error);
     // Any column of a real legend picks it, also the number column.
-    EXPECT_EQ(LegendsOverviewRelease(s, dialogs, editor, config, TOverviewMode::Pick, 0, 3, true,
-                                     picked),
-              TOverviewOutcome::CloseOk);
+    EXPECT_EQ(
+        LegendsOverviewRelease(s, dialogs, editor, config, TOverviewMode::Pick, 0, 3, true, picked),
+        TOverviewOutcome::CloseOk);
     EXPECT_EQ(picked, 3);
     EXPECT_TRUE(editor.Loaded.empty());
     EXPECT_FALSE(s.MapModified);
@@ -159,14 +159,14 @@ TEST(LegendsOverview, ManagerEditsInPlace) {
     TConfig config;
     int32_t picked = 0;
     // The number column does nothing in manager mode.
-    EXPECT_EQ(LegendsOverviewRelease(s, dialogs, editor, config, TOverviewMode::Manager, 0, 1,
-                                     true, picked),
+    EXPECT_EQ(LegendsOverviewRelease(s, dialogs, editor, config, TOverviewMode::Manager, 0, 1, true,
+                                     picked),
               TOverviewOutcome::Stay);
     EXPECT_TRUE(editor.Loaded.empty());
 
     editor.Results.push_back(TLegend{"Otevřené dveře", lfItalic});
-    EXPECT_EQ(LegendsOverviewRelease(s, dialogs, editor, config, TOverviewMode::Manager, 2, 1,
-                                     true, picked),
+    EXPECT_EQ(LegendsOverviewRelease(s, dialogs, editor, config, TOverviewMode::Manager, 2, 1, true,
+                                     picked),
               TOverviewOutcome::Refill);
     ASSERT_EQ(editor.Loaded.size(), 1u);
     EXPECT_EQ(editor.Loaded[0], (TLegend{Utf8ToCp1250("Dveře"), lfBold}));
@@ -218,8 +218,7 @@ TEST(LegendsOverview, NewAppendsFromTheKeptContent) {
     TEditorState s = MapWithLegends();
     TScriptedDialogs dialogs;
     TFakeEditor editor;
-    editor.Results = {TLegend{std::string(140, 'a'), lcWarning << 6}, TLegend{"", 0},
-                      std::nullopt};
+    editor.Results = {TLegend{std::string(140, 'a'), lcWarning << 6}, TLegend{"", 0}, std::nullopt};
     EXPECT_TRUE(LegendsOverviewNew(s, dialogs, editor));
     ASSERT_EQ(s.CurrentMap.Legends.size(), 5u);
     EXPECT_EQ(s.CurrentMap.Legends[4].Text, std::string(128, 'a'));
@@ -272,7 +271,7 @@ struct TFakeHost : TLegendToolHost {
 };
 
 class LegendTool : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         InitMap(s.CurrentMap, "a", "m");
         s.MapOpen = true;

@@ -1,0 +1,201 @@
+#include "floor_manager.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "legend_editor.h"
+#include "legends_overview.h"
+
+namespace {
+
+QString Tip(const char* text) {
+    return QString::fromUtf8(text).replace('\r', '\n');
+}
+
+QPushButton* Button(QWidget* parent, const char* caption, const char* hint) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setToolTip(Tip(hint));
+    b->setAutoDefault(false);
+    return b;
+}
+
+std::string Latin(const QLineEdit* edit) {
+    return edit->text().toStdString();
+}
+
+}  // namespace
+
+TQALFloorMng::TQALFloorMng(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QString::fromUtf8("Správce pater (Nápověda = klikněte na otazník)"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+
+    FloorList = new QTableWidget(this);
+    FloorList->setObjectName("FloorList");
+    FloorList->setFixedHeight(213);
+    SetupStringGrid(FloorList);
+
+    auto* newGroup = new QGroupBox(QString::fromUtf8("Nové patro:"), this);
+    NewFloorNameEdit = new QLineEdit(newGroup);
+    NewFloorNameEdit->setMaxLength(static_cast<int>(MaxNameLength));
+    NewFloorNameEdit->setToolTip(Tip("Zadejte název patra"));
+    NewFloorWidthEdit = new QLineEdit(newGroup);
+    NewFloorWidthEdit->setMaxLength(3);
+    NewFloorWidthEdit->setToolTip(Tip("Zadejte výchozí šířku patra (počet sloupců)"));
+    NewFloorHeightEdit = new QLineEdit(newGroup);
+    NewFloorHeightEdit->setMaxLength(3);
+    NewFloorHeightEdit->setToolTip(Tip("Zadejte výchozí délku patra (počet řádků)"));
+    UnsupportedCharsLabel = new QLabel(
+        QString::fromUtf8("Znak, který nelze v mapě uložit, byl nahrazen otazníkem (?)."),
+        newGroup);
+    UnsupportedCharsLabel->setStyleSheet("color: #C00000;");
+    UnsupportedCharsLabel->setVisible(false);
+    InstallCp1250Guard(NewFloorNameEdit, UnsupportedCharsLabel);
+
+    btnAddFloor = new QPushButton(QString::fromUtf8("Přidej"), newGroup);
+    btnAddFloor->setToolTip(Tip("Nové patro bude přidáno ZA poslední patro v tabulce."));
+    QFont bold = btnAddFloor->font();
+    bold.setBold(true);
+    btnAddFloor->setFont(bold);
+    btnAddFloor->setDefault(true);
+    btnInsertFloor =
+        Button(newGroup, "Vsuň mezi", "Nové patro bude vloženo PŘED patro, vybrané v tabulce.");
+
+    auto* newLayout = new QGridLayout(newGroup);
+    newLayout->addWidget(new QLabel(QString::fromUtf8("Název patra:"), newGroup), 0, 0);
+    newLayout->addWidget(NewFloorNameEdit, 0, 1, 1, 3);
+    newLayout->addWidget(new QLabel(QString::fromUtf8("Šířka (X):"), newGroup), 1, 0);
+    newLayout->addWidget(NewFloorWidthEdit, 1, 1);
+    newLayout->addWidget(new QLabel(QString::fromUtf8("Délka (Y):"), newGroup), 1, 2);
+    newLayout->addWidget(NewFloorHeightEdit, 1, 3);
+    newLayout->addWidget(btnAddFloor, 2, 0, 1, 2);
+    newLayout->addWidget(btnInsertFloor, 2, 2, 1, 2);
+    newLayout->addWidget(UnsupportedCharsLabel, 3, 0, 1, 4);
+
+    auto* toolGroup = new QGroupBox(QString::fromUtf8("Nástroje"), this);
+    btnMoveFloor = Button(toolGroup, "Přesuň patro",
+                          "Přesunutí patra jinam - Postup:\rZvolte patro, které chcete "
+                          "přesunout.\rKlikněte na toto tlačítko.\rKlikněte na pořadové číslo "
+                          "patra, kam chcete patro přesunout.\rOstatní patra se přesunou "
+                          "odpovídajícím způsobem.");
+    btnSwapFloors = Button(toolGroup, "Prohoď 2 patra",
+                           "Prohození dvou pater - Postup:\rZvolte jedno z pater, která chcete "
+                           "prohodit.\rKlikněte na toto tlačítko.\rKlikněte na pořadové číslo "
+                           "druhého prohazovaného patra.\rOstatní patra zůstanou na svých "
+                           "místech.");
+    btnRemoveFloor = Button(toolGroup, "Odstraň patro",
+                            "Odstranění patra - Postup:\rZvolte patro, které chcete "
+                            "odstranit.\rKlikněte na toto tlačítko a potvrďte smazání.");
+    auto* toolLayout = new QVBoxLayout(toolGroup);
+    toolLayout->addWidget(btnMoveFloor);
+    toolLayout->addWidget(btnSwapFloors);
+    toolLayout->addWidget(btnRemoveFloor);
+
+    btnClose = Button(this, "Opustit Správce pater", "");
+
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(newGroup, 1);
+    groups->addWidget(toolGroup);
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 3);
+    main->addWidget(FloorList);
+    main->addLayout(groups);
+    main->addWidget(btnClose);
+    setFixedSize(438, 328 + 20);
+
+    connect(btnAddFloor, &QPushButton::clicked, this, [this] { AddClicked(); });
+    connect(btnInsertFloor, &QPushButton::clicked, this, [this] { InsertClicked(); });
+    connect(btnMoveFloor, &QPushButton::clicked, this, [this] { m_logic.StartMove(); });
+    connect(btnSwapFloors, &QPushButton::clicked, this, [this] { m_logic.StartSwap(); });
+    connect(btnRemoveFloor, &QPushButton::clicked, this, [this] {
+        if (!m_state) return;
+        m_logic.Remove(*m_state, *m_dialogs);
+        Refresh();
+    });
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    WatchStringGrid(FloorList, this);
+    Refresh();
+}
+
+void TQALFloorMng::Prepare(TEditorState& state, UserDialogs& dialogs) {
+    m_state = &state;
+    m_dialogs = &dialogs;
+    NewFloorWidthEdit->setText(QString::number(state.CurrentMap.DefaultFloorWidth));
+    NewFloorHeightEdit->setText(QString::number(state.CurrentMap.DefaultFloorHeight));
+    m_logic.Open(state);
+    Refresh();
+}
+
+void TQALFloorMng::Finish() {
+    if (m_state) m_logic.Closed(*m_state);
+}
+
+bool TQALFloorMng::Run(TEditorState& state, UserDialogs& dialogs) {
+    if (!FloorManagerMayOpen(state, dialogs)) return false;
+    Prepare(state, dialogs);
+    exec();
+    Finish();
+    return true;
+}
+
+void TQALFloorMng::Refresh() {
+    static const std::vector<int> widths = {192, 50, 50, 50, 50};
+    if (m_state && !m_state->CurrentMap.Floors.empty())
+        FillStringGrid(FloorList, FloorTableCells(m_state->CurrentMap), widths);
+    else
+        FillStringGrid(FloorList, FloorTableCells(TMorvaneMap{}), {FloorList->width() - 30});
+
+    const int floor = m_logic.SelectedRowFloor();
+    if (floor >= 0 && floor < FloorList->rowCount()) {
+        const int lastColumn = m_logic.NameCellOnly() ? 0 : FloorList->columnCount() - 1;
+        FloorList->selectionModel()->select(
+            QItemSelection(FloorList->model()->index(floor, 0),
+                           FloorList->model()->index(floor, lastColumn)),
+            QItemSelectionModel::Select);
+        FloorList->scrollToItem(FloorList->item(floor, 0));
+    }
+    QFont f = btnInsertFloor->font();
+    f.setBold(m_logic.InsertCaptionBold());
+    f.setItalic(!m_logic.InsertCaptionBold());
+    btnInsertFloor->setFont(f);
+    if (m_logic.TakeFocusRequest()) NewFloorNameEdit->setFocus();
+}
+
+void TQALFloorMng::AddClicked() {
+    if (!m_state) return;
+    if (m_logic.Add(*m_state, LineEditCp1250(NewFloorNameEdit), Latin(NewFloorWidthEdit),
+                    Latin(NewFloorHeightEdit)))
+        Refresh();
+}
+
+void TQALFloorMng::InsertClicked() {
+    if (!m_state) return;
+    m_logic.Insert(*m_state, LineEditCp1250(NewFloorNameEdit), Latin(NewFloorWidthEdit),
+                   Latin(NewFloorHeightEdit));
+    Refresh();
+}
+
+QPoint TQALFloorMng::CellAt(QObject* source, const QPoint& pos) const {
+    return StringGridCellAt(FloorList, source, pos);
+}
+
+bool TQALFloorMng::eventFilter(QObject* watched, QEvent* event) {
+    if (PaintStringGridCorner(FloorList, watched, event)) return true;
+    if (event->type() == QEvent::MouseButtonRelease && m_state) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint cell = CellAt(watched, mouse->position().toPoint());
+        m_logic.CellReleased(*m_state, *m_dialogs, cell.x(), cell.y());
+        Refresh();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
