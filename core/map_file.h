@@ -10,6 +10,8 @@
 // Upper bounds that no real map reaches; larger values in a file are refused.
 constexpr int MaxFloorSide = 10000;
 constexpr int MaxFloorCount = 10000;
+// All floors together; keeps a hostile file from making the reader allocate gigabytes.
+constexpr long long MaxMapSquares = 16LL * 1024 * 1024;
 
 // The text SaveMapFile writes (cp1250 bytes, CR LF line ends).
 std::string MapFileText(const TMorvaneMap& map);

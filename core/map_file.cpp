@@ -1,0 +1,738 @@
+#include "map_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+#include <system_error>
+
+#include "file_io.h"
+#include "text_helpers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+// The fixed texts of the format, in cp1250.
+constexpr std::string_view kHeaderComment = "# Hlavi\xE8ka:";
+constexpr std::string_view kFloorHeaderComment =
+    "# N\xE1zev patra, \x9A\xED\xF8ka (X), d\xE9lka (Y), posun X, posun Y:";
+constexpr std::string_view kColumnsComment = "# Jednotliv\xE9 sloupce patra:";
+constexpr std::string_view kUnnamedFloor = "Nepojmenovan\xE9 patro";
+constexpr std::string_view kMagic = "MORVANEMAPFILE";
+constexpr std::string_view kSeparatorLine = " =============================================";
+// Past this many characters, a run of squares ends its line.
+constexpr int kWrapCount = 60;
+// Legend indices a square can refer to.
+constexpr int64_t kMaxLegendIndex = 65535;
+
+void AppendNumber(std::string& out, int64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writer: one function per section of the file.
+
+void WriteSquare(std::string& out, const TSquare& sq) {
+    out += '(';
+    AppendNumber(out, sq.Surface);
+    out += ';';
+    AppendNumber(out, sq.Status);
+    out += ';';
+    AppendNumber(out, sq.LegendIndex);
+    out += ';';
+    AppendNumber(out, sq.Reserved1);
+    out += ';';
+    AppendNumber(out, sq.Reserved2);
+    out += ';';
+    AppendNumber(out, sq.Reserved3);
+    out += ';';
+    AppendNumber(out, sq.Reserved4);
+    out += ')';
+}
+
+// "[" and the squares with their runs, without the closing "]". Lines break after the
+// separating ";" once the squares on the line (runs with their count and ";") pass 60
+// characters; separators and the "[" do not count.
+void WriteColumn(std::string& out, const TSquareFlight& column) {
+    out += '[';
+    const std::size_t height = column.size();
+    std::size_t count = 0;
+    for (std::size_t y = 0; y < height;) {
+        std::size_t run = 1;
+        while (y + run < height && column[y + run] == column[y]) ++run;
+        const std::size_t start = out.size();
+        if (run >= 2) {
+            AppendNumber(out, static_cast<int64_t>(run));
+            out += ';';
+        }
+        WriteSquare(out, column[y]);
+        count += out.size() - start;
+        y += run;
+        if (y < height) {
+            out += ';';
+            if (count > kWrapCount) {
+                out += kCrLf;
+                count = 0;
+            }
+        }
+    }
+}
+
+void WriteFloor(std::string& out, const TFloor& floor, bool last) {
+    out += '{';
+    out += kCrLf;
+    out += kFloorHeaderComment;
+    out += kCrLf;
+    out += "(\"";
+    out += floor.Name;
+    out += "\";";
+    AppendNumber(out, floor.Width());
+    out += ';';
+    AppendNumber(out, floor.Height());
+    out += ';';
+    AppendNumber(out, floor.OffsetX);
+    out += ';';
+    AppendNumber(out, floor.OffsetY);
+    out += ");";
+    out += kCrLf;
+    out += kColumnsComment;
+    out += kCrLf;
+    const TSquares& columns = floor.Squares;
+    for (std::size_t x = 0; x < columns.size();) {
+        std::size_t run = 1;
+        while (x + run < columns.size() && columns[x + run] == columns[x]) ++run;
+        if (run >= 2) {
+            AppendNumber(out, static_cast<int64_t>(run));
+            out += ';';
+            out += kCrLf;
+        }
+        WriteColumn(out, columns[x]);
+        x += run;
+        out += x < columns.size() ? "];" : "]";
+        out += kCrLf;
+    }
+    out += last ? "}\r\n" : "};\r\n\r\n";
+}
+
+void WriteHeader(std::string& out, const TMorvaneMap& map) {
+    auto line = [&out](std::string_view keyword, std::string_view value) {
+        out += keyword;
+        out += ' ';
+        out += value;
+        out += kCrLf;
+    };
+    out += kHeaderComment;
+    out += kCrLf;
+    out += kMagic;
+    out += kCrLf;
+    line("MAPAUTHOR", map.MapAuthor);
+    line("MAPNAME", map.MapName);
+    line("DEFAULTFLOORWIDTH", std::to_string(map.DefaultFloorWidth));
+    line("DEFAULTFLOORHEIGHT", std::to_string(map.DefaultFloorHeight));
+    line("FLOORCOUNT", std::to_string(map.Floors.size()));
+}
+
+void WriteFooter(std::string& out, const TMorvaneMap& map) {
+    out += "# Footer here...\r\nFOOTER\r\n";
+    if (map.Legends.empty()) return;
+    out += "LEGENDS\r\n";
+    for (std::size_t i = 0; i < map.Legends.size(); ++i) {
+        const TLegend& legend = map.Legends[i];
+        if (legend.Text.empty()) continue;
+        AppendNumber(out, static_cast<int64_t>(i));
+        if (legend.Flags == 0) {
+            out += ' ';
+        } else {
+            out += '-';
+            AppendNumber(out, legend.Flags);
+            out += '-';
+        }
+        out += legend.Text;
+        out += kCrLf;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reader.
+
+// The load log. Kept open for the whole load and flushed after every pass, so it is complete up
+// to the last finished pass. Its size is bounded so that a hostile file cannot fill the disk.
+class TLoadLog {
+  public:
+    TLoadLog(const fs::path& folder, std::size_t limit) : m_left(limit) {
+        if (folder.empty()) return;
+        m_file = std::fopen((folder / "LoadingDBG.rep").c_str(), "wb");
+        if (m_file) m_buffer.reserve(kChunk + 4096);
+    }
+    ~TLoadLog() {
+        EndPass();
+        if (m_file) std::fclose(m_file);
+    }
+    TLoadLog(const TLoadLog&) = delete;
+    TLoadLog& operator=(const TLoadLog&) = delete;
+
+    bool On() const { return m_file != nullptr && m_left > 0; }
+
+    TLoadLog& operator<<(std::string_view text) {
+        if (!On()) return *this;
+        if (text.size() >= m_left) {
+            m_buffer.append(text.substr(0, m_left));
+            m_buffer += "\r\n** Log too long, the rest is left out\r\n";
+            m_left = 0;
+        } else {
+            m_buffer.append(text);
+            m_left -= text.size();
+        }
+        if (m_buffer.size() >= kChunk) Flush();
+        return *this;
+    }
+    TLoadLog& operator<<(int64_t value) {
+        if (!On()) return *this;
+        std::string s;
+        AppendNumber(s, value);
+        return *this << std::string_view(s);
+    }
+    TLoadLog& operator<<(char c) { return *this << std::string_view(&c, 1); }
+    void EndLine() { *this << kCrLf; }
+    void EndPass() { Flush(); }
+
+  private:
+    static constexpr std::size_t kChunk = 1 << 20;
+    void Flush() {
+        if (!m_file || m_buffer.empty()) return;
+        std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file);
+        std::fflush(m_file);
+        m_buffer.clear();
+    }
+    std::FILE* m_file = nullptr;
+    std::string m_buffer;
+    std::size_t m_left;
+};
+
+// Lines of the file text, read forward; CR LF and LF both end a line.
+class TLineReader {
+  public:
+    explicit TLineReader(std::string_view text) : m_text(text) {}
+    bool AtEnd() const { return m_pos >= m_text.size(); }
+    // The next line; an empty text at the end of the file.
+    std::string_view Next() {
+        if (AtEnd()) return {};
+        const std::size_t end = m_text.find('\n', m_pos);
+        const std::size_t stop = end == std::string_view::npos ? m_text.size() : end;
+        std::string_view line = m_text.substr(m_pos, stop - m_pos);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        m_pos = end == std::string_view::npos ? m_text.size() : end + 1;
+        return line;
+    }
+    // The next line that is neither empty nor a comment; an empty text at the end of the file.
+    std::string_view NextData() {
+        while (!AtEnd()) {
+            std::string_view line = Next();
+            if (!line.empty() && line[0] != '#') return line;
+        }
+        return {};
+    }
+    // The next line that is not empty (comments included); false at the end of the file.
+    bool NextNonEmpty(std::string_view& line) {
+        while (!AtEnd()) {
+            line = Next();
+            if (!line.empty()) return true;
+        }
+        return false;
+    }
+
+  private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+void TrimFront(std::string_view& text, char c) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == c) ++i;
+    text.remove_prefix(i);
+}
+
+void TrimBack(std::string_view& text, char c) {
+    std::size_t n = text.size();
+    while (n > 0 && text[n - 1] == c) --n;
+    text = text.substr(0, n);
+}
+
+// A square's text "(a;b;c;d;e;f;g)"; anything not in brackets gives a square of zeros, and an
+// empty field ends the fields.
+TSquare ParseSquare(std::string_view text) {
+    TSquare sq;
+    if (text.size() < 2 || text.front() != '(' || text.back() != ')') return sq;
+    text = text.substr(1, text.size() - 2);
+    uint16_t* fields[7] = {&sq.Surface,   &sq.Status,    &sq.LegendIndex, &sq.Reserved1,
+                           &sq.Reserved2, &sq.Reserved3, &sq.Reserved4};
+    for (uint16_t* field : fields) {
+        const std::size_t semi = text.find(';');
+        const std::string_view value = text.substr(0, semi);
+        if (value.empty()) break;
+        const int32_t number = ParseIntOr(value, 0);
+        *field = static_cast<uint16_t>(number < 0 ? 0 : number);
+        text = semi == std::string_view::npos ? std::string_view() : text.substr(semi + 1);
+    }
+    return sq;
+}
+
+// Reads one bracketed column's inner text into `column` (nullptr: a column outside the floor,
+// read for the log only).
+void ReadColumn(TLoadLog& log, TSquareFlight* column, std::string_view text) {
+    const int64_t height = column ? static_cast<int64_t>(column->size()) : 0;
+    int64_t row = 0;
+    TrimBack(text, ' ');
+    for (;;) {
+        TrimFront(text, ';');
+        TrimFront(text, ' ');
+        // An empty last piece (a column ending in ";" or a space) is skipped.
+        if (text.empty()) break;
+        int64_t repeat = 1;
+        std::string_view squareText;
+        if (text[0] == '(') {
+            const std::size_t close = text.find(')');
+            if (close == std::string_view::npos) break;  // "(" without ")": rest of column left
+            squareText = text.substr(0, close + 1);
+            text.remove_prefix(close + 1);
+        } else {
+            const std::size_t semi = text.find(';');
+            if (semi == std::string_view::npos) break;  // a count with no square after it
+            const int32_t count = ParseIntOr(text.substr(0, semi), 1);
+            if (count >= 2) {
+                repeat = count;
+                log << static_cast<int64_t>(count) << " x ";
+            }
+            text.remove_prefix(semi + 1);
+            const std::size_t open = text.find('(');
+            if (open == std::string_view::npos) break;
+            const std::size_t close = text.find(')', open);
+            if (close == std::string_view::npos) break;
+            squareText = text.substr(open, close - open + 1);
+            text.remove_prefix(close + 1);
+        }
+        const TSquare sq = ParseSquare(squareText);
+        log << squareText << " | ";
+        if (row < height) (*column)[row] = sq;
+        if (repeat >= 2) {
+            // Copies are clamped to the column; those that would fall outside are logged once.
+            const int64_t last = row + repeat - 1;
+            const int64_t lastInside = std::min(last, height - 1);
+            for (int64_t r = row + 1; r <= lastInside; ++r) (*column)[r] = sq;
+            if (last >= height) log << " !X! ";
+        }
+        row = std::min(row + repeat, height);
+    }
+    log.EndLine();
+}
+
+// The floor body: columns with their repeat counts. floor is nullptr for a block that is not
+// stored. Returns false when a piece was unreadable (the rest of the body is left out).
+bool ReadFloorBody(TLoadLog& log, TFloor* floor, std::string_view text) {
+    const int64_t width = floor ? floor->Width() : 0;
+    int64_t col = -1;
+    TrimBack(text, ' ');
+    for (;;) {
+        TrimFront(text, ' ');
+        if (text.empty()) return true;
+        int64_t repeat = 1;
+        std::string_view column;
+        if (text[0] == '[') {
+            const std::size_t close = text.find(']');
+            if (close == std::string_view::npos) return false;
+            column = text.substr(0, close + 1);
+            text.remove_prefix(std::min(close + 2, text.size()));
+            log << "** Column extracted: " << column;
+            log.EndLine();
+        } else {
+            const std::size_t semi = text.find(';');
+            if (semi == std::string_view::npos) return false;
+            const int32_t count = ParseIntOr(text.substr(0, semi), 0);
+            if (count >= 2) {
+                repeat = count;
+                log << "** Column repetition count loaded: " << static_cast<int64_t>(count);
+                log.EndLine();
+            }
+            text.remove_prefix(semi + 1);
+            const std::size_t close = text.find(']');
+            if (close == std::string_view::npos) return false;
+            const std::size_t open = text.substr(0, close).find('[');
+            if (open == std::string_view::npos) return false;  // a count with no column
+            column = text.substr(open, close - open + 1);
+            text.remove_prefix(std::min(close + 2, text.size()));
+        }
+        ++col;
+        TSquareFlight* target = col < width ? &floor->Squares[col] : nullptr;
+        ReadColumn(log, target, column.substr(1, column.size() - 2));
+        if (repeat >= 2) {
+            log << "** Copying column [";
+            const int64_t last = col + repeat - 1;
+            const int64_t lastInside = target ? std::min(last, width - 1) : col;
+            for (int64_t c = col + 1; c <= lastInside; ++c) {
+                floor->Squares[c] = *target;
+                log << '|';
+            }
+            if (last > lastInside) log << 'X';
+            log << "] Done";
+            log.EndLine();
+            col = std::max(col, std::min(last, width));
+        }
+        log.EndLine();
+    }
+}
+
+struct TFloorHeader {
+    std::string Name;
+    int32_t Width = 10;
+    int32_t Height = 10;
+    int32_t OffsetX = 0;
+    int32_t OffsetY = 0;
+};
+
+// "("name";width;height;offsetX;offsetY)": the name between the first and the last quote, then
+// after the last quote and the character that follows it the four numbers.
+TFloorHeader ParseFloorHeader(std::string_view header) {
+    TFloorHeader result;
+    const std::size_t firstQuote = header.find('"');
+    const std::size_t lastQuote = header.rfind('"');
+    if (firstQuote != std::string_view::npos && lastQuote != firstQuote)
+        result.Name = CutTo(std::string(header.substr(firstQuote + 1, lastQuote - firstQuote - 1)),
+                            MaxNameLength);
+    if (result.Name.empty()) result.Name = kUnnamedFloor;
+    // Without quotes the numbers start right after the "(".
+    const std::size_t start = lastQuote == std::string_view::npos ? 1 : lastQuote + 2;
+    std::string_view rest = header.substr(std::min(start, header.size()));
+    int32_t* values[4] = {&result.Width, &result.Height, &result.OffsetX, &result.OffsetY};
+    for (int32_t* value : values) {
+        const std::size_t stop = rest.find_first_of(";)");
+        *value = ParseIntOr(rest.substr(0, stop), *value);
+        if (stop == std::string_view::npos || rest[stop] == ')') break;
+        rest.remove_prefix(stop + 1);
+    }
+    return result;
+}
+
+class TMapReader {
+  public:
+    TMapReader(std::string_view text, TLoadLog& log) : m_lines(text), m_log(log) {}
+
+    // True when the file describes a map; it is then in `result`.
+    bool Read(TMorvaneMap& result) {
+        while ((!m_lines.AtEnd() || !m_line.empty()) && !m_failed && !m_finished) {
+            Pass();
+            m_log.EndPass();
+        }
+        if (m_failed) return false;
+        if (!HeaderComplete()) {
+            m_log << "** The file ends before the map header is complete";
+            m_log.EndLine();
+            return false;
+        }
+        if (!FillMissingFloors()) return false;
+        result = std::move(m_map);
+        return true;
+    }
+
+  private:
+    enum class TPhase { BeforeMagic, Header, Floor };
+
+    void Fail(std::string_view why) {
+        m_log << "** " << why << ", loading stopped";
+        m_log.EndLine();
+        m_failed = true;
+    }
+
+    bool HeaderComplete() const {
+        return m_phase != TPhase::BeforeMagic && !m_map.MapName.empty() &&
+               !m_map.MapAuthor.empty() && m_floorCount > 0;
+    }
+
+    void Pass() {
+        if (m_line.empty()) {
+            m_line = m_lines.Next();
+            m_log << "** New line loaded: " << std::string_view(m_line);
+            m_log.EndLine();
+        }
+        if (m_line.empty() || m_line[0] == '#') {
+            m_line.clear();
+            return;
+        }
+        TrimSpaces(m_line);
+        switch (m_phase) {
+            case TPhase::BeforeMagic:
+                if (m_line != kMagic) return Fail("Not a map file");
+                InitMap(m_map, "", "");
+                m_phase = TPhase::Header;
+                m_log << "** " << kMagic << " found";
+                m_log.EndLine();
+                m_line.clear();
+                return;
+            case TPhase::Header:
+                return HeaderLine();
+            case TPhase::Floor:
+                return FloorBlock();
+        }
+    }
+
+    void HeaderLine() {
+        const std::string_view line = m_line;
+        if (StartsWith(line, "MAPAUTHOR")) {
+            m_map.MapAuthor = CutTo(Trimmed(line.substr(9)), MaxNameLength);
+            m_log << "** Map Author loaded";
+        } else if (StartsWith(line, "MAPNAME")) {
+            m_map.MapName = CutTo(Trimmed(line.substr(7)), MaxNameLength);
+            m_log << "** Map Name loaded";
+        } else if (StartsWith(line, "FLOORCOUNT")) {
+            const int32_t count = ParseIntOr(line.substr(10), 0);
+            if (count <= 0) return Fail("Bad floor count");
+            if (count > MaxFloorCount) return Fail("Floor count too large");
+            SetFloorCount(count);
+            m_log << "** Floor count loaded";
+        } else if (StartsWith(line, "DEFAULTFLOORWIDTH") ||
+                   StartsWith(line, "DEFAULTFLOORHEIGHT")) {
+            const bool width = line[12] == 'W';
+            int32_t value = ParseIntOr(line.substr(width ? 17 : 18), 9);
+            if (value < 10) value = 10;
+            if (value > MaxFloorSide) return Fail("Default floor size too large");
+            (width ? m_map.DefaultFloorWidth : m_map.DefaultFloorHeight) = value;
+            m_log << (width ? "** Map DefFlrWidth loaded" : "** Map DefFlrHeight loaded");
+        } else if (!HeaderComplete()) {
+            return Fail("Unexpected line before the header is complete");
+        } else if (line.find('{') != std::string_view::npos) {
+            ++m_floorIndex;
+            m_phase = TPhase::Floor;
+            m_log.EndLine();
+            m_log.EndLine();
+            for (int i = 0; i < 2; ++i) (m_log << kSeparatorLine).EndLine();
+            (m_log << "               NEW FLOOR SECTION              ").EndLine();
+            for (int i = 0; i < 2; ++i) (m_log << kSeparatorLine).EndLine();
+            (m_log << "** FLINE = ->" << line << "<-").EndLine();
+            return;  // the line stays: it may hold the floor header already
+        } else if (StartsWith(line, "FOOTER")) {
+            (m_log << "** FOOTER Found...").EndLine();
+            if (StartsWith(m_lines.Next(), "LEGENDS")) ReadLegends();
+            m_finished = true;
+            return;
+        } else {
+            return Fail("Unexpected line between floor blocks");
+        }
+        m_log.EndLine();
+        m_line.clear();
+    }
+
+    // Floors are materialised only when their block comes (or at the end), so that floor count
+    // lines cost nothing however often they repeat.
+    void SetFloorCount(int32_t count) {
+        m_floorCount = count;
+        while (static_cast<int32_t>(m_map.Floors.size()) > count) {
+            const TFloor& floor = m_map.Floors.back();
+            m_squareCount -= static_cast<int64_t>(floor.Width()) * floor.Height();
+            m_map.Floors.pop_back();
+        }
+    }
+
+    void FloorBlock() {
+        // The header may be spread over several lines.
+        if (m_line.find('(') == std::string::npos) {
+            for (;;) {
+                if (m_lines.AtEnd()) return Fail("No floor header");
+                const std::string_view piece = m_lines.NextData();
+                m_line += piece;
+                (m_log << "** Expanding FLINE to ->" << std::string_view(m_line) << "<-").EndLine();
+                if (piece.find('(') != std::string_view::npos) break;
+            }
+        } else {
+            (m_log << "** Floor header included. ").EndLine();
+        }
+        if (m_lines.AtEnd()) return Fail("The file ends after the floor header");
+        const std::size_t open = m_line.find('(');
+        const int close = LastCharPos(m_line, ')') - 1;
+        if (close < 0 || static_cast<std::size_t>(close) <= open)
+            return Fail("Unusable floor header");
+        const std::string_view headerText =
+            std::string_view(m_line).substr(open, static_cast<std::size_t>(close) - open + 1);
+        const TFloorHeader header = ParseFloorHeader(headerText);
+        (m_log << "** Extracted Floor header: ->" << headerText << "<-").EndLine();
+        (m_log << "Floor dimensions: " << int64_t{header.Width} << ';' << int64_t{header.Height})
+            .EndLine();
+        (m_log << "Floor alignment: " << int64_t{header.OffsetX} << ';' << int64_t{header.OffsetY})
+            .EndLine();
+        if (header.Width <= 0 || header.Height <= 0) return Fail("Floor without squares");
+        if (header.Width > MaxFloorSide || header.Height > MaxFloorSide)
+            return Fail("Floor too large");
+
+        TFloor* floor = nullptr;
+        if (m_floorIndex < m_floorCount) {
+            const int64_t squares = static_cast<int64_t>(header.Width) * header.Height;
+            if (m_squareCount + squares > MaxMapSquares) return Fail("Map too large");
+            m_squareCount += squares;
+            if (static_cast<int32_t>(m_map.Floors.size()) <= m_floorIndex)
+                m_map.Floors.resize(m_floorIndex + 1);
+            floor = &m_map.Floors[m_floorIndex];
+            floor->Name = header.Name;
+            floor->OffsetX = header.OffsetX;
+            floor->OffsetY = header.OffsetY;
+            floor->Squares.assign(header.Width, TSquareFlight(header.Height));
+        } else {
+            (m_log << "** Floor block beyond FLOORCOUNT, not stored").EndLine();
+        }
+
+        m_line.clear();
+        m_log << "** Loading FLOOR CONTENTS... ";
+        m_body.clear();
+        while (!m_lines.AtEnd()) {
+            const std::string_view piece = m_lines.NextData();
+            m_body += piece;
+            if (piece.find('}') != std::string_view::npos) break;
+        }
+        (m_log << " LOADED. ").EndLine();
+        m_log.EndLine();
+        // Everything from the last "}" on goes; a body without "}" is dropped whole.
+        const std::size_t end = m_body.rfind('}');
+        const std::string_view body =
+            std::string_view(m_body).substr(0, end == std::string::npos ? 0 : end);
+        if (!ReadFloorBody(m_log, floor, body))
+            (m_log << "** Unreadable floor contents, the rest of the floor is left out").EndLine();
+        m_phase = TPhase::Header;
+    }
+
+    void ReadLegends() {
+        std::string line = Trimmed(m_lines.Next());
+        while (LegendLine(line)) {
+            std::string_view next;
+            if (!m_lines.NextNonEmpty(next)) break;
+            line = Trimmed(next);
+        }
+    }
+
+    // One legend line: "index text" or "index<sep>flags<sep>text". False ends the section.
+    bool LegendLine(std::string_view line) {
+        m_log << line << " Analyzis: [";
+        const bool accepted = !line.empty() && line[0] >= '0' && line[0] <= '9' &&
+                              line.find_first_of(" -") != std::string_view::npos;
+        if (!accepted) {
+            (m_log << "]").EndLine();
+            return false;
+        }
+        m_log << "Potential OK - ";
+        std::size_t i = 0;
+        int64_t index = 0;
+        for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
+            index = std::min<int64_t>(index * 10 + (line[i] - '0'), kMaxLegendIndex + 1);
+        const std::string_view indexText = line.substr(0, i);
+        int64_t flags = 0;
+        std::string_view text;
+        if (line[i] == ' ') {
+            m_log << "Seems basic - Index: " << indexText << " - ";
+            text = line.substr(i + 1);
+        } else {
+            m_log << "Seems flagged - Index: " << indexText << " - ";
+            std::size_t j = i + 1;
+            for (; j < line.size() && line[j] >= '0' && line[j] <= '9'; ++j)
+                flags = std::min<int64_t>(flags * 10 + (line[j] - '0'), 256);
+            if (j >= line.size()) {
+                (m_log << "]").EndLine();  // ends within the flags: nothing to store
+                return true;
+            }
+            if (flags > 255) flags = 0;
+            m_log << "Flag: " << flags << " - ";
+            text = line.substr(j + 1);
+        }
+        (m_log << "Text: " << text << "]").EndLine();
+        // Index 0 is the placeholder; indices no square can refer to are not stored.
+        if (index >= 1 && index <= kMaxLegendIndex) {
+            if (static_cast<int64_t>(m_map.Legends.size()) <= index)
+                m_map.Legends.resize(static_cast<std::size_t>(index) + 1);
+            TLegend& legend = m_map.Legends[static_cast<std::size_t>(index)];
+            legend.Text = CutTo(std::string(text), MaxLegendLength);
+            legend.Flags = static_cast<uint8_t>(flags);
+        }
+        return true;
+    }
+
+    // Floors announced but without a block (or without squares) get the default size, so no
+    // floor is ever left without squares.
+    bool FillMissingFloors() {
+        m_map.Floors.resize(m_floorCount);
+        for (std::size_t i = 0; i < m_map.Floors.size(); ++i) {
+            TFloor& floor = m_map.Floors[i];
+            if (!floor.Squares.empty()) continue;
+            const int64_t squares =
+                static_cast<int64_t>(m_map.DefaultFloorWidth) * m_map.DefaultFloorHeight;
+            if (m_squareCount + squares > MaxMapSquares) {
+                Fail("Map too large");
+                return false;
+            }
+            m_squareCount += squares;
+            if (floor.Name.empty()) floor.Name = kUnnamedFloor;
+            floor.Squares.assign(m_map.DefaultFloorWidth, TSquareFlight(m_map.DefaultFloorHeight));
+            (m_log << "** Floor " << static_cast<int64_t>(i + 1)
+                   << " missing in the file, given the default size")
+                .EndLine();
+        }
+        m_log.EndPass();
+        return true;
+    }
+
+    TLineReader m_lines;
+    TLoadLog& m_log;
+    TMorvaneMap m_map;
+    std::string m_line;
+    std::string m_body;
+    TPhase m_phase = TPhase::BeforeMagic;
+    int32_t m_floorCount = 0;
+    int32_t m_floorIndex = -1;
+    int64_t m_squareCount = 0;
+    bool m_failed = false;
+    bool m_finished = false;
+};
+
+}  // namespace
+
+std::string MapFileText(const TMorvaneMap& map) {
+    std::string out;
+    std::size_t squares = 0;
+    for (const TFloor& floor : map.Floors)
+        squares += static_cast<std::size_t>(floor.Width()) * floor.Height();
+    // Runs shrink most maps a lot; this only saves the first few reallocations.
+    out.reserve(4096 + squares * 4);
+    WriteHeader(out, map);
+    for (std::size_t i = 0; i < map.Floors.size(); ++i)
+        WriteFloor(out, map.Floors[i], i + 1 == map.Floors.size());
+    WriteFooter(out, map);
+    return out;
+}
+
+void SaveMapFile(const TMorvaneMap& map, const fs::path& path) {
+    WriteFileAtomically(path, MapFileText(map));
+}
+
+int LoadMapFile(const fs::path& path, TMorvaneMap& map, const fs::path& logFolder) {
+    std::string text;
+    bool readable = false;
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec)) {
+        try {
+            text = ReadWholeFile(path);
+            readable = true;
+        } catch (const std::exception&) {
+        }
+    }
+    // Room for the ordinary trace of the file and then some; a hostile file gets its log cut.
+    TLoadLog log(logFolder, (std::size_t{16} << 20) + 4 * text.size());
+    if (!readable) {
+        (log << "** Cannot read the file").EndLine();
+        return -1;
+    }
+    TMapReader reader(text, log);
+    try {
+        return reader.Read(map) ? 0 : -1;
+    } catch (const std::exception&) {
+        return -1;  // out of memory
+    }
+}
