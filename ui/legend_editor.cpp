@@ -100,12 +100,14 @@ TQALlegendEditor::TQALlegendEditor(const TConfig& config, QWidget* parent) : QDi
             "pořadí.\r2) Základní velikost je \"Normální\", zbývající možnosti "
             "znamenají \"změnu\""));
     auto* sizeLayout = new QGridLayout(sizeBox);
+    sizeLayout->setContentsMargins(6, 2, 6, 2);
+    sizeLayout->setVerticalSpacing(0);
     LegendSizeFlagRadio = new QButtonGroup(this);
     const char* const sizeNames[] = {"Normální", "Menší", "Hodně velká", "Velká"};
     for (int i = 0; i < 4; ++i) {
         auto* r = new QRadioButton(QString::fromUtf8(sizeNames[i]), sizeBox);
         LegendSizeFlagRadio->addButton(r, i);
-        sizeLayout->addWidget(r, i % 2, i / 2);
+        sizeLayout->addWidget(r, i, 0);
     }
     LegendSizeFlagRadio->button(0)->setChecked(true);
 
@@ -114,6 +116,8 @@ TQALlegendEditor::TQALlegendEditor(const TConfig& config, QWidget* parent) : QDi
         Tip("Aktuální přiřazení barev vidíte v okýnkách vedle možností,\r"
             "počítejte nicméně s tím, že správci serveru mohou provést změnu."));
     auto* colorLayout = new QGridLayout(colorBox);
+    colorLayout->setContentsMargins(6, 2, 6, 2);
+    colorLayout->setVerticalSpacing(0);
     LegendColorFlagRadio = new QButtonGroup(this);
     const char* const colorNames[] = {"Základní", "Přátelská", "Varovná", "Nebezpečná"};
     const char* const swatchNames[] = {"ShowColorBasic", "ShowColorFriendly", "ShowColorWarning",
@@ -131,8 +135,8 @@ TQALlegendEditor::TQALlegendEditor(const TConfig& config, QWidget* parent) : QDi
             swatch->setPixmap(fill);
         }
         ShowColor[i] = swatch;
-        colorLayout->addWidget(swatch, i % 2, (i / 2) * 2);
-        colorLayout->addWidget(r, i % 2, (i / 2) * 2 + 1);
+        colorLayout->addWidget(swatch, i, 0);
+        colorLayout->addWidget(r, i, 1);
     }
     LegendColorFlagRadio->button(0)->setChecked(true);
 
