@@ -1,0 +1,135 @@
+// qal, the map editor: the start-up sequence under the splash window, the main loop, and
+// "qalconfig.cfg" written when the main window closes.
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QProxyStyle>
+#include <QTranslator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cell_painter.h"
+#include "config.h"
+#include "folders.h"
+#include "main_window.h"
+#include "map_model.h"
+#include "new_map_dialog.h"
+#include "qal_gfx.h"
+#include "qt_dialogs.h"
+#include "splash_screen.h"
+#include "startup_tiles.h"
+#include "tile_catalogue.h"
+#include "wait_windows.h"
+
+namespace {
+
+// Hints show 100 ms after the pointer rests (and stay about 10 s, Qt's own display time).
+class THintStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay) return 100;
+        if (hint == SH_ToolTip_FallAsleepDelay) return 10000;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// The drawing code keeps the font names of the original platform; Debian's fonts stand in.
+void SubstituteFonts() {
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial Rounded MT Bold"),
+                              QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+}
+
+// The standard dialogs (file dialogs above all) speak Czech when Qt's translation is installed.
+void InstallCzechTranslation(QApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_cs"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(translator);
+    else
+        delete translator;
+}
+
+// What lives for the whole run besides the windows.
+struct TProgram {
+    TEditorState Editor;
+    TConfig Config;
+    TFolders Folders;
+    TTileCatalogue Catalogue;
+    TGridPictures Pictures;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QAL"));
+    QApplication::setStyle(new THintStyle);
+    SubstituteFonts();
+    InstallCzechTranslation(app);
+
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(QString::fromLocal8Bit(argv[i]).toStdString());
+
+    TProgram program;
+    TQtDialogs dialogs;
+    std::unique_ptr<TQALmain> mainWindow;
+    std::unique_ptr<TQALgfx> tileWindow;
+    {
+        // The splash window is freed when this block ends, also when a step throws.
+        program.Folders = TFolders(ProgramFolderOfProcess());
+        LoadStartupConfig(program.Config, program.Folders.ProgramFolder, arguments);
+        const TUserSwitches switches = ReadUserSwitches(program.Config);
+        auto splash = std::make_unique<TQALsplash>(
+            SplashLookFor(switches.MorvaneMode, switches.UlmarMode));
+        splash->SetProgressMax(15);
+        splash->show();
+        splash->PaintNow();
+
+        // The windows one after another, the bar advancing after each.
+        mainWindow = std::make_unique<TQALmain>(program.Editor, dialogs, program.Folders,
+                                                program.Config);
+        dialogs.SetParent(mainWindow.get());
+        splash->Advance();
+        splash->Advance();  // bulk changer
+        splash->Advance();  // about screen
+        splash->Advance();  // floor manager
+        mainWindow->SetNewMapDialog(new TQALnewmap(dialogs, mainWindow.get()));
+        splash->Advance();
+        splash->Advance();  // legend editor
+        splash->Advance();  // legend overview
+        auto* loading = new TQALloading(mainWindow.get());
+        splash->Advance();
+        auto* saving = new TQALsaving(mainWindow.get());
+        mainWindow->SetWaitWindows(loading, saving);
+        splash->Advance();
+        splash->Advance();  // help window
+        splash->Advance();  // picture help
+        splash->ShowWaitingText(true);
+        splash->Advance();  // export parameters
+
+        // The tile window: the catalogue with its scaled and pencil pictures.
+        const TStartupMasks masks = LoadTilesForStartup(program.Catalogue, program.Folders);
+        program.Pictures = {&program.Catalogue, masks.UnKnownMask,  masks.UnKnown2Mask,
+                            masks.UnSeenMask,   masks.UnSeen2Mask, MakeTopLeftImage()};
+        tileWindow = std::make_unique<TQALgfx>(&program.Catalogue, mainWindow.get());
+        mainWindow->SetTiles(&program.Catalogue, &program.Pictures);
+        splash->ShowWaitingText(false);
+        splash->Advance();
+        splash->Advance();  // export floor query
+    }
+
+    // The first activation applies the configuration and opens the last map.
+    mainWindow->show();
+    mainWindow->Activate();
+    return app.exec();
+}

@@ -1,0 +1,597 @@
+#include "main_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "cp1250.h"
+#include "edit_grid.h"
+#include "floor_list.h"
+#include "help_bar.h"
+#include "new_map_dialog.h"
+#include "qt_dialogs.h"
+#include "text_helpers.h"
+#include "tile_table.h"
+#include "wait_windows.h"
+
+namespace {
+
+QString FromCp1250(const std::string& bytes) {
+    return QString::fromUtf8(Cp1250ToUtf8(bytes).c_str());
+}
+
+constexpr int FloorListHeight = 43;
+constexpr int HelpGroupHeight = 54;
+
+}  // namespace
+
+TQALmain::TQALmain(TEditorState& editor, UserDialogs& dialogs, const TFolders& folders,
+                   const TConfig& config, QWidget* parent)
+    : QMainWindow(parent),
+      m_editor(editor),
+      m_dialogs(dialogs),
+      m_folders(folders),
+      m_config(config) {
+    setObjectName(QStringLiteral("QALmainform"));
+    // The design font: "MS Sans Serif" 8 pt, 11 pixels high (a Debian font stands in).
+    QFont designFont(QStringLiteral("MS Sans Serif"));
+    designFont.setPixelSize(11);
+    setFont(designFont);
+    m_commands = std::make_unique<TMapCommands>(m_editor, m_dialogs, m_folders, *this);
+    // The folders are made here as well, so a window made without the start-up has them too.
+    m_folders.CreateFolders();
+
+    BuildLayout();
+    BuildMenus();
+    BuildToolBar();
+
+    resize(536, 566);
+    setMinimumWidth(400);
+    m_fastRunBar->setVisible(false);
+    SelectTab(TabNone);
+    ShowGroups(nullptr);
+    MapFloorListUpdate();
+    PrepareEditGrid(-1, m_window.SquareSize);
+    HelpGroupUpdate();
+    // The window sees key releases of its controls too (Shift opens the tile-set filter).
+    qApp->installEventFilter(this);
+}
+
+TQALmain::~TQALmain() { qApp->removeEventFilter(this); }
+
+// ---- layout ----
+
+void TQALmain::BuildLayout() {
+    auto* central = new QWidget(this);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(2, 2, 2, 2);
+    outer->setSpacing(2);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(2);
+    middle->addWidget(BuildToolPanel());
+
+    m_grid = new TEditGrid(central);
+    m_grid->setObjectName(QStringLiteral("EG"));
+    m_grid->SetSources(&m_editor, &m_window, m_pictures);
+    middle->addWidget(m_grid, 1);
+    outer->addLayout(middle, 1);
+
+    m_helpGroup = new QGroupBox(QStringLiteral("Nápověda"), central);
+    m_helpGroup->setObjectName(QStringLiteral("HelpGroup"));
+    auto* helpLayout = new QVBoxLayout(m_helpGroup);
+    helpLayout->setContentsMargins(4, 0, 4, 2);
+    m_helpLabel = new QLabel(QStringLiteral("[ NÁPOVĚDA ]"), m_helpGroup);
+    m_helpLabel->setObjectName(QStringLiteral("HelpLabel"));
+    m_helpLabel->setAlignment(Qt::AlignCenter);
+    m_helpLabel->setWordWrap(true);
+    m_helpLabel->setFont(QFont(QStringLiteral("Arial"), 10));
+    helpLayout->addWidget(m_helpLabel);
+    // The bar grows when a narrow window wraps its text to more lines; Linux fonts are taller
+    // than the design's 54 pixels allow for two lines.
+    m_helpGroup->setMinimumHeight(HelpGroupHeight);
+    m_helpGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    outer->addWidget(m_helpGroup);
+
+    setCentralWidget(central);
+}
+
+QWidget* TQALmain::BuildToolPanel() {
+    m_toolGroup = new QGroupBox(QStringLiteral("Nástroje"), this);
+    m_toolGroup->setObjectName(QStringLiteral("ToolGroup"));
+    auto* layout = new QVBoxLayout(m_toolGroup);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+
+    // The tab control: two rows of tabs, none selected at start.
+    auto* tabRow = new QGridLayout;
+    tabRow->setSpacing(0);
+    const QString captions[4] = {QStringLiteral("Povrch"), QStringLiteral("Legenda"),
+                                 QStringLiteral("Oblast"), QStringLiteral("Vlákno")};
+    for (int i = 0; i < 4; ++i) {
+        auto* tab = new QToolButton(m_toolGroup);
+        tab->setText(captions[i]);
+        tab->setCheckable(true);
+        tab->setAutoRaise(false);
+        tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        tab->setObjectName(QStringLiteral("ToolTab%1").arg(i));
+        connect(tab, &QToolButton::clicked, this, [this, i] { ChooseToolTab(i); });
+        m_tabs[i] = tab;
+        tabRow->addWidget(tab, i / 2, i % 2);
+    }
+    layout->addLayout(tabRow);
+
+    // The surface group: tile-set filter, palette, status radio group.
+    m_surfaceGroup = new QGroupBox(QStringLiteral("Nástroje pro Povrch a Stav:"), m_toolGroup);
+    m_surfaceGroup->setObjectName(QStringLiteral("SurfaceGroup"));
+    auto* surface = new QVBoxLayout(m_surfaceGroup);
+    surface->setContentsMargins(4, 4, 4, 4);
+    auto* setsGroup = new QGroupBox(QStringLiteral("Sady dlaždic"), m_surfaceGroup);
+    auto* setsLayout = new QVBoxLayout(setsGroup);
+    setsLayout->setContentsMargins(4, 2, 4, 4);
+    m_schemes = new SchemeCombo(setsGroup);
+    m_schemes->setObjectName(QStringLiteral("SchemeCombo"));
+    m_schemes->setToolTip(
+        QStringLiteral("Toto pole umožňuje filtrovat (omezit) nabídku povrchů."));
+    setsLayout->addWidget(m_schemes);
+    surface->addWidget(setsGroup);
+
+    m_palette = new TileTable(m_surfaceGroup);
+    m_palette->setObjectName(QStringLiteral("TileTable"));
+    m_palette->setToolTip(QStringLiteral(
+        "Klikněte levým tlačítkem na \"povrch\", který chcete vkládat."));
+    surface->addWidget(m_palette, 1);
+
+    auto* statusGroup = new QGroupBox(QStringLiteral("Stav čtverců:"), m_surfaceGroup);
+    statusGroup->setObjectName(QStringLiteral("StatusRadio"));
+    statusGroup->setToolTip(DialogText(
+        "Zvolte, jaký nový stav chcete nastavit pomocí pravého tlačítka myši.\rSkrytý = "
+        "\"Hrdinové netuší, co se na čtverci nachází.\"\rKreslený tužkou = \"Hrdinům někdo "
+        "zakreslil dané místo do mapy.\"\rKreslený normálně = \"Hrdinové dané místo viděli.\""));
+    auto* statusLayout = new QGridLayout(statusGroup);
+    statusLayout->setContentsMargins(4, 2, 4, 2);
+    m_statusRadio = new QButtonGroup(this);
+    const QString states[3] = {QStringLiteral("Skryté"), QStringLiteral("Tužka"),
+                               QStringLiteral("Normální")};
+    for (int i = 0; i < 3; ++i) {
+        auto* radio = new QRadioButton(states[i], statusGroup);
+        radio->setObjectName(QStringLiteral("StatusRadio%1").arg(i));
+        m_statusRadio->addButton(radio, i);
+        // Two columns; "Normální" alone on the second row takes its whole width.
+        statusLayout->addWidget(radio, i / 2, i % 2, 1, i == 2 ? 2 : 1);
+    }
+    m_statusRadio->button(2)->setChecked(true);
+    connect(m_statusRadio, &QButtonGroup::idClicked, this, [this](int id) { SetStatusItem(id); });
+    surface->addWidget(statusGroup);
+    layout->addWidget(m_surfaceGroup, 1);
+
+    // The area and thread groups are filled by their tools.
+    m_areaGroup = new QGroupBox(QStringLiteral("Nástroje pro oblasti:"), m_toolGroup);
+    m_areaGroup->setObjectName(QStringLiteral("AreaGroup"));
+    new QVBoxLayout(m_areaGroup);
+    layout->addWidget(m_areaGroup, 1);
+    m_threadGroup = new QGroupBox(QStringLiteral("Nástroje pro vlákna"), m_toolGroup);
+    m_threadGroup->setObjectName(QStringLiteral("ThreadGroup"));
+    new QVBoxLayout(m_threadGroup);
+    layout->addWidget(m_threadGroup, 1);
+    // Keeps the floor list at the bottom while every group is hidden.
+    layout->addStretch(0);
+
+    m_floorList = new TFloorList(m_toolGroup);
+    m_floorList->setFixedHeight(FloorListHeight);
+    QFont listFont = m_floorList->font();
+    listFont.setPixelSize(11);
+    m_floorList->setFont(listFont);
+    QPalette listPal = m_floorList->palette();
+    listPal.setColor(QPalette::Text, Qt::blue);
+    m_floorList->setPalette(listPal);
+    m_floorList->setToolTip(DialogText(
+        "Levé tlačítko: Přechod do patra.\rPravé tlačítko: Přejmenování patra."));
+    connect(m_floorList, &TFloorList::released, this, &TQALmain::FloorListReleased);
+    layout->addWidget(m_floorList);
+
+    connect(m_schemes, &SchemeCombo::SchemeChosen, this, [this] {
+        RefillPalette();
+        m_palette->update();
+    });
+    connect(m_palette, &TileTable::TileChosen, this, &TQALmain::TileChosen);
+    return m_toolGroup;
+}
+
+void TQALmain::SetTiles(const TTileCatalogue* catalogue, const TGridPictures* pictures) {
+    m_catalogue = catalogue;
+    m_pictures = pictures;
+    m_grid->SetSources(&m_editor, &m_window, m_pictures);
+    m_schemes->SetCatalogue(catalogue);
+    m_palette->SetSources(catalogue, pictures, &m_window);
+    RefillPalette();
+    RepaintAll();
+}
+
+void TQALmain::SetNewMapDialog(TQALnewmap* dialog) { m_newMap = dialog; }
+
+void TQALmain::SetWaitWindows(TQALloading* loading, TQALsaving* saving) {
+    m_loading = loading;
+    m_saving = saving;
+}
+
+QMenu* TQALmain::Menu(TMainMenu menu) const { return m_menus[static_cast<int>(menu)]; }
+
+QAction* TQALmain::Action(const char* objectName) const {
+    return findChild<QAction*>(QString::fromLatin1(objectName));
+}
+
+// ---- activation ----
+
+bool TQALmain::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) Activate();
+    return QMainWindow::event(event);
+}
+
+bool TQALmain::eventFilter(QObject* watched, QEvent* event) {
+    // Releasing Shift anywhere in the window drops the tile-set filter down.
+    if (event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() == Qt::Key_Shift && !key->isAutoRepeat() && widget &&
+            widget->window() == this && m_surfaceGroup->isVisible() && !m_schemes->view()->isVisible())
+            m_schemes->showPopup();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TQALmain::Activate() {
+    if (!m_activated) {
+        m_activated = true;
+        m_schemes->Refill();
+        RefillPalette();
+        // Without a window manager (a bare X server) maximising is only a wish: fill the
+        // screen first.
+        if (QScreen* shown = screen()) setGeometry(shown->availableGeometry());
+        showMaximized();
+        ApplyConfiguration();
+    }
+    PrepareEditGrid(m_editor.MapOpen && m_editor.HasFloors ? m_editor.CurrentFloor : -1,
+                    m_window.SquareSize);
+    HelpGroupUpdate();
+}
+
+// ---- window operations ----
+
+void TQALmain::SetDefaultLook() {
+    m_grid->hide();
+    ShowGroups(nullptr);
+    MapFloorListUpdate();
+    m_floorList->show();
+    SelectTab(TabNone);
+    ClearUndo(m_editor.UndoHistory);
+    m_window.ActiveTool = toolNone;
+    m_window.ToolParam = 0;
+    MapFloorListUpdate();
+    HelpGroupUpdate();
+}
+
+void TQALmain::PrepareEditGrid(int floor) { PrepareEditGrid(floor, m_window.SquareSize); }
+
+void TQALmain::PrepareEditGrid(int floorIndex, int size) {
+    const auto& floors = m_editor.CurrentMap.Floors;
+    if (m_editor.MapOpen && m_editor.HasFloors && floorIndex >= 0 &&
+        floorIndex < int(floors.size()) && floors[floorIndex].Width() >= 1 &&
+        floors[floorIndex].Height() >= 1) {
+        UpdateTitle();
+        const TFloor& floor = floors[floorIndex];
+        m_grid->hide();
+        m_grid->SetLineWidth(m_window.GridLineWidth());
+        m_grid->SetGridSize(floor.Width() + 1, floor.Height() + 1, size);
+        m_grid->show();
+    } else {
+        setWindowTitle(QStringLiteral("QAL - [Žádná mapa]"));
+        m_grid->SetGridSize(0, 0, size);
+        m_grid->hide();
+        RepaintAll();
+    }
+}
+
+void TQALmain::UpdateTitle() {
+    const auto& floors = m_editor.CurrentMap.Floors;
+    const int index = m_editor.CurrentFloor;
+    if (!m_editor.MapOpen || !m_editor.HasFloors || index < 0 || index >= int(floors.size()) ||
+        floors[index].Width() < 1 || floors[index].Height() < 1) {
+        setWindowTitle(QStringLiteral("QAL - [Žádná mapa]"));
+        return;
+    }
+    QString title = QStringLiteral("QAL - [%1] - (%2) %3")
+                        .arg(FromCp1250(m_editor.CurrentMap.MapName))
+                        .arg(index + 1)
+                        .arg(FromCp1250(floors[index].Name));
+    if (m_editor.MapModified) title += QStringLiteral(" *");
+    setWindowTitle(title);
+}
+
+void TQALmain::MapFloorListUpdate() {
+    m_floorList->clear();
+    if (m_editor.MapOpen && m_editor.HasFloors) {
+        const auto& floors = m_editor.CurrentMap.Floors;
+        for (int i = 0; i < int(floors.size()); ++i)
+            m_floorList->addItem(FromCp1250(PadNumber(i + 1, 2, '0') + " - " + floors[i].Name));
+        if (m_editor.CurrentFloor >= 0 && m_editor.CurrentFloor < int(floors.size()))
+            m_floorList->setCurrentRow(m_editor.CurrentFloor);
+    } else {
+        m_floorList->addItem(m_editor.MapOpen ? QStringLiteral("- žádná patra -")
+                                              : QStringLiteral("- žádná mapa -"));
+    }
+    m_floorList->update();
+}
+
+void TQALmain::MakePanelWide(int columns) {
+    m_window.PanelWidth = columns;
+    m_palette->SetColumnCount(columns);
+    // The palette is as wide as its columns; the groups around it follow.
+    const int paletteWidth = m_palette->WidthForColumns(columns);
+    m_palette->setFixedWidth(paletteWidth);
+    // Never narrower than the groups' own titles and contents, so nothing is cut off.
+    int groupWidth = paletteWidth + 10;
+    for (QGroupBox* group : {m_surfaceGroup, m_areaGroup, m_threadGroup})
+        groupWidth = std::max(groupWidth, group->minimumSizeHint().width());
+    for (QGroupBox* group : {m_surfaceGroup, m_areaGroup, m_threadGroup})
+        group->setFixedWidth(groupWidth);
+    m_toolGroup->setFixedWidth(std::max(groupWidth + 10, m_toolGroup->minimumSizeHint().width()));
+    RefillPalette();
+}
+
+void TQALmain::HelpGroupUpdate() {
+    const bool dynamic = PlacingDynamic ? PlacingDynamic() : false;
+    const THelpBarLook look = ::HelpGroupUpdate(m_editor, m_window, dynamic);
+    if (look.Text) m_helpLabel->setText(DialogText(*look.Text));
+    if (look.Hint) m_helpLabel->setToolTip(DialogText(*look.Hint));
+    QFont font(QStringLiteral("Arial"), look.PointSize);
+    font.setBold(look.Bold);
+    m_helpLabel->setFont(font);
+    if (look.ColorRgb) {
+        QPalette pal = m_helpLabel->palette();
+        pal.setColor(QPalette::WindowText, QColor::fromRgb(*look.ColorRgb));
+        m_helpLabel->setPalette(pal);
+    }
+}
+
+void TQALmain::RepaintAll() {
+    m_grid->RepaintAll();
+    m_palette->update();
+    update();
+}
+
+void TQALmain::AfterMapCommand() {
+    MapFloorListUpdate();
+    PrepareEditGrid(m_editor.MapOpen && m_editor.HasFloors ? m_editor.CurrentFloor : -1,
+                    m_window.SquareSize);
+    HelpGroupUpdate();
+    RepaintAll();
+}
+
+// ---- tools ----
+
+int TQALmain::SelectedTab() const {
+    for (int i = 0; i < 4; ++i)
+        if (m_tabs[i]->isChecked()) return i;
+    return TabNone;
+}
+
+void TQALmain::SelectTab(int tab) {
+    for (int i = 0; i < 4; ++i) m_tabs[i]->setChecked(i == tab);
+}
+
+void TQALmain::ShowGroups(QGroupBox* shown) {
+    for (QGroupBox* group : {m_surfaceGroup, m_areaGroup, m_threadGroup})
+        group->setVisible(group == shown);
+}
+
+void TQALmain::ChooseToolTab(int tab) {
+    const int previous = m_window.ActiveTool;
+    switch (tab) {
+        case TabSurface: SurfaceToolClick(); break;
+        case TabLegend: LegendToolClick(); break;
+        case TabArea: AreaToolClick(); break;
+        case TabThread: ThreadToolClick(); break;
+        default: return;
+    }
+    if (m_window.ActiveTool == toolNone) {
+        // The tool was refused: back to the tool before, without a new help text.
+        m_window.ActiveTool = previous;
+        switch (previous) {
+            case toolSurface: SelectTab(TabSurface); break;
+            case toolThread: SelectTab(TabThread); break;
+            case toolLegend: SelectTab(TabLegend); break;
+            case toolArea: SelectTab(TabArea); break;
+            default: SelectTab(TabNone); break;
+        }
+    }
+}
+
+void TQALmain::SurfaceToolClick() {
+    if (m_editor.MapOpen && m_editor.HasFloors) {
+        m_window.ActiveTool = toolSurface;
+        SelectTab(TabSurface);
+        m_window.ClearHighlights();
+        RefillPalette();
+        ShowGroups(m_surfaceGroup);
+        m_floorList->show();
+    } else {
+        if (m_editor.MapOpen)
+            AskForCreatingFloor();
+        else
+            AskForCreatingMap();
+        m_window.ActiveTool = toolNone;
+    }
+    m_window.ToolParam = 0;
+    HelpGroupUpdate();
+    RepaintAll();
+}
+
+void TQALmain::LegendToolClick() {
+    if (m_editor.UlmarMode) {
+        // Partner-site maps carry no legends.
+        m_dialogs.Beep();
+        ShowGroups(nullptr);
+        m_window.ActiveTool = toolNone;
+    } else if (m_editor.MapOpen && m_editor.HasFloors) {
+        m_window.ActiveTool = toolLegend;
+        SelectTab(TabLegend);
+        m_window.RepeatLegend = 0;
+        ShowGroups(nullptr);
+        m_floorList->show();
+        m_window.ToolParam = 0;
+        m_window.ClearHighlights();
+    } else {
+        if (m_editor.MapOpen)
+            AskForCreatingFloor();
+        else
+            AskForCreatingMap();
+        m_window.ActiveTool = toolNone;
+    }
+    HelpGroupUpdate();
+    RepaintAll();
+}
+
+void TQALmain::AreaToolClick() {
+    if (m_editor.MapOpen && m_editor.HasFloors) {
+        m_window.ActiveTool = toolArea;
+        SelectTab(TabArea);
+        m_window.ClearHighlights();
+        ShowGroups(m_areaGroup);
+        m_floorList->show();
+    } else {
+        if (m_editor.MapOpen)
+            AskForCreatingFloor();
+        else
+            AskForCreatingMap();
+        m_window.ActiveTool = toolNone;
+    }
+    m_window.ToolParam = apSelect;
+    HelpGroupUpdate();
+    RepaintAll();
+}
+
+void TQALmain::ThreadToolClick() {
+    m_window.ClearHighlights();
+    ShowGroups(m_threadGroup);
+    m_window.ActiveTool = toolThread;
+    m_window.ToolParam = -1;
+    SelectTab(TabThread);
+    if (OnThreadToolChosen) OnThreadToolChosen();
+    HelpGroupUpdate();
+    RepaintAll();
+}
+
+void TQALmain::RefillPalette() { m_palette->Fill(m_schemes->currentIndex(), m_window.PanelWidth); }
+
+void TQALmain::TileChosen(int tile) {
+    if (m_window.ActiveTool == toolSurface) m_window.ToolParam = tile;
+    HelpGroupUpdate();
+}
+
+void TQALmain::SetStatusItem(int item) {
+    static constexpr int statuses[3] = {ssHidden, ssPencil, ssNormal};
+    if (item < 0 || item > 2) return;
+    if (m_statusRadio->checkedId() != item) m_statusRadio->button(item)->setChecked(true);
+    m_window.PaintStatus = statuses[item];
+    RefillPalette();
+    m_palette->update();
+}
+
+// ---- floor list ----
+
+void TQALmain::FloorListReleased(Qt::MouseButton button, int row) {
+    const int floorCount = int(m_editor.CurrentMap.Floors.size());
+    if (m_editor.MapOpen && m_editor.HasFloors && row >= 0 && row < floorCount) {
+        if (button == Qt::LeftButton) {
+            m_editor.CurrentFloor = row;
+            PrepareEditGrid(m_editor.CurrentFloor, m_window.SquareSize);
+            if (OnFloorChanged) OnFloorChanged();
+            HelpGroupUpdate();
+        } else {
+            TFloor& floor = m_editor.CurrentMap.Floors[row];
+            const std::optional<std::string> name = m_dialogs.InputBox(
+                "Nové jméno patra", "Zadejte nové jméno tohoto patra (ESC = Neměnit)",
+                Cp1250ToUtf8(floor.Name));
+            if (name) {
+                floor.Name = CutTo(Utf8ToCp1250(*name), MaxNameLength);
+                m_editor.MapModified = true;
+            }
+            MapFloorListUpdate();
+        }
+        return;
+    }
+    if (m_editor.HasFloors)
+        m_dialogs.Beep();
+    else if (m_editor.MapOpen)
+        m_dialogs.Info(
+            "Zde se normálně zobrazují názvy pater, která jsou ve vaší mapě, ale vaše současná "
+            "mapa žádná patra neobsahuje. Spusťte Správce pater (Ctrl+F) a nějaká patra si "
+            "vytvořte.");
+    else
+        m_dialogs.Info(
+            "Zde se normálně zobrazují názvy pater, která jsou ve vaší mapě, ale protože "
+            "momentálně nemáte otevřenou žádnou mapu, nejsou tu ani žádná patra. Vytvoření "
+            "mapy: Ctrl+N");
+}
+
+// ---- the map commands' window side ----
+
+void TQALmain::HideMainWindow() { hide(); }
+
+void TQALmain::ShowMainWindow() { show(); }
+
+void TQALmain::ShowLoadingWindow() {
+    if (!m_loading) m_loading = new TQALloading(this);
+    m_loading->ShowNow();
+}
+
+void TQALmain::HideLoadingWindow() {
+    if (m_loading) m_loading->hide();
+}
+
+void TQALmain::ShowSavingWindow() {
+    if (!m_saving) m_saving = new TQALsaving(this);
+    m_saving->ShowNow();
+}
+
+void TQALmain::HideSavingWindow() {
+    if (m_saving) m_saving->hide();
+}
+
+std::optional<TNewMapInput> TQALmain::RunNewMapDialog(const TNewMapSetup& setup) {
+    if (!m_newMap) m_newMap = new TQALnewmap(m_dialogs, this);
+    return m_newMap->Run(setup);
+}
+
+TSavedSettings TQALmain::CurrentSettings() {
+    TSavedSettings settings = m_settings;
+    settings.FastPanel = m_window.FastPanel;
+    settings.TileColumns = m_window.PanelWidth;
+    settings.SquareSize = m_window.SquareSize;
+    settings.PencilDrawing = m_window.PencilDrawing;
+    return settings;
+}
+
+void TQALmain::ExitClick() { close(); }
+
+void TQALmain::closeEvent(QCloseEvent* event) {
+    if (m_commands->ExitQuery())
+        event->accept();
+    else
+        event->ignore();
+}

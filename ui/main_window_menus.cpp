@@ -1,0 +1,434 @@
+// The main menu, the toolbar "Rychlý panel" and the display-mode commands of TQALmain.
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "edit_grid.h"
+#include "main_window.h"
+#include "qt_dialogs.h"
+#include "text_helpers.h"
+
+namespace {
+
+enum class TIcon { NewMap, OpenMap, SaveMap, CloseMap, Undo, Grid, Pencil, Ulmar };
+
+// The toolbar pictures are our own, drawn once: 24 x 24 on a transparent ground.
+QIcon MakeIcon(TIcon kind) {
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPen outline(QColor(40, 40, 40), 1.2);
+    auto page = [&](const QColor& fill) {
+        QPainterPath path;
+        path.moveTo(5, 2);
+        path.lineTo(15, 2);
+        path.lineTo(20, 7);
+        path.lineTo(20, 22);
+        path.lineTo(5, 22);
+        path.closeSubpath();
+        p.setPen(outline);
+        p.setBrush(fill);
+        p.drawPath(path);
+        p.drawLine(QPointF(15, 2), QPointF(15, 7));
+        p.drawLine(QPointF(15, 7), QPointF(20, 7));
+    };
+    switch (kind) {
+        case TIcon::NewMap:
+            page(Qt::white);
+            p.setPen(QPen(QColor(0, 128, 0), 2));
+            p.drawLine(9, 15, 16, 15);
+            p.drawLine(12.5, 11.5, 12.5, 18.5);
+            break;
+        case TIcon::OpenMap: {
+            p.setPen(outline);
+            p.setBrush(QColor(230, 190, 80));
+            p.drawRect(QRectF(2, 6, 19, 15));
+            p.setBrush(QColor(250, 215, 110));
+            QPolygonF flap;
+            flap << QPointF(5, 10) << QPointF(23, 10) << QPointF(20, 21) << QPointF(2, 21);
+            p.drawPolygon(flap);
+            break;
+        }
+        case TIcon::SaveMap:
+            p.setPen(outline);
+            p.setBrush(QColor(60, 90, 170));
+            p.drawRect(QRectF(3, 3, 18, 18));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(7, 3, 10, 7));
+            p.setBrush(QColor(200, 200, 200));
+            p.drawRect(QRectF(6, 14, 12, 7));
+            break;
+        case TIcon::CloseMap:
+            page(Qt::white);
+            p.setPen(QPen(QColor(200, 0, 0), 2.4));
+            p.drawLine(9, 11, 17, 19);
+            p.drawLine(17, 11, 9, 19);
+            break;
+        case TIcon::Undo: {
+            p.setPen(QPen(QColor(0, 0, 128), 2.6, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath arc;
+            arc.moveTo(7, 10);
+            arc.cubicTo(12, 4, 22, 7, 19, 16);
+            arc.lineTo(15, 20);
+            p.drawPath(arc);
+            p.setBrush(QColor(0, 0, 128));
+            p.setPen(Qt::NoPen);
+            QPolygonF head;
+            head << QPointF(3, 6) << QPointF(11, 6) << QPointF(5, 14);
+            p.drawPolygon(head);
+            break;
+        }
+        case TIcon::Grid:
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 128, 0));
+            p.drawRect(QRectF(2, 2, 20, 5));
+            p.drawRect(QRectF(2, 2, 5, 20));
+            p.setPen(QPen(QColor(40, 40, 40), 1));
+            for (int i = 2; i <= 22; i += 5) {
+                p.drawLine(QPointF(i, 2), QPointF(i, 22));
+                p.drawLine(QPointF(2, i), QPointF(22, i));
+            }
+            break;
+        case TIcon::Pencil: {
+            p.translate(12, 12);
+            p.rotate(45);
+            p.setPen(outline);
+            p.setBrush(QColor(240, 200, 40));
+            p.drawRect(QRectF(-3, -10, 6, 15));
+            p.setBrush(QColor(235, 200, 160));
+            QPolygonF tip;
+            tip << QPointF(-3, 5) << QPointF(3, 5) << QPointF(0, 11);
+            p.drawPolygon(tip);
+            p.setBrush(QColor(230, 120, 140));
+            p.drawRect(QRectF(-3, -12, 6, 3));
+            break;
+        }
+        case TIcon::Ulmar:
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 160, 160));
+            p.drawEllipse(QRectF(2, 2, 20, 20));
+            p.setPen(Qt::white);
+            p.setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+            p.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, QStringLiteral("U"));
+            break;
+    }
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+// Creates a menu item with its object name, caption, hint and shortcut.
+static QAction* AddItem(QWidget* owner, QMenu* menu, const char* name, const QString& caption,
+                        const QString& hint = {}, const QKeySequence& key = {}) {
+    auto* action = new QAction(caption, owner);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!hint.isEmpty()) action->setToolTip(hint);
+    if (!key.isEmpty()) action->setShortcut(key);
+    // Shortcuts work while the window has the focus anywhere, also for items in hidden menus.
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (menu) menu->addAction(action);
+    owner->addAction(action);
+    return action;
+}
+
+void TQALmain::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    const QString titles[7] = {QStringLiteral("Soubor"),   QStringLiteral("Úpravy"),
+                               QStringLiteral("Nastavení"), QStringLiteral("Zobrazení"),
+                               QStringLiteral("Export"),    QStringLiteral("Nápověda"),
+                               QStringLiteral("Debug")};
+    for (int i = 0; i < 7; ++i) {
+        m_menus[i] = bar->addMenu(titles[i]);
+        m_menus[i]->setToolTipsVisible(true);
+    }
+
+    // Soubor
+    QMenu* file = Menu(TMainMenu::File);
+    connect(AddItem(this, file, "QALmenuitemNewMap", QStringLiteral("Nová mapa"),
+                    QStringLiteral("Nová mapa (Ctrl+N)"), QKeySequence(Qt::CTRL | Qt::Key_N)),
+            &QAction::triggered, this, &TQALmain::NewMapClick);
+    connect(AddItem(this, file, "QALmenuitemSaveMap", QStringLiteral("Uložit mapu"),
+                    QStringLiteral("Uložit mapu (Ctrl+S)"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, &TQALmain::SaveMapClick);
+    connect(AddItem(this, file, "QALmenuitemSaveAs", QStringLiteral("Uložit jako..."), {},
+                    QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)),
+            &QAction::triggered, this, &TQALmain::SaveAsClick);
+    connect(AddItem(this, file, "QALmenuitemOpenMap", QStringLiteral("Otevřít mapu"),
+                    QStringLiteral("Otevřít (načíst) mapu (Ctrl+O)"),
+                    QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this, &TQALmain::OpenMapClick);
+    connect(AddItem(this, file, "QALmenuitemCloseMap", QStringLiteral("Zavřít mapu"),
+                    QStringLiteral("Zavřít mapu (Ctrl+Q)"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
+            &QAction::triggered, this, &TQALmain::CloseMapClick);
+    file->addSeparator();
+    connect(AddItem(this, file, "QALmenuitemExit", QStringLiteral("Konec"), {},
+                    QKeySequence(Qt::CTRL | Qt::Key_X)),
+            &QAction::triggered, this, &TQALmain::ExitClick);
+    QAction* secret = AddItem(this, file, "QALmenuitemSecretSave", QStringLiteral("SecretSave"));
+    secret->setVisible(false);
+    connect(secret, &QAction::triggered, this, &TQALmain::SecretSaveClick);
+    m_ulmarMenu = file->addMenu(QStringLiteral("ULMAR"));
+    m_ulmarMenu->setObjectName(QStringLiteral("QALsubmenuUlmar"));
+    m_ulmarMenu->menuAction()->setToolTip(QStringLiteral("Nabídka pro ULMAR"));
+    m_ulmarMenu->menuAction()->setVisible(false);
+    QAction* guard = AddItem(this, m_ulmarMenu, "QALmenuitemUlmarGuard", QStringLiteral("Hlídání"));
+    guard->setCheckable(true);
+    guard->setChecked(true);
+    connect(guard, &QAction::triggered, this, &TQALmain::SetUlmarGuard);
+
+    // Úpravy
+    connect(AddItem(this, Menu(TMainMenu::Edit), "QALmenuitemUndo", QStringLiteral("Zpět"),
+                    QStringLiteral("Vrátit poslední změnu (Ctrl+Z)"),
+                    QKeySequence(Qt::CTRL | Qt::Key_Z)),
+            &QAction::triggered, this, &TQALmain::UndoClick);
+
+    // Nastavení
+    QMenu* settings = Menu(TMainMenu::Settings);
+    QAction* expert = AddItem(this, settings, "QALmenuitemExpertMode", QStringLiteral("Expert"));
+    expert->setCheckable(true);
+    connect(expert, &QAction::triggered, this, &TQALmain::SetExpertMode);
+    QAction* fast = AddItem(this, settings, "QALmenuitemFastPanel", QStringLiteral("Rychlý panel"));
+    fast->setCheckable(true);
+    connect(fast, &QAction::triggered, this, &TQALmain::SetFastPanel);
+    QMenu* width = settings->addMenu(QStringLiteral("Šířka panelu"));
+    // A configured width of 4, 6, 8 or 9 ticks no item, so the group allows none.
+    m_panelWidthGroup = new QActionGroup(this);
+    m_panelWidthGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    const int widths[4] = {3, 5, 7, 10};
+    const char* widthNames[4] = {"QALmenuitemPanelWidth3", "QALmenuitemPanelWidth5",
+                                 "QALmenuitemPanelWidth7", "QALmenuitemPanelWidth10"};
+    const QString widthCaptions[4] = {QStringLiteral("3 dlaždice"), QStringLiteral("5 dlaždic"),
+                                      QStringLiteral("7 dlaždic"), QStringLiteral("10 dlaždic")};
+    for (int i = 0; i < 4; ++i) {
+        QAction* item = AddItem(this, width, widthNames[i], widthCaptions[i]);
+        item->setCheckable(true);
+        m_panelWidthGroup->addAction(item);
+        const int columns = widths[i];
+        connect(item, &QAction::triggered, this, [this, columns] { PanelWidthClick(columns); });
+        m_panelWidthActions[i] = item;
+    }
+    m_panelWidthActions[0]->setChecked(true);
+
+    // Zobrazení
+    QMenu* view = Menu(TMainMenu::View);
+    QMenu* grid = view->addMenu(QStringLiteral("Síť"));
+    grid->setToolTipsVisible(true);
+    QAction* showGrid = AddItem(this, grid, "QALmenuitemShowGrid", QStringLiteral("Zobrazit"),
+                                QStringLiteral("Zobrazit/skrýt síť (Ctrl+G)"),
+                                QKeySequence(Qt::CTRL | Qt::Key_G));
+    showGrid->setCheckable(true);
+    showGrid->setChecked(true);
+    connect(showGrid, &QAction::triggered, this, &TQALmain::SetShowGrid);
+    m_sizeMenu = view->addMenu(QStringLiteral("Velikost polí"));
+    auto* sizeGroup = new QActionGroup(this);
+    const char* sizeNames[4] = {"QALmenuitemSmallSquares", "QALmenuitemMediumSquares",
+                                "QALmenuitemSubLargeSquares", "QALmenuitemLargeSquares"};
+    const QString sizeCaptions[4] = {
+        QStringLiteral("Malá (10pix)"), QStringLiteral("Střední (20 pix)"),
+        QStringLiteral("Středně velká (30 pix)"), QStringLiteral("Velká (40 pix)")};
+    const Qt::Key sizeKeys[4] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
+    for (int i = 0; i < 4; ++i) {
+        QAction* item = AddItem(this, m_sizeMenu, sizeNames[i], sizeCaptions[i], {},
+                                QKeySequence(Qt::CTRL | sizeKeys[i]));
+        item->setCheckable(true);
+        sizeGroup->addAction(item);
+        const int size = 10 * (i + 1);
+        connect(item, &QAction::triggered, this, [this, size] { SetSquareSize(size); });
+        m_sizeActions[i] = item;
+    }
+    m_sizeActions[3]->setChecked(true);
+    connect(AddItem(this, view, "QALmenuitemRepaint", QStringLiteral("Aktualizuj"), {},
+                    QKeySequence(Qt::CTRL | Qt::Key_R)),
+            &QAction::triggered, this, &TQALmain::RepaintAll);
+    QAction* pencil = AddItem(this, view, "QALmenuitemPencilDrawing",
+                              QStringLiteral("Kresli tužkou"), QStringLiteral("Kresli tužkou"));
+    pencil->setCheckable(true);
+    pencil->setIcon(MakeIcon(TIcon::Pencil));
+    connect(pencil, &QAction::triggered, this, &TQALmain::SetPencilDrawing);
+    QAction* hints = AddItem(
+        this, view, "QALmenuitemLegendsAsHints", QStringLiteral("Ukazuj legendy"),
+        DialogText("Je-li \"zaškrtnuto\", při najetí myší nad políčko s legendou se tato legenda "
+                   "zobrazí jako \"bublinová nápověda\"."));
+    hints->setCheckable(true);
+    hints->setChecked(true);
+    connect(hints, &QAction::triggered, this, &TQALmain::SetLegendsAsHints);
+    view->setToolTipsVisible(true);
+
+    // Export, Nápověda and Debug get their items from the commands that fill them; an empty
+    // menu stays out of the bar.
+    UpdateMenuBar();
+}
+
+void TQALmain::UpdateMenuBar() {
+    for (TMainMenu m : {TMainMenu::Export, TMainMenu::Help})
+        Menu(m)->menuAction()->setVisible(!Menu(m)->isEmpty());
+    Menu(TMainMenu::Debug)->menuAction()->setVisible(m_switches.DebugMode &&
+                                                      !Menu(TMainMenu::Debug)->isEmpty());
+}
+
+void TQALmain::BuildToolBar() {
+    m_fastRunBar = new QToolBar(QStringLiteral("Rychlý panel"), this);
+    m_fastRunBar->setObjectName(QStringLiteral("FastRunBar"));
+    m_fastRunBar->setIconSize(QSize(24, 24));
+    m_fastRunBar->setMovable(false);
+    m_fastRunBar->setFloatable(false);
+    m_fastRunBar->setFixedHeight(36);
+    m_fastRunBar->toggleViewAction()->setEnabled(false);
+    addToolBar(Qt::TopToolBarArea, m_fastRunBar);
+    // The toolbar follows "Rychlý panel" alone, never the menu bar's context menu.
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    auto button = [this](QAction* action, TIcon icon) {
+        action->setIcon(MakeIcon(icon));
+        m_fastRunBar->addAction(action);
+        if (QWidget* w = m_fastRunBar->widgetForAction(action)) w->setFixedSize(31, 30);
+    };
+    button(Action("QALmenuitemNewMap"), TIcon::NewMap);
+    button(Action("QALmenuitemOpenMap"), TIcon::OpenMap);
+    button(Action("QALmenuitemSaveMap"), TIcon::SaveMap);
+    button(Action("QALmenuitemCloseMap"), TIcon::CloseMap);
+    m_fastRunBar->addSeparator();
+    button(Action("QALmenuitemUndo"), TIcon::Undo);
+    m_fastRunBar->addSeparator();
+
+    // "Velikost polí": the button toggles the grid, its arrow opens the size menu.
+    auto* sizes = new QToolButton(m_fastRunBar);
+    sizes->setObjectName(QStringLiteral("FastRunSizes"));
+    sizes->setIcon(MakeIcon(TIcon::Grid));
+    sizes->setToolTip(DialogText(
+        "Tlačítko: Zobrazit/Skrýt síť.\rNabídka : Velikost políček (Ctrl+1 - Ctrl+4)"));
+    sizes->setMenu(m_sizeMenu);
+    sizes->setPopupMode(QToolButton::MenuButtonPopup);
+    sizes->setFixedSize(43, 30);
+    connect(sizes, &QToolButton::clicked, this,
+            [this] { SetShowGrid(!m_window.ShowGrid); });
+    m_fastRunBar->addWidget(sizes);
+
+    // "Kresli tužkou": the check item itself, so the button shows its pressed state.
+    m_fastRunBar->addAction(Action("QALmenuitemPencilDrawing"));
+    if (QWidget* w = m_fastRunBar->widgetForAction(Action("QALmenuitemPencilDrawing")))
+        w->setFixedSize(31, 30);
+
+    m_ulmarButton = new QToolButton(m_fastRunBar);
+    m_ulmarButton->setObjectName(QStringLiteral("FastRunUlmar"));
+    m_ulmarButton->setIcon(MakeIcon(TIcon::Ulmar));
+    m_ulmarButton->setToolTip(QStringLiteral("Nabídka pro ULMAR"));
+    m_ulmarButton->setMenu(m_ulmarMenu);
+    m_ulmarButton->setPopupMode(QToolButton::InstantPopup);
+    m_ulmarButton->setFixedSize(43, 30);
+    m_ulmarButtonAction = m_fastRunBar->addWidget(m_ulmarButton);
+    m_ulmarButtonAction->setVisible(false);
+}
+
+// ---- display modes and their commands ----
+
+void TQALmain::CheckSizeAction(int size) {
+    const int index = size / 10 - 1;
+    if (index >= 0 && index < 4) m_sizeActions[index]->setChecked(true);
+}
+
+void TQALmain::CheckPanelWidthAction(int columns) {
+    for (QAction* a : m_panelWidthActions) a->setChecked(false);
+    const int widths[4] = {3, 5, 7, 10};
+    for (int i = 0; i < 4; ++i)
+        if (widths[i] == columns) m_panelWidthActions[i]->setChecked(true);
+}
+
+bool TQALmain::SetSquareSize(int size) {
+    if (m_window.ActiveTool == toolThread && size != 40) {
+        m_dialogs.Beep();
+        if (!m_editor.ExpertMode)
+            m_dialogs.Error("Vlákna lze používat POUZE při největší velikosti políček.");
+        CheckSizeAction(m_window.SquareSize);
+        return false;
+    }
+    CheckSizeAction(size);
+    m_window.SquareSize = size;
+    if (m_editor.MapOpen) PrepareEditGrid(m_editor.CurrentFloor, size);
+    return true;
+}
+
+void TQALmain::SetShowGrid(bool shown) {
+    m_window.ShowGrid = shown;
+    Action("QALmenuitemShowGrid")->setChecked(shown);
+    m_grid->SetLineWidth(m_window.GridLineWidth());
+    RepaintAll();
+}
+
+void TQALmain::SetPencilDrawing(bool on) {
+    m_window.PencilDrawing = on;
+    Action("QALmenuitemPencilDrawing")->setChecked(on);
+    RepaintAll();
+}
+
+void TQALmain::SetExpertMode(bool on) {
+    m_editor.ExpertMode = on;
+    m_window.ExpertMirror = on;
+    Action("QALmenuitemExpertMode")->setChecked(on);
+}
+
+void TQALmain::SetFastPanel(bool on) {
+    m_window.FastPanel = on;
+    Action("QALmenuitemFastPanel")->setChecked(on);
+    m_fastRunBar->setVisible(on);
+}
+
+void TQALmain::SetLegendsAsHints(bool on) {
+    m_window.LegendsAsHints = on;
+    Action("QALmenuitemLegendsAsHints")->setChecked(on);
+    if (!on) m_grid->SetHintText(QString());
+}
+
+void TQALmain::SetUlmarGuard(bool on) {
+    m_editor.UlmarGuard = on;
+    m_window.UlmarGuardMirror = on;
+    Action("QALmenuitemUlmarGuard")->setChecked(on);
+}
+
+void TQALmain::PanelWidthClick(int columns) {
+    CheckPanelWidthAction(columns);
+    MakePanelWide(columns);
+    RepaintAll();
+}
+
+void TQALmain::UndoClick() {
+    if (!TakeBackLastStep(m_editor)) {
+        m_dialogs.Beep();
+        return;
+    }
+    UpdateTitle();
+    RepaintAll();
+}
+
+// ---- the configuration, applied once at the first activation ----
+
+void TQALmain::ApplyConfiguration() {
+    MakePanelWide(3);
+    CheckPanelWidthAction(3);
+    m_switches = ReadUserSwitches(m_config);
+    m_editor.UlmarMode = m_switches.UlmarMode;
+    m_ulmarMenu->menuAction()->setVisible(m_switches.UlmarMode);
+    m_ulmarButtonAction->setVisible(m_switches.UlmarMode);
+    SetUlmarGuard(m_switches.UlmarGuard);
+    UpdateMenuBar();
+
+    ReadSavedSettings(m_config, m_settings);
+    SetExpertMode(m_settings.ExpertMode);
+    SetPencilDrawing(m_settings.PencilDrawing);
+    if (m_config.ConfigHas("ZOOM")) SetSquareSize(m_settings.SquareSize);
+    SetFastPanel(m_settings.FastPanel);
+    const std::optional<int32_t> columns = ParseInt(m_config.ConfigValue("TILECOLUMNS"));
+    if (columns && *columns >= 3 && *columns <= 10) {
+        MakePanelWide(*columns);
+        CheckPanelWidthAction(*columns);
+    }
+    m_commands->OpenLastMap(m_config);
+}
