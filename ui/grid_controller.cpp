@@ -1,0 +1,188 @@
+#include "grid_controller.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "cp1250.h"
+#include "edit_grid.h"
+#include "tile_catalogue.h"
+
+namespace {
+
+TPoint ToPoint(TGridPoint p) {
+    return {p.Col, p.Row};
+}
+
+TMouseButton ToButton(int button) {
+    switch (button) {
+        case gbLeft:
+            return TMouseButton::Left;
+        case gbRight:
+            return TMouseButton::Right;
+        default:
+            return TMouseButton::Other;
+    }
+}
+
+QMenu* MakeMenu(const char* name) {
+    auto* menu = new QMenu;
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+}  // namespace
+
+TGridController::TGridController(TEditGrid& grid, TEditorState& editor, TWindowState& window,
+                                 UserDialogs& dialogs, TBulkChooser& bulkChooser,
+                                 TLegendToolHost& legendHost, const TTileCatalogue* catalogue,
+                                 QObject* parent)
+    : QObject(parent),
+      m_grid(grid),
+      m_editor(editor),
+      m_window(window),
+      m_dialogs(dialogs),
+      m_bulkChooser(bulkChooser),
+      m_catalogue(catalogue),
+      m_gestures(editor, window, dialogs, bulkChooser, legendHost) {
+    PopupMenu = [](QMenu& menu, QPoint pos) { menu.popup(pos); };
+    auto add = [this](QMenu* menu, const char* caption, void (TGridController::*slot)()) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        connect(action, &QAction::triggered, this, slot);
+    };
+    m_rowMenu = MakeMenu("RowMenu");
+    add(m_rowMenu, "Přidat řady pod tuto...", &TGridController::InsertRowsClick);
+    m_rowMenu->addSeparator();
+    add(m_rowMenu, "Kopírovat vybrané řady", &TGridController::CopyRowsOrColumnsClick);
+    add(m_rowMenu, "Odstranit vybrané řady", &TGridController::DeleteRowsClick);
+    m_colMenu = MakeMenu("ColMenu");
+    add(m_colMenu, "Přidat sloupce ZA tento...", &TGridController::InsertColumnsClick);
+    m_colMenu->addSeparator();
+    add(m_colMenu, "Kopírovat vybrané sloupce", &TGridController::CopyRowsOrColumnsClick);
+    add(m_colMenu, "Odstranit vybrané sloupce", &TGridController::DeleteColumnsClick);
+    m_squareMenu = MakeMenu("SquareMenu");
+    add(m_squareMenu, "Probublej nahoru", &TGridController::MoveUpClick);
+    add(m_squareMenu, "Probublej dolů", &TGridController::MoveDownClick);
+    add(m_squareMenu, "Zvol tento povrch/stav", &TGridController::PickSurfaceClick);
+
+    connect(&grid, &TEditGrid::cellPressed, this, &TGridController::Pressed);
+    connect(&grid, &TEditGrid::cellMoved, this, &TGridController::Moved);
+    connect(&grid, &TEditGrid::cellReleased, this, &TGridController::Released);
+}
+
+TGridController::~TGridController() {
+    delete m_rowMenu;
+    delete m_colMenu;
+    delete m_squareMenu;
+}
+
+QAction* TGridController::FindAction(const QMenu* menu, const char* caption) {
+    const QString text = QString::fromUtf8(caption);
+    for (QAction* action : menu->actions())
+        if (action->text() == text) return action;
+    return nullptr;
+}
+
+// Outside the cells the machine wants the side: -1 before them, one past the last after them.
+TGridMouse TGridController::ToMouse(const TGridMouseEvent& e) const {
+    TGridMouse m;
+    m.C = e.EdgeCol;
+    m.R = e.EdgeRow;
+    m.Button = ToButton(e.Button);
+    m.Ctrl = e.Ctrl;
+    m.Alt = e.Alt;
+    m.CornerX = e.X;
+    m.CornerY = e.Y;
+    return m;
+}
+
+void TGridController::Pressed(const TGridMouseEvent& event) {
+    Apply(m_gestures.Press(ToMouse(event)), event);
+}
+
+void TGridController::Moved(const TGridMouseEvent& event) {
+    const TGridMouse m = ToMouse(event);
+    Apply(m_gestures.Move(m.C, m.R), event);
+}
+
+void TGridController::Released(const TGridMouseEvent& event) {
+    Apply(m_gestures.Release(ToMouse(event)), event);
+}
+
+void TGridController::Apply(const TGestureEffects& fx, const TGridMouseEvent& event) {
+    if (fx.GridRebuild || fx.FloorListUpdate) {
+        Call(Host.AfterShapeChange);
+    } else if (fx.Repaint) {
+        m_grid.RepaintAll();
+    } else {
+        for (const TRect& r : fx.DirtySquares)
+            m_grid.UpdateSquareRect(r.Left, r.Top, r.Right, r.Bottom);
+    }
+    if (fx.HintChanged) m_grid.SetHintText(QString::fromStdString(Cp1250ToUtf8(fx.HintText)));
+    if (fx.HelpUpdate) Call(Host.HelpGroupUpdate);
+    if (fx.TitleUpdate) Call(Host.UpdateTitle);
+    if (fx.PictureHelp) Call(Host.ShowPictureHelp);
+    QMenu* menu = fx.Menu == TGridMenu::Row      ? m_rowMenu
+                  : fx.Menu == TGridMenu::Column ? m_colMenu
+                  : fx.Menu == TGridMenu::Square ? m_squareMenu
+                                                 : nullptr;
+    if (menu && PopupMenu)
+        PopupMenu(*menu, m_grid.viewport()->mapToGlobal(QPoint(event.X, event.Y)));
+}
+
+void TGridController::AfterShapeCommand(const TCommandOutcome&) {
+    // Rebuilt also after a refusal, so the grid always matches the floor.
+    if (Host.AfterShapeChange) {
+        Host.AfterShapeChange();
+    } else {
+        m_grid.RepaintAll();
+        Call(Host.HelpGroupUpdate);
+    }
+}
+
+void TGridController::Undo() {
+    if (!UndoCommand(m_editor, m_dialogs)) return;
+    m_grid.RepaintAll();
+    Call(Host.UpdateTitle);
+}
+
+void TGridController::InsertRowsClick() {
+    AfterShapeCommand(InsertRowsBelow(m_editor, m_dialogs, m_bulkChooser, ToPoint(m_window.LeftEnd),
+                                      ToPoint(m_window.RightEnd)));
+}
+
+void TGridController::InsertColumnsClick() {
+    AfterShapeCommand(InsertColumnsAfter(m_editor, m_dialogs, m_bulkChooser,
+                                         ToPoint(m_window.LeftEnd), ToPoint(m_window.RightEnd)));
+}
+
+void TGridController::CopyRowsOrColumnsClick() {
+    Call(Host.CopyArea);
+}
+
+void TGridController::DeleteRowsClick() {
+    AfterShapeCommand(DeleteSelectedRows(m_editor, m_dialogs, ToPoint(m_window.LeftStart),
+                                         ToPoint(m_window.LeftEnd)));
+}
+
+void TGridController::DeleteColumnsClick() {
+    AfterShapeCommand(DeleteSelectedColumns(m_editor, m_dialogs, ToPoint(m_window.LeftStart),
+                                            ToPoint(m_window.LeftEnd)));
+}
+
+void TGridController::MoveUpClick() {
+    // The square lands on another floor; only the title can change here.
+    if (MoveSquareUp(m_editor, m_dialogs, ToPoint(m_window.RightStart)).MapChanged)
+        Call(Host.UpdateTitle);
+}
+
+void TGridController::MoveDownClick() {
+    if (MoveSquareDown(m_editor, m_dialogs, ToPoint(m_window.RightStart)).MapChanged)
+        Call(Host.UpdateTitle);
+}
+
+void TGridController::PickSurfaceClick() {
+    static const TTileCatalogue noTiles;
+    const std::optional<TPickedSurface> picked = PickSurfaceAndStatus(
+        m_editor, m_catalogue ? *m_catalogue : noTiles, ToPoint(m_window.RightStart));
+    if (picked && Host.ApplyPickedSurface) Host.ApplyPickedSurface(*picked);
+}

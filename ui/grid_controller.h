@@ -1,0 +1,98 @@
+#pragma once
+// The glue between the edit grid widget and the mouse tools: it feeds the grid's press, move
+// and release signals to the gesture machine, repaints what the machine says, shows the legend
+// hints, and runs the grid's pop-up menus (row and column headers, the square menu of
+// ALT + right button) with their commands.
+//
+// The main window creates one controller for its grid and fills Host; "Zpět" (Ctrl+Z) calls
+// Undo().
+
+#include <QObject>
+#include <QPoint>
+#include <functional>
+
+#include "bulk_changer.h"
+#include "gestures.h"
+#include "grid_commands.h"
+#include "legends_logic.h"
+#include "map_model.h"
+#include "user_dialogs.h"
+#include "window_state.h"
+
+class QAction;
+class QMenu;
+class TEditGrid;
+class TTileCatalogue;
+struct TGridMouseEvent;
+
+class TGridController : public QObject {
+    Q_OBJECT
+  public:
+    // What the main window does around the grid's work. Unset hooks are skipped.
+    struct THost {
+        std::function<void()> HelpGroupUpdate;
+        std::function<void()> UpdateTitle;  // the title with " *" after every release
+        // The floor changed its shape or went away: floor list, PrepareEditGrid, help bar and
+        // a full repaint (TQALmain::AfterMapCommand).
+        std::function<void()> AfterShapeChange;
+        std::function<void()> ShowPictureHelp;  // the corner's question mark field
+        // "Kopírovat vybrané řady/sloupce": the area copy of Ctrl+C on slot 3, then the area tool.
+        std::function<void()> CopyArea;
+        // "Zvol tento povrch/stav": set the status radio, and when SetIndex >= 0 choose the
+        // surface tool, the filter SetIndex + 1, ToolParam = Surface and the palette cell of
+        // Position, then HelpGroupUpdate.
+        std::function<void(const TPickedSurface&)> ApplyPickedSurface;
+    };
+
+    TGridController(TEditGrid& grid, TEditorState& editor, TWindowState& window,
+                    UserDialogs& dialogs, TBulkChooser& bulkChooser, TLegendToolHost& legendHost,
+                    const TTileCatalogue* catalogue, QObject* parent = nullptr);
+    ~TGridController() override;
+
+    THost Host;
+    // Opens a pop-up menu at a global position; the default shows it with QMenu::popup. Tests
+    // replace it to see which menu opens.
+    std::function<void(QMenu& menu, QPoint globalPos)> PopupMenu;
+
+    // "Zpět": takes the newest step back and repaints, or beeps.
+    void Undo();
+
+    TGestureMachine& Gestures() { return m_gestures; }
+    QMenu* RowMenu() const { return m_rowMenu; }
+    QMenu* ColMenu() const { return m_colMenu; }
+    QMenu* SquareMenu() const { return m_squareMenu; }
+    // A menu item by its caption (UTF-8), or nullptr.
+    static QAction* FindAction(const QMenu* menu, const char* caption);
+
+    // Menu commands, also callable directly.
+    void InsertRowsClick();
+    void InsertColumnsClick();
+    void CopyRowsOrColumnsClick();
+    void DeleteRowsClick();
+    void DeleteColumnsClick();
+    void MoveUpClick();
+    void MoveDownClick();
+    void PickSurfaceClick();
+
+  private:
+    void Pressed(const TGridMouseEvent& event);
+    void Moved(const TGridMouseEvent& event);
+    void Released(const TGridMouseEvent& event);
+    TGridMouse ToMouse(const TGridMouseEvent& event) const;
+    void Apply(const TGestureEffects& fx, const TGridMouseEvent& event);
+    void AfterShapeCommand(const TCommandOutcome& outcome);
+    void Call(const std::function<void()>& hook) {
+        if (hook) hook();
+    }
+
+    TEditGrid& m_grid;
+    TEditorState& m_editor;
+    TWindowState& m_window;
+    UserDialogs& m_dialogs;
+    TBulkChooser& m_bulkChooser;
+    const TTileCatalogue* m_catalogue;
+    TGestureMachine m_gestures;
+    QMenu* m_rowMenu = nullptr;
+    QMenu* m_colMenu = nullptr;
+    QMenu* m_squareMenu = nullptr;
+};
