@@ -26,12 +26,11 @@ void Blit(QImage& target, int x, int y, const QImage& src, QRect clip) {
     clip &= QRect(x, y, src.width(), src.height());
     if (clip.isEmpty()) return;
     const int n = clip.width() * 4;
-    for (int ty = clip.top(); ty <= clip.bottom(); ++ty) {
-        const auto* s =
-            reinterpret_cast<const uint32_t*>(src.constScanLine(ty - y)) + (clip.left() - x);
-        auto* d = reinterpret_cast<uint32_t*>(target.scanLine(ty)) + clip.left();
+    const qsizetype dstride = target.bytesPerLine(), sstride = src.bytesPerLine();
+    uchar* d = target.bits() + clip.top() * dstride + clip.left() * 4;
+    const uchar* s = src.constBits() + (clip.top() - y) * sstride + (clip.left() - x) * 4;
+    for (int rows = clip.height(); rows > 0; --rows, d += dstride, s += sstride)
         std::memcpy(d, s, n);
-    }
 }
 
 // ORs rgb into every pixel of rect (the pen mode "merge").
@@ -110,9 +109,12 @@ QFont HeaderFont() {
 
 void FillRect(QImage& image, QRect rect, uint32_t rgb) {
     rect &= image.rect();
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        auto* d = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        std::fill(d + rect.left(), d + rect.right() + 1, rgb);
+    if (rect.isEmpty()) return;
+    const qsizetype stride = image.bytesPerLine();
+    uchar* row = image.bits() + rect.top() * stride + rect.left() * 4;
+    for (int y = rect.height(); y > 0; --y, row += stride) {
+        auto* d = reinterpret_cast<uint32_t*>(row);
+        std::fill(d, d + rect.width(), rgb);
     }
 }
 
@@ -245,6 +247,7 @@ void TCellPainter::SetPictures(const TGridPictures* pictures) {
 }
 
 void TCellPainter::ClearCache() {
+    m_fast.clear();
     m_squares.clear();
     m_headers.clear();
 }
@@ -280,6 +283,15 @@ QImage TCellPainter::Compose(const TSquare& s, bool pencilMode) const {
 }
 
 const QImage& TCellPainter::Square(const TSquare& s, bool pencilMode, int size) {
+    const uint16_t status = std::min<uint16_t>(s.Status, ssNormal);
+    if (size != m_fastSize || pencilMode != m_fastPencil || m_fast.empty()) {
+        m_fast.assign(std::size_t(65536) * 4, nullptr);
+        m_fastSize = size;
+        m_fastPencil = pencilMode;
+    }
+    const QImage*& fast = m_fast[std::size_t(s.Surface) * 4 + status];
+    if (fast) return *fast;
+
     const TTileCatalogue* cat = m_pictures ? m_pictures->Catalogue : nullptr;
     bool usable = false;
     if (cat && s.Surface >= 1 && s.Surface < cat->KnownTiles.size()) {
@@ -287,17 +299,23 @@ const QImage& TCellPainter::Square(const TSquare& s, bool pencilMode, int size) 
         usable = t && !t->NotLoaded && t->TileListIndex >= 0 &&
                  t->TileListIndex < (int)cat->TileList.size();
     }
-    const uint64_t status = std::min<uint16_t>(s.Status, ssNormal);
     const uint64_t pencil = pencilMode && s.Status == ssPencil ? 1 : 0;
     const uint64_t key =
-        usable ? (uint64_t(s.Surface) << 24 | status << 16 | pencil << 12 | uint64_t(size))
-               : uint64_t(size);
+        usable
+            ? (uint64_t(s.Surface) << 24 | uint64_t(status) << 16 | pencil << 12 | uint64_t(size))
+            : uint64_t(size);
     auto it = m_squares.find(key);
-    if (it != m_squares.end()) return it->second;
-    if (m_squares.size() >= MaxCachedSquares) m_squares.clear();
-    ++SquaresComposed;
-    QImage img = usable ? Stretch(Compose(s, pencilMode), size) : Cross(size);
-    return m_squares.emplace(key, std::move(img)).first->second;
+    if (it == m_squares.end()) {
+        if (m_squares.size() >= MaxCachedSquares) {
+            m_squares.clear();
+            m_fast.assign(m_fast.size(), nullptr);
+        }
+        ++SquaresComposed;
+        QImage img = usable ? Stretch(Compose(s, pencilMode), size) : Cross(size);
+        it = m_squares.emplace(key, std::move(img)).first;
+    }
+    m_fast[std::size_t(s.Surface) * 4 + status] = &it->second;
+    return it->second;
 }
 
 const QImage& TCellPainter::RowHeader(int r, int size) {
@@ -374,34 +392,36 @@ void TCellPainter::Highlights(QImage& target, int c, int r, const QRect& cell,
     }
 }
 
-void TCellPainter::EGDrawCell(QImage& target, int c, int r, const QRect& cell,
+bool TCellPainter::EGDrawCell(QImage& target, int c, int r, const QRect& cell,
                               const TEditorState& editor, const TWindowState& window,
                               int clipLeft) {
     ++CellsPainted;
-    if (!editor.MapOpen || editor.CurrentFloor < 0 || cell.isEmpty() || c < 0 || r < 0) return;
+    if (!editor.MapOpen || editor.CurrentFloor < 0 || cell.isEmpty() || c < 0 || r < 0)
+        return false;
     const int size = window.SquareSize;
     if (c == 0 && r == 0) {
-        if (m_pictures) Blit(target, cell.left(), cell.top(), m_pictures->TopLeftImage, cell);
-        return;
+        if (!m_pictures || m_pictures->TopLeftImage.isNull()) return false;
+        Blit(target, cell.left(), cell.top(), m_pictures->TopLeftImage, cell);
+        return true;
     }
     if (c == 0) {
         Blit(target, cell.left(), cell.top(), RowHeader(r, size), cell);
-        return;
+        return true;
     }
     QRect clip(QPoint(clipLeft, cell.top()), QPoint(target.width(), cell.bottom()));
     if (r == 0) {
         if (size == 10) {
-            if (c % 2 != 0) return;
+            if (c % 2 != 0) return false;
             const QRect wide(cell.left() - size, cell.top(), cell.width() + size, cell.height());
             Blit(target, wide.left(), wide.top(), ColHeader(c, size), wide & clip);
         } else {
             Blit(target, cell.left(), cell.top(), ColHeader(c, size), cell & clip);
         }
-        return;
+        return true;
     }
-    if (editor.CurrentFloor >= (int)editor.CurrentMap.Floors.size()) return;
+    if (editor.CurrentFloor >= (int)editor.CurrentMap.Floors.size()) return false;
     const TFloor& floor = editor.CurrentMap.Floors[editor.CurrentFloor];
-    if (c > floor.Width() || r > (int)floor.Squares[c - 1].size()) return;
+    if (c > floor.Width() || r > (int)floor.Squares[c - 1].size()) return false;
     const TSquare& s = floor.Squares[c - 1][r - 1];
 
     Blit(target, cell.left(), cell.top(), Square(s, window.PencilDrawing, size), cell);
@@ -413,6 +433,7 @@ void TCellPainter::EGDrawCell(QImage& target, int c, int r, const QRect& cell,
         FillRect(target, mark & cell, LegendNavy);
         FillRect(target, mark.adjusted(1, 1, -1, -1) & cell, LegendYellow);
     }
+    return true;
 }
 
 // ---- the renderer ---------------------------------------------------------------------------
@@ -421,8 +442,17 @@ void TGridRenderer::Render(QImage& frame, const QRect& areaIn, const TGridGeomet
                            const TEditorState& editor, const TWindowState& window) {
     const QRect area = areaIn & frame.rect();
     if (area.isEmpty()) return;
-    FillRect(frame, area, GridBackground);
-    if (g.Cols <= 0 || g.Rows <= 0) return;
+    if (g.Cols <= 0 || g.Rows <= 0) {
+        FillRect(frame, area, GridBackground);
+        return;
+    }
+    // The background shows right of and below the cells; cells the painter leaves alone get it
+    // below, so no pixel is written twice on the way.
+    const int contentRight = g.ContentRight(), contentBottom = g.ContentBottom();
+    FillRect(frame, QRect(QPoint(contentRight, area.top()), area.bottomRight()) & area,
+             GridBackground);
+    FillRect(frame, QRect(QPoint(area.left(), contentBottom), area.bottomRight()) & area,
+             GridBackground);
 
     const int lw = g.LineWidth;
     const int fixedEnd = TGridGeometry::HeaderSize + lw;  // first pixel after the headers
@@ -453,9 +483,13 @@ void TGridRenderer::Render(QImage& frame, const QRect& areaIn, const TGridGeomet
         // An odd column's header is drawn by the even column after it.
         if (r == 0 && window.SquareSize == 10 && last >= c0 && last % 2 != 0 && last + 1 < g.Cols)
             ++last;
-        if (headerCol) Painter.EGDrawCell(frame, 0, r, g.CellRect(0, r), editor, window, fixedEnd);
-        for (int c = c0; c <= last; ++c)
-            Painter.EGDrawCell(frame, c, r, g.CellRect(c, r), editor, window, fixedEnd);
+        auto cell = [&](int c) {
+            const QRect rect = g.CellRect(c, r);
+            if (!Painter.EGDrawCell(frame, c, r, rect, editor, window, fixedEnd))
+                FillRect(frame, rect & area, GridBackground);
+        };
+        if (headerCol) cell(0);
+        for (int c = c0; c <= last; ++c) cell(c);
     };
     if (headerRow) row(0);
     for (int r = r0; r <= r1; ++r) row(r);

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "map_model.h"
 #include "window_state.h"
@@ -109,7 +110,9 @@ class TCellPainter {
     // Paints grid cell (c, r) whose rectangle is cell (grid lines excluded) into target
     // (Format_RGB32). Draws only inside target and, except for the paired column header at size
     // 10, inside the cell. clipLeft keeps column headers right of the header column.
-    void EGDrawCell(QImage& target, int c, int r, const QRect& cell, const TEditorState& editor,
+    // Returns false when it left the cell unpainted (no map, outside a ragged floor, the odd
+    // column headers at size 10): the caller shows the background there.
+    bool EGDrawCell(QImage& target, int c, int r, const QRect& cell, const TEditorState& editor,
                     const TWindowState& window, int clipLeft = 0);
 
     void ClearCache();
@@ -127,6 +130,10 @@ class TCellPainter {
 
     const TGridPictures* m_pictures = nullptr;
     std::unordered_map<uint64_t, QImage> m_squares;
+    // Direct lookup into m_squares by surface * 4 + status for the last size and pencil mode.
+    std::vector<const QImage*> m_fast;
+    int m_fastSize = 0;
+    bool m_fastPencil = false;
     std::unordered_map<uint64_t, QImage> m_headers;
 };
 
