@@ -37,22 +37,29 @@ void AppendNumber(std::string& out, int64_t value) {
 // ---------------------------------------------------------------------------------------------
 // Writer: one function per section of the file.
 
+char* PutNumber(char* p, unsigned value) {
+    char digits[10];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (n > 0) *p++ = digits[--n];
+    return p;
+}
+
 void WriteSquare(std::string& out, const TSquare& sq) {
-    out += '(';
-    AppendNumber(out, sq.Surface);
-    out += ';';
-    AppendNumber(out, sq.Status);
-    out += ';';
-    AppendNumber(out, sq.LegendIndex);
-    out += ';';
-    AppendNumber(out, sq.Reserved1);
-    out += ';';
-    AppendNumber(out, sq.Reserved2);
-    out += ';';
-    AppendNumber(out, sq.Reserved3);
-    out += ';';
-    AppendNumber(out, sq.Reserved4);
-    out += ')';
+    char buffer[48];
+    char* p = buffer;
+    *p++ = '(';
+    const uint16_t fields[7] = {sq.Surface,   sq.Status,    sq.LegendIndex, sq.Reserved1,
+                                sq.Reserved2, sq.Reserved3, sq.Reserved4};
+    for (int i = 0; i < 7; ++i) {
+        if (i > 0) *p++ = ';';
+        p = PutNumber(p, fields[i]);
+    }
+    *p++ = ')';
+    out.append(buffer, p);
 }
 
 // "[" and the squares with their runs, without the closing "]". Lines break after the
@@ -271,13 +278,24 @@ TSquare ParseSquare(std::string_view text) {
     text = text.substr(1, text.size() - 2);
     uint16_t* fields[7] = {&sq.Surface,   &sq.Status,    &sq.LegendIndex, &sq.Reserved1,
                            &sq.Reserved2, &sq.Reserved3, &sq.Reserved4};
+    const std::size_t n = text.size();
+    std::size_t i = 0;
     for (uint16_t* field : fields) {
-        const std::size_t semi = text.find(';');
-        const std::string_view value = text.substr(0, semi);
-        if (value.empty()) break;
-        const int32_t number = ParseIntOr(value, 0);
-        *field = static_cast<uint16_t>(number < 0 ? 0 : number);
-        text = semi == std::string_view::npos ? std::string_view() : text.substr(semi + 1);
+        const std::size_t start = i;
+        if (start >= n || text[start] == ';') break;  // an empty field ends the square
+        // Plain digits are the common case; anything else goes through the full conversion.
+        uint32_t value = 0;
+        while (i < n && i - start < 9 && text[i] >= '0' && text[i] <= '9')
+            value = value * 10 + static_cast<uint32_t>(text[i++] - '0');
+        if (i == n || text[i] == ';') {
+            *field = static_cast<uint16_t>(value);
+        } else {
+            const std::size_t semi = text.find(';', start);
+            i = semi == std::string_view::npos ? n : semi;
+            const int32_t number = ParseIntOr(text.substr(start, i - start), 0);
+            *field = static_cast<uint16_t>(number < 0 ? 0 : number);
+        }
+        ++i;  // past the ";"
     }
     return sq;
 }
