@@ -229,6 +229,8 @@ TLegendToolAction LegendToolRelease(TEditorState& state, TWindowState& window,
     const int f = state.CurrentFloor;
     auto place = [&](int legend) { SetLegendInRect(state, f, col, col, row, row, legend); };
 
+    // A remembered legend from another map (the table is shorter now) is forgotten.
+    if (window.RepeatLegend >= state.CurrentMap.Legends.size()) window.RepeatLegend = 0;
     if (window.RepeatLegend != 0 && ctrl) {
         place(window.RepeatLegend);
         return TLegendToolAction::PlacedRepeat;

@@ -368,9 +368,16 @@ TEST_F(LegendTool, BrokenIndexIsRemovedButNotOffered) {
     EXPECT_EQ(Left(0, 0), TLegendToolAction::Removed);
     EXPECT_EQ(At(0, 0), 0);
     EXPECT_EQ(window.RepeatLegend, 0);
+    // A remembered index past the table is not placed again.
+    window.RepeatLegend = 5;
+    host.Edits = {std::nullopt};
+    EXPECT_EQ(Left(1, 1, true), TLegendToolAction::None);
+    EXPECT_EQ(At(1, 1), 0);
+    EXPECT_EQ(window.RepeatLegend, 0);
+    EXPECT_EQ(host.EditorRuns, 1);
     // Outside the floor nothing happens.
     EXPECT_EQ(Left(10, 0), TLegendToolAction::None);
-    EXPECT_EQ(host.EditorRuns, 0);
+    EXPECT_EQ(host.EditorRuns, 1);
 }
 
 TEST(LegendTable, FullTableRefusesNewLegends) {
