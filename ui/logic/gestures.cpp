@@ -55,12 +55,36 @@ void AddDifference(std::vector<TRect>& dirty, const THighlightRect& a, const THi
     if (a.Right > b.Right) dirty.push_back({b.Right + 1, top, a.Right, bottom});
 }
 
-void AddBorder(std::vector<TRect>& dirty, const THighlightRect& r) {
-    if (r.Empty()) return;
-    dirty.push_back({r.Left, r.Top, r.Right, r.Top});
-    dirty.push_back({r.Left, r.Bottom, r.Right, r.Bottom});
-    dirty.push_back({r.Left, r.Top, r.Left, r.Bottom});
-    dirty.push_back({r.Right, r.Top, r.Right, r.Bottom});
+// Which sides of r pass through square (x, y).
+int BorderFlags(const THighlightRect& r, int x, int y) {
+    return (x == r.Left) | (x == r.Right) << 1 | (y == r.Top) << 2 | (y == r.Bottom) << 3;
+}
+
+// Squares covered by both rectangles look different only where their border lines differ, and
+// those lie on the edge lines of either rectangle: scan just those lines, in runs.
+void AddBorderChanges(std::vector<TRect>& dirty, const THighlightRect& a, const THighlightRect& b) {
+    const int left = std::max(a.Left, b.Left), right = std::min(a.Right, b.Right);
+    const int top = std::max(a.Top, b.Top), bottom = std::min(a.Bottom, b.Bottom);
+    if (left > right || top > bottom) return;
+    auto differs = [&](int x, int y) { return BorderFlags(a, x, y) != BorderFlags(b, x, y); };
+    for (int y : {a.Top, a.Bottom, b.Top, b.Bottom}) {
+        if (y < top || y > bottom) continue;
+        for (int x = left; x <= right; ++x) {
+            if (!differs(x, y)) continue;
+            const int from = x;
+            while (x < right && differs(x + 1, y)) ++x;
+            dirty.push_back({from, y, x, y});
+        }
+    }
+    for (int x : {a.Left, a.Right, b.Left, b.Right}) {
+        if (x < left || x > right) continue;
+        for (int y = top; y <= bottom; ++y) {
+            if (!differs(x, y)) continue;
+            const int from = y;
+            while (y < bottom && differs(x, y + 1)) ++y;
+            dirty.push_back({x, from, x, y});
+        }
+    }
 }
 
 }  // namespace
@@ -76,8 +100,7 @@ void AddSlotChange(std::vector<TRect>& dirty, const THighlightRect& before,
     }
     AddDifference(dirty, before, after);
     AddDifference(dirty, after, before);
-    AddBorder(dirty, before);
-    AddBorder(dirty, after);
+    AddBorderChanges(dirty, before, after);
 }
 
 TGestureMachine::TGestureMachine(TEditorState& state, TWindowState& window, UserDialogs& dialogs,
