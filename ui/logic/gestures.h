@@ -85,8 +85,7 @@ class TGestureMachine {
 
 // The squares whose look changes when a highlight slot goes from one rectangle to the other:
 // the parts covered by only one of them and, where both cover, the squares whose border lines
-// differ. Empty rectangles have
-// Left = NoCoord.
+// differ. Empty rectangles have Left = NoCoord.
 void AddSlotChange(std::vector<TRect>& dirty, const THighlightRect& before,
                    const THighlightRect& after);
 
