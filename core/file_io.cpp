@@ -31,6 +31,12 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::string ReadWholeFile(const fs::path& path) {
+    // A folder opens as a stream whose end lies at an absurd offset.
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        errno = EISDIR;
+        throw TFileError(ErrnoText("Cannot read", path));
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) throw TFileError(ErrnoText("Cannot open", path));
     std::string content;
