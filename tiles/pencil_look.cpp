@@ -5,6 +5,10 @@
 #include <chrono>
 #include <cstdlib>
 
+#if defined(__SSE2__) && !defined(QAL_PENCIL_SCALAR)
+#include <emmintrin.h>
+#endif
+
 namespace {
 constexpr int kSize = 40;
 // (|dR| + |dG| + |dB|) / 3 >= 48, fraction dropped, is the same as a sum of at least 144.
@@ -22,60 +26,108 @@ constexpr int WindowSpan(int i) {
     return std::min(i, 2) + std::min(kSize - 1 - i, 2) + 1;
 }
 
-template <class Draw>
-QImage PencilLook(const QImage& picture, Draw&& draw) {
-    const QImage source = ToTileSize(picture);
-    if (source.isNull()) return {};
-    // Planar channels so that the comparisons below run over plain contiguous rows.
-    alignas(32) int16_t red[kSize][kSize], green[kSize][kSize], blue[kSize][kSize];
-    for (int y = 0; y < kSize; ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        for (int x = 0; x < kSize; ++x) {
-            red[y][x] = static_cast<int16_t>(qRed(line[x]));
-            green[y][x] = static_cast<int16_t>(qGreen(line[x]));
-            blue[y][x] = static_cast<int16_t>(qBlue(line[x]));
+// P = C * 100 / W for every window size W (9 .. 25) and count C (0 .. 24).
+struct TPercentTable {
+    uint8_t Value[26][25] = {};
+    constexpr TPercentTable() {
+        for (int w = 1; w <= 25; ++w)
+            for (int c = 0; c < 25; ++c) Value[w][c] = static_cast<uint8_t>(c * 100 / w);
+    }
+};
+constexpr TPercentTable kPercent;
+
+// Rows are padded on both sides so that the neighbour at x + dx can always be read; lanes whose
+// neighbour lies outside the picture are masked out.
+constexpr int kPad = 8;
+constexpr int kStride = kPad + kSize + kPad;
+using TPlane = int16_t[kSize][kStride];
+
+// The half window: each pair of window neighbours is compared once and counted for both pixels,
+// because the predicate is symmetric.
+constexpr int kOffsets[12][2] = {{1, 0}, {2, 0},  {-2, 1}, {-1, 1}, {0, 1}, {1, 1},
+                                 {2, 1}, {-2, 2}, {-1, 2}, {0, 2},  {1, 2}, {2, 2}};
+
+void CountDifferingNeighbours(const TPlane& red, const TPlane& green, const TPlane& blue,
+                              TPlane& count) {
+#if defined(__SSE2__) && !defined(QAL_PENCIL_SCALAR)
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i limit = _mm_set1_epi16(kDifferentSum - 1);
+    for (const auto& offset : kOffsets) {
+        const int dx = offset[0], dy = offset[1];
+        __m128i valid[kSize / 8];
+        for (int block = 0; block < kSize / 8; ++block) {
+            alignas(16) int16_t lanes[8];
+            for (int i = 0; i < 8; ++i) {
+                const int x = block * 8 + i + dx;
+                lanes[i] = x >= 0 && x < kSize ? -1 : 0;
+            }
+            valid[block] = _mm_and_si128(_mm_load_si128(reinterpret_cast<__m128i*>(lanes)), one);
+        }
+        for (int y = 0; y + dy < kSize; ++y) {
+            for (int block = 0; block < kSize / 8; ++block) {
+                const int x = kPad + block * 8;
+                auto at = [](const TPlane& plane, int row, int column) {
+                    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&plane[row][column]));
+                };
+                auto distance = [](__m128i a, __m128i b) {
+                    return _mm_max_epi16(_mm_sub_epi16(a, b), _mm_sub_epi16(b, a));
+                };
+                const __m128i sum = _mm_add_epi16(
+                    _mm_add_epi16(distance(at(red, y, x), at(red, y + dy, x + dx)),
+                                  distance(at(green, y, x), at(green, y + dy, x + dx))),
+                    distance(at(blue, y, x), at(blue, y + dy, x + dx)));
+                const __m128i differs = _mm_and_si128(_mm_cmpgt_epi16(sum, limit), valid[block]);
+                __m128i* a = reinterpret_cast<__m128i*>(&count[y][x]);
+                _mm_storeu_si128(a, _mm_add_epi16(_mm_loadu_si128(a), differs));
+                __m128i* b = reinterpret_cast<__m128i*>(&count[y + dy][x + dx]);
+                _mm_storeu_si128(b, _mm_add_epi16(_mm_loadu_si128(b), differs));
+            }
         }
     }
-    // The predicate is symmetric, so each pair of window neighbours is compared once and counted
-    // for both pixels: 12 offsets cover the half window.
-    alignas(32) uint8_t countA[kSize][kSize] = {};
-    alignas(32) uint8_t countB[kSize][kSize] = {};
-    static constexpr int kOffsets[12][2] = {{1, 0}, {2, 0},  {-2, 1}, {-1, 1}, {0, 1}, {1, 1},
-                                            {2, 1}, {-2, 2}, {-1, 2}, {0, 2},  {1, 2}, {2, 2}};
+#else
     for (const auto& offset : kOffsets) {
         const int dx = offset[0], dy = offset[1];
         const int x0 = std::max(0, -dx), x1 = std::min(kSize, kSize - dx);
         for (int y = 0; y + dy < kSize; ++y) {
-            const int16_t* r0 = red[y];
-            const int16_t* g0 = green[y];
-            const int16_t* b0 = blue[y];
-            const int16_t* r1 = red[y + dy] + dx;
-            const int16_t* g1 = green[y + dy] + dx;
-            const int16_t* b1 = blue[y + dy] + dx;
-            uint8_t* ca = countA[y];
-            uint8_t* cb = countB[y + dy] + dx;
-            for (int x = x0; x < x1; ++x) {
-                const int sum =
-                    std::abs(r0[x] - r1[x]) + std::abs(g0[x] - g1[x]) + std::abs(b0[x] - b1[x]);
-                const uint8_t differs = sum >= kDifferentSum ? 1 : 0;
-                ca[x] = static_cast<uint8_t>(ca[x] + differs);
-                cb[x] = static_cast<uint8_t>(cb[x] + differs);
+            for (int x = kPad + x0; x < kPad + x1; ++x) {
+                const int sum = std::abs(red[y][x] - red[y + dy][x + dx]) +
+                                std::abs(green[y][x] - green[y + dy][x + dx]) +
+                                std::abs(blue[y][x] - blue[y + dy][x + dx]);
+                const int16_t differs = sum >= kDifferentSum ? 1 : 0;
+                count[y][x] = static_cast<int16_t>(count[y][x] + differs);
+                count[y + dy][x + dx] = static_cast<int16_t>(count[y + dy][x + dx] + differs);
             }
         }
     }
+#endif
+}
+
+template <class Draw>
+QImage PencilLook(const QImage& picture, Draw&& draw) {
+    const QImage source = ToTileSize(picture);
+    if (source.isNull()) return {};
+    alignas(16) TPlane red = {}, green = {}, blue = {}, count = {};
+    for (int y = 0; y < kSize; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int x = 0; x < kSize; ++x) {
+            red[y][kPad + x] = static_cast<int16_t>(qRed(line[x]));
+            green[y][kPad + x] = static_cast<int16_t>(qGreen(line[x]));
+            blue[y][kPad + x] = static_cast<int16_t>(qBlue(line[x]));
+        }
+    }
+    CountDifferingNeighbours(red, green, blue, count);
 
     QImage result(kSize, kSize, QImage::Format_RGB32);
-    result.fill(0xFFFFFFFFu);
     for (int y = 0; y < kSize; ++y) {
         QRgb* out = reinterpret_cast<QRgb*>(result.scanLine(y));
         const int spanY = WindowSpan(y);
         for (int x = 0; x < kSize; ++x) {
-            const int count = countA[y][x] + countB[y][x];
-            const int percent = count * 100 / (WindowSpan(x) * spanY);
-            const int brightness = (red[y][x] + green[y][x] + blue[y][x]) / 3 / 32;
-            const int score = percent - brightness;
-            // r + P - B >= 42 with r in 0..19: certain from 42 on, impossible up to 22.
-            if (score >= 42 || (score > 22 && draw() + score >= 42)) out[x] = 0xFF000000u;
+            const int i = kPad + x;
+            const int percent = kPercent.Value[WindowSpan(x) * spanY][count[y][i]];
+            const int brightness = (red[y][i] + green[y][i] + blue[y][i]) / 3 / 32;
+            // Without branches: on edge-rich tiles the outcome is close to random.
+            const uint32_t black = draw() + percent - brightness >= 42 ? 1u : 0u;
+            out[x] = 0xFFFFFFFFu & ~(black * 0x00FFFFFFu);
         }
     }
     return result;
@@ -121,7 +173,11 @@ QImage ToTileSize(const QImage& picture) {
 }
 
 QImage MakePencilLook(const QImage& picture, TPencilRandom& random) {
-    return PencilLook(picture, [&random] { return random.Next(); });
+    // A local copy keeps the generator's state in a register.
+    TPencilRandom local = random;
+    QImage result = PencilLook(picture, [&local] { return local.Next(); });
+    random = local;
+    return result;
 }
 
 QImage MakePencilLook(const QImage& picture, const std::function<int()>& draw) {

@@ -21,8 +21,8 @@ class TPencilRandom {
 // The pencil picture (Format_RGB32, 40 x 40, only black and white) of a picture, which is first
 // converted and stretched to 40 x 40 when it is not so already. A pixel is black when
 // r + P - B >= 42 (P: share in percent of its 5 x 5 window that differs from it by 48 or more,
-// B: its brightness 0..7, r: a draw 0..19). A number is drawn only for pixels whose outcome
-// depends on it (P - B from 23 to 41), row by row. A null picture gives a null image.
+// B: its brightness 0..7, r: a draw 0..19, one per pixel, row by row). A null picture gives a
+// null image.
 QImage MakePencilLook(const QImage& picture, TPencilRandom& random);
 // The same with the draws given by the caller (each call must return 0..19).
 QImage MakePencilLook(const QImage& picture, const std::function<int()>& draw);

@@ -1,10 +1,12 @@
 #include "tile_sets.h"
 
-#include <QBuffer>
-#include <QImageReader>
-#include <QImageWriter>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <thread>
 #include <unordered_map>
 
@@ -43,6 +45,7 @@ struct TPictureWork {
     std::string RelativePath;  // P with "/" separators, UTF-8
     fs::path Picture;
     bool Found = false;
+    std::optional<struct timespec> Stamp;
     int Canonical = -1;  // the work item that loads this file (itself or an earlier one)
     // Results of the canonical item.
     bool Loaded = false;
@@ -82,26 +85,105 @@ void RunParallel(std::size_t count, int threads, Fn&& fn) {
     for (std::thread& thread : pool) thread.join();
 }
 
+// Reads a picture with one open and one read; bitmaps are decoded directly, anything else Qt
+// knows is accepted too.
 QImage ReadBitmap(const fs::path& path) {
-    QImageReader reader(QString::fromStdString(path.string()));
-    QImage image;
-    if (!reader.read(&image)) return {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    QByteArray bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        bytes.resize(static_cast<qsizetype>(info.st_size));
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, std::size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += n;
+        }
+        bytes.resize(done);
+    }
+    ::close(fd);
+    QImage image = QImage::fromData(bytes, "BMP");
+    if (image.isNull()) image = QImage::fromData(bytes);
     return image;
 }
 
-// Writes a pencil picture as a 1-bit bitmap (black and white survive unchanged), atomically.
+// Modification time, or nothing when the file does not exist.
+std::optional<struct timespec> ModificationTime(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return info.st_mtim;
+}
+
+bool NotEarlier(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec >= b.tv_nsec;
+}
+
+void PutLittleEndian(std::string& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A 1-bit Windows bitmap of a black-and-white picture: palette black, white; a pixel that is not
+// black is white.
+std::string MonoBitmap(const QImage& picture) {
+    const int width = picture.width(), height = picture.height();
+    const int rowBytes = ((width + 31) / 32) * 4;
+    const uint32_t dataOffset = 14 + 40 + 8;
+    std::string out;
+    out.reserve(dataOffset + std::size_t(rowBytes) * std::size_t(height));
+    out += "BM";
+    PutLittleEndian(out, dataOffset + uint32_t(rowBytes * height), 4);
+    PutLittleEndian(out, 0, 4);
+    PutLittleEndian(out, dataOffset, 4);
+    PutLittleEndian(out, 40, 4);  // BITMAPINFOHEADER
+    PutLittleEndian(out, uint32_t(width), 4);
+    PutLittleEndian(out, uint32_t(height), 4);  // bottom-up
+    PutLittleEndian(out, 1, 2);
+    PutLittleEndian(out, 1, 2);
+    PutLittleEndian(out, 0, 4);  // no compression
+    PutLittleEndian(out, uint32_t(rowBytes * height), 4);
+    PutLittleEndian(out, 3780, 4);
+    PutLittleEndian(out, 3780, 4);
+    PutLittleEndian(out, 2, 4);
+    PutLittleEndian(out, 2, 4);
+    PutLittleEndian(out, 0x00000000, 4);
+    PutLittleEndian(out, 0x00FFFFFF, 4);
+    for (int y = height - 1; y >= 0; --y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        std::string row(std::size_t(rowBytes), '\0');
+        for (int x = 0; x < width; ++x)
+            if ((line[x] & 0x00FFFFFFu) != 0) row[std::size_t(x / 8)] |= char(0x80 >> (x % 8));
+        out += row;
+    }
+    return out;
+}
+
+// Writes a pencil picture as a 1-bit bitmap (black and white survive unchanged) through a
+// temporary file renamed over the target, so a reader never sees half a file. No fsync: the
+// cache can always be made again, and syncing thousands of small files would dominate a cold
+// start.
 bool SavePencil(const QImage& pencil, const fs::path& path) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    if (!fs::is_directory(path.parent_path(), ec)) return false;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    const QImage mono = pencil.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
-    if (!mono.save(&buffer, "BMP")) return false;
-    try {
-        WriteFileAtomically(path, bytes.toStdString());
-    } catch (const TFileError&) {
+    const std::string bytes = MonoBitmap(pencil);
+    static std::atomic<unsigned> counter{0};
+    const fs::path temp =
+        path.parent_path() / ("." + path.filename().string() + "." + std::to_string(::getpid()) +
+                              "-" + std::to_string(counter++) + ".tmp");
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const char* p = bytes.data();
+    std::size_t left = static_cast<std::size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 || left != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
         return false;
     }
     return true;
@@ -131,17 +213,11 @@ fs::path PencilCachePath(const TTileFolders& folders, const TPictureWork& work) 
         if (!relative.empty()) relative += '/';
         relative += found[i].string();
     }
-    return ResolveDataPath(folders.PencilDrawingFolder, relative);
+    // Written by us with the picture's own spelling, so no search without regard to case: on a
+    // cold start every lookup would otherwise list a folder.
+    return folders.PencilDrawingFolder / relative;
 }
 
-bool CacheIsCurrent(const fs::path& cache, const fs::path& picture) {
-    std::error_code ec;
-    const auto cacheTime = fs::last_write_time(cache, ec);
-    if (ec) return false;
-    const auto pictureTime = fs::last_write_time(picture, ec);
-    if (ec) return false;
-    return cacheTime >= pictureTime;
-}
 }  // namespace
 
 struct TTileSetReader::TImpl {
@@ -264,9 +340,18 @@ void TTileSetReader::TImpl::LoadPictures(uint64_t seed) {
     // Where is each file? Spellings that differ only in case meet here.
     RunParallel(Works.size(), Options.Threads, [&](std::size_t i) {
         TPictureWork& work = Works[i];
-        work.Picture = ResolveDataPath(Folders.TilesFolder, work.RelativePath);
-        std::error_code ec;
-        work.Found = fs::exists(work.Picture, ec);
+        // Most paths are spelled as on disk: one stat finds them. Only the others are searched
+        // component by component.
+        const std::string& relative = work.RelativePath;
+        if (!relative.empty() && relative[0] != '/' && relative.find("//") == std::string::npos) {
+            work.Picture = Folders.TilesFolder / relative;
+            work.Stamp = ModificationTime(work.Picture);
+        }
+        if (!work.Stamp) {
+            work.Picture = ResolveDataPath(Folders.TilesFolder, relative);
+            work.Stamp = ModificationTime(work.Picture);
+        }
+        work.Found = work.Stamp.has_value();
     });
     std::unordered_map<std::string, int> byFile;
     std::vector<std::size_t> canonical;
@@ -283,7 +368,8 @@ void TTileSetReader::TImpl::LoadPictures(uint64_t seed) {
         if (loaded.isNull()) return;
         work.Standard = ToTileSize(loaded);
         const fs::path cache = PencilCachePath(Folders, work);
-        if (!cache.empty() && CacheIsCurrent(cache, work.Picture)) {
+        const auto cacheStamp = cache.empty() ? std::nullopt : ModificationTime(cache);
+        if (cacheStamp && NotEarlier(*cacheStamp, *work.Stamp)) {
             const QImage cached = ReadBitmap(cache);
             if (cached.isNull()) return;
             work.Pencil = ToTileSize(cached);

@@ -252,8 +252,12 @@ TEST_F(TileSetTest, WindowsMadeSetLoads) {
     ASSERT_NE(catalogue.Picture(1), nullptr);
     ASSERT_NE(catalogue.Picture(2), nullptr);
     EXPECT_EQ(catalogue.Tile(1)->WebName, "hrad/ZDI/zed01.gif");
-    // The cache mirrors the picture's real path.
-    EXPECT_TRUE(fs::exists(m_folders.PencilDrawingFolder / "Hrad/Zdi/Zed01.bmp"));
+    // The cache mirrors the picture's real path and keeps the look unchanged.
+    const QImage cached(
+        QString::fromStdString((m_folders.PencilDrawingFolder / "Hrad/Zdi/Zed01.bmp").string()));
+    ASSERT_FALSE(cached.isNull());
+    EXPECT_EQ(cached.convertToFormat(QImage::Format_RGB32), *catalogue.PencilPicture(1));
+    EXPECT_FALSE(AllOf(cached.convertToFormat(QImage::Format_RGB32), qRgb(255, 255, 255)));
     EXPECT_NE(Read("preload.rep")
                   .find("[" + m_folders.TilesFolder.string() + "/Hrad/Zdi/Zed01.bmp] found."),
               std::string::npos);
