@@ -368,6 +368,11 @@ void TQALmain::HelpGroupUpdate() {
     }
 }
 
+void TQALmain::Repaint() {
+    UpdateTitle();
+    RepaintAll();
+}
+
 void TQALmain::RepaintAll() {
     m_grid->RepaintAll();
     m_palette->update();
@@ -553,7 +558,10 @@ void TQALmain::FloorListReleased(Qt::MouseButton button, int row) {
 
 void TQALmain::HideMainWindow() { hide(); }
 
-void TQALmain::ShowMainWindow() { show(); }
+void TQALmain::ShowMainWindow() {
+    show();
+    activateWindow();
+}
 
 void TQALmain::ShowLoadingWindow() {
     if (!m_loading) m_loading = new TQALloading(this);

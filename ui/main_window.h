@@ -73,8 +73,8 @@ public:
     void MapFloorListUpdate() override;
     void MakePanelWide(int columns);
     void HelpGroupUpdate() override;
-    // Full repaint: the grid, the palette and the window.
-    void Repaint() override { RepaintAll(); }
+    // After a map command: the title (a save drops the " *") and a full repaint.
+    void Repaint() override;
     void RepaintAll();
     // The title for the current floor as PrepareEditGrid sets it (also after each grid edit).
     void UpdateTitle();

@@ -1,0 +1,78 @@
+#pragma once
+// What the main window's GUI tests share: a program folder in a temporary directory, a real
+// TQALmain on the offscreen platform with scripted answers, and sample maps on disk.
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config.h"
+#include "file_io.h"
+#include "folders.h"
+#include "main_window.h"
+#include "map_file.h"
+#include "map_model.h"
+#include "scripted_dialogs.h"
+
+inline QApplication& TestApplication() {
+    static int argc = 1;
+    static char name[] = "qal_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+class TMainWindowFixture {
+public:
+    QTemporaryDir Dir;
+    std::filesystem::path Home;
+    TFolders Folders;
+    TConfig Config;
+    TEditorState Editor;
+    TScriptedDialogs Dialogs;
+    std::unique_ptr<TQALmain> Win;
+
+    TMainWindowFixture() : Home(Dir.path().toStdString()), Folders(Home) {
+        TestApplication();
+        Folders.CreateFolders();
+    }
+    ~TMainWindowFixture() { Win.reset(); }
+
+    // A file of the program folder ("qalconfig.cfg", "user.cfg").
+    void WriteHomeFile(const std::string& name, const std::string& text) {
+        std::ofstream(Home / name, std::ios::binary) << text;
+    }
+    // "Hrad" with the floors "Patro 1" (12 x 10) and "Sklep" (8 x 6), saved at path.
+    static TMorvaneMap SampleMap() {
+        TMorvaneMap map;
+        InitMap(map, "Autor", "Hrad");
+        InsertFloor(map, "Patro 1", 12, -1, 10);
+        InsertFloor(map, "Sklep", 8, -1, 6);
+        return map;
+    }
+    std::string SaveSample(const std::filesystem::path& path) {
+        std::filesystem::create_directories(path.parent_path());
+        SaveMapFile(SampleMap(), path);
+        return path.string();
+    }
+    // Start-up as the program does it: configuration, the window, its first activation.
+    void Start(const std::vector<std::string>& arguments = {}) {
+        LoadStartupConfig(Config, Home, arguments);
+        Win = std::make_unique<TQALmain>(Editor, Dialogs, Folders, Config);
+        Win->show();
+        Win->Activate();
+    }
+    // Start-up with the sample map open from its file.
+    void StartWithSample() {
+        const std::string path = SaveSample(Folders.MapsFolder / "hrad.arm");
+        WriteHomeFile("qalconfig.cfg", "LASTMAP " + path + "\r\n");
+        Start();
+    }
+    std::string Title() const { return Win->windowTitle().toStdString(); }
+    bool ConfigWritten() const { return std::filesystem::exists(Home / "qalconfig.cfg"); }
+    std::string ConfigText() const { return ReadWholeFile(Home / "qalconfig.cfg"); }
+};

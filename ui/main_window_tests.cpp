@@ -1,0 +1,325 @@
+// GUI tests of the main window: start-up, the title, the floor list, the tool tabs, square
+// sizes and the configuration applied at the first activation.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "cp1250.h"
+#include "edit_grid.h"
+#include "floor_list.h"
+#include "main_window_testing.h"
+#include "tile_table.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test, public TMainWindowFixture {
+protected:
+    QStringList FloorItems() const {
+        QStringList items;
+        for (int i = 0; i < Win->FloorList()->count(); ++i)
+            items << Win->FloorList()->item(i)->text();
+        return items;
+    }
+    // A mouse button going down and up on a floor-list item (-1: below the items).
+    void ClickFloor(int row, Qt::MouseButton button) {
+        TFloorList* list = Win->FloorList();
+        QPoint pos(5, list->viewport()->height() - 2);
+        if (row >= 0) pos = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), button, Qt::NoModifier, pos);
+    }
+    void ClickTab(int tab) { QTest::mouseClick(Win->ToolTabButton(tab), Qt::LeftButton); }
+};
+
+TEST_F(MainWindowTest, StartsWithoutMap) {
+    Start();
+    EXPECT_EQ(Title(), "QAL - [Žádná mapa]");
+    EXPECT_EQ(FloorItems(), QStringList{"- žádná mapa -"});
+    EXPECT_FALSE(Win->Grid()->isVisible());
+    EXPECT_EQ(Win->SelectedTab(), TabNone);
+    // The help bar's no-map look: red, bold, 12 pt, with its hover hint.
+    QLabel* help = Win->HelpLabel();
+    EXPECT_TRUE(help->text().startsWith("Vytvoření nové mapy = Ctrl+N"));
+    EXPECT_EQ(help->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+    EXPECT_TRUE(help->font().bold());
+    EXPECT_EQ(help->font().pointSize(), 12);
+    EXPECT_TRUE(help->toolTip().contains("Tato oblast jednak neustále zobrazuje"));
+    EXPECT_FALSE(Win->FastRunBar()->isVisible());
+}
+
+TEST_F(MainWindowTest, StartOpensLastMap) {
+    StartWithSample();
+    EXPECT_TRUE(Editor.MapOpen);
+    EXPECT_TRUE(Editor.HasFloors);
+    EXPECT_FALSE(Editor.MapModified);
+    EXPECT_EQ(Editor.CurrentFloor, 0);
+    EXPECT_EQ(Title(), "QAL - [Hrad] - (1) Patro 1");
+    EXPECT_EQ(FloorItems(), (QStringList{"01 - Patro 1", "02 - Sklep"}));
+    EXPECT_EQ(Win->FloorList()->currentRow(), 0);
+    EXPECT_TRUE(Win->Grid()->isVisible());
+    EXPECT_EQ(Win->Grid()->ColCount(), 13);
+    EXPECT_EQ(Win->Grid()->RowCount(), 11);
+    EXPECT_TRUE(Win->HelpLabel()->text().startsWith("Nemáte vybrán žádný editační nástroj"));
+}
+
+TEST_F(MainWindowTest, MapNamedInSeveralArgumentsWinsOverLastMap) {
+    SaveSample(Folders.MapsFolder / "hrad.arm");
+    WriteHomeFile("qalconfig.cfg", "LASTMAP " + (Folders.MapsFolder / "hrad.arm").string() + "\r\n");
+    TMorvaneMap other = SampleMap();
+    other.MapName = Utf8ToCp1250("Věž");
+    fs::create_directories(Home / "moje mapy");
+    SaveMapFile(other, Home / "moje mapy" / "stará věž.arm");
+    // The shell split the unquoted path at its spaces.
+    Start({(Home / "moje").string(), "mapy/stará", "věž.arm"});
+    EXPECT_EQ(Title(), "QAL - [Věž] - (1) Patro 1");
+    EXPECT_EQ(Editor.MapFileName, (Home / "moje mapy" / "stará věž.arm").string());
+}
+
+TEST_F(MainWindowTest, PartnerModeOpensNoMapAtStart) {
+    WriteHomeFile("user.cfg", "ULMARMODE\r\n");
+    const std::string path = SaveSample(Folders.MapsFolder / "hrad.arm");
+    Start({path});
+    EXPECT_FALSE(Editor.MapOpen);
+    EXPECT_TRUE(Editor.UlmarMode);
+    EXPECT_TRUE(Win->Action("QALmenuitemUlmarGuard")->isChecked());
+}
+
+TEST_F(MainWindowTest, MissingLastMapOpensNothingAndIsNotWrittenBack) {
+    WriteHomeFile("qalconfig.cfg", "LASTMAP " + (Home / "pryč.arm").string() + "\r\n");
+    Start();
+    EXPECT_FALSE(Editor.MapOpen);
+    EXPECT_EQ(Title(), "QAL - [Žádná mapa]");
+    EXPECT_TRUE(Win->close());
+    EXPECT_EQ(ConfigText().find("LASTMAP"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, TitleShowsModifiedMap) {
+    StartWithSample();
+    SetSurfaceInRect(Editor, 0, 1, 1, 1, 1, 5, ssNormal);
+    Win->UpdateTitle();
+    EXPECT_EQ(Title(), "QAL - [Hrad] - (1) Patro 1 *");
+    // A successful save drops the mark.
+    Win->SaveMapClick();
+    EXPECT_FALSE(Editor.MapModified);
+    EXPECT_EQ(Title(), "QAL - [Hrad] - (1) Patro 1");
+}
+
+TEST_F(MainWindowTest, FloorWithoutColumnsShowsNoGrid) {
+    StartWithSample();
+    Editor.CurrentMap.Floors[0].Squares.clear();
+    Win->PrepareEditGrid(0, 40);
+    EXPECT_EQ(Title(), "QAL - [Žádná mapa]");
+    EXPECT_FALSE(Win->Grid()->isVisible());
+    EXPECT_EQ(Win->Grid()->ColCount(), 0);
+}
+
+TEST_F(MainWindowTest, FloorListLeftClickChangesFloor) {
+    StartWithSample();
+    ClickFloor(1, Qt::LeftButton);
+    EXPECT_EQ(Editor.CurrentFloor, 1);
+    EXPECT_EQ(Title(), "QAL - [Hrad] - (2) Sklep");
+    EXPECT_EQ(Win->Grid()->ColCount(), 9);
+    EXPECT_EQ(Win->Grid()->RowCount(), 7);
+    // Below the items: a beep and nothing else.
+    ClickFloor(-1, Qt::LeftButton);
+    EXPECT_EQ(Dialogs.Beeps, 1);
+    EXPECT_EQ(Editor.CurrentFloor, 1);
+    EXPECT_TRUE(Dialogs.Messages().empty());
+}
+
+TEST_F(MainWindowTest, FloorListRightClickRenames) {
+    StartWithSample();
+    Dialogs.Inputs = {std::string("Hladomorna"), std::nullopt, std::string()};
+    ClickFloor(1, Qt::RightButton);
+    ASSERT_EQ(Dialogs.Shown.size(), 1u);
+    EXPECT_EQ(Dialogs.Shown[0].What, "input");
+    EXPECT_EQ(Dialogs.Shown[0].Text, "Zadejte nové jméno tohoto patra (ESC = Neměnit)");
+    EXPECT_EQ(Editor.CurrentMap.Floors[1].Name, Utf8ToCp1250("Hladomorna"));
+    EXPECT_TRUE(Editor.MapModified);
+    EXPECT_EQ(Editor.CurrentFloor, 0);  // renaming does not go to the floor
+    EXPECT_EQ(FloorItems(), (QStringList{"01 - Patro 1", "02 - Hladomorna"}));
+
+    Editor.MapModified = false;
+    ClickFloor(0, Qt::RightButton);  // Esc keeps the name
+    EXPECT_EQ(Editor.CurrentMap.Floors[0].Name, "Patro 1");
+    EXPECT_FALSE(Editor.MapModified);
+
+    ClickFloor(0, Qt::RightButton);  // an empty name is accepted
+    EXPECT_EQ(Editor.CurrentMap.Floors[0].Name, "");
+    EXPECT_EQ(FloorItems()[0], "01 - ");
+    // The title follows at the next layout of the grid.
+    Win->PrepareEditGrid(0, 40);
+    EXPECT_EQ(Title(), "QAL - [Hrad] - (1)  *");
+}
+
+TEST_F(MainWindowTest, FloorListWithoutFloorsExplains) {
+    Start();
+    ClickFloor(0, Qt::LeftButton);
+    ASSERT_EQ(Dialogs.Messages().size(), 1u);
+    EXPECT_TRUE(Dialogs.Messages()[0].find("nemáte otevřenou žádnou mapu") != std::string::npos);
+
+    InitMap(Editor.CurrentMap, "Autor", "Prázdná");
+    Editor.MapOpen = true;
+    Win->MapFloorListUpdate();
+    EXPECT_EQ(FloorItems(), QStringList{"- žádná patra -"});
+    ClickFloor(-1, Qt::RightButton);
+    ASSERT_EQ(Dialogs.Messages().size(), 2u);
+    EXPECT_TRUE(Dialogs.Messages()[1].find("žádná patra neobsahuje") != std::string::npos);
+    EXPECT_EQ(Dialogs.Beeps, 0);
+}
+
+TEST_F(MainWindowTest, ToolTabsRefusedWithoutMapReturnToThePreviousTab) {
+    Start();
+    for (int tab : {TabSurface, TabLegend, TabArea}) {
+        ClickTab(tab);
+        EXPECT_EQ(Win->SelectedTab(), TabNone);
+        EXPECT_EQ(Win->Window().ActiveTool, toolNone);
+    }
+    ASSERT_EQ(Dialogs.Messages().size(), 3u);
+    for (const std::string& text : Dialogs.Messages()) EXPECT_EQ(text, TextAskForCreatingMap);
+
+    // The thread tab needs no map; a refused tool then brings it back.
+    ClickTab(TabThread);
+    EXPECT_EQ(Win->SelectedTab(), TabThread);
+    EXPECT_TRUE(Win->ThreadGroup()->isVisible());
+    EXPECT_TRUE(Win->HelpLabel()->text().startsWith("Momentálně nemáte otevřenu žádnou mapu"));
+    ClickTab(TabLegend);
+    EXPECT_EQ(Win->SelectedTab(), TabThread);
+    EXPECT_EQ(Win->Window().ActiveTool, toolThread);
+    // The help bar keeps what it showed while no tool was active.
+    EXPECT_TRUE(Win->HelpLabel()->text().startsWith("Vytvoření nové mapy"));
+}
+
+TEST_F(MainWindowTest, ToolTabsWithMapAndWithoutFloors) {
+    StartWithSample();
+    ClickTab(TabSurface);
+    EXPECT_EQ(Win->SelectedTab(), TabSurface);
+    EXPECT_EQ(Win->Window().ActiveTool, toolSurface);
+    EXPECT_TRUE(Win->SurfaceGroup()->isVisible());
+    EXPECT_FALSE(Win->AreaGroup()->isVisible());
+    EXPECT_TRUE(Win->HelpLabel()->text().startsWith("Zvolili jste editaci povrchu"));
+    Win->TileChosen(7);
+    EXPECT_EQ(Win->Window().ToolParam, 7);
+    EXPECT_TRUE(Win->HelpLabel()->text().startsWith("L.T.M./P.T.M = změna POVRCHU/STAVU"));
+
+    ClickTab(TabArea);
+    EXPECT_EQ(Win->Window().ActiveTool, toolArea);
+    EXPECT_TRUE(Win->AreaGroup()->isVisible());
+    EXPECT_FALSE(Win->SurfaceGroup()->isVisible());
+
+    // The last floor went away: the tools need a floor now.
+    Editor.CurrentMap.Floors.clear();
+    Editor.HasFloors = false;
+    ClickTab(TabLegend);
+    EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{TextAskForCreatingFloor});
+    EXPECT_EQ(Win->SelectedTab(), TabArea);
+    EXPECT_EQ(Win->Window().ActiveTool, toolArea);
+}
+
+TEST_F(MainWindowTest, LegendToolBeepsInPartnerMode) {
+    WriteHomeFile("user.cfg", "ULMARMODE\r\n");
+    StartWithSample();
+    ClickTab(TabLegend);
+    EXPECT_EQ(Dialogs.Beeps, 1);
+    EXPECT_TRUE(Dialogs.Messages().empty());
+    EXPECT_EQ(Win->SelectedTab(), TabNone);
+}
+
+TEST_F(MainWindowTest, SquareSizeRefusedInThreadMode) {
+    StartWithSample();
+    Win->Action("QALmenuitemMediumSquares")->trigger();
+    EXPECT_EQ(Win->Window().SquareSize, 20);
+    EXPECT_EQ(Win->Grid()->Geometry().SquareSize, 20);
+
+    ClickTab(TabThread);
+    // Shortcuts reach an active window only.
+    Win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Win.get()));
+    for (bool expert : {false, true}) {
+        SCOPED_TRACE(expert ? "expert" : "not expert");
+        Win->SetExpertMode(expert);
+        Dialogs.Shown.clear();
+        Dialogs.Beeps = 0;
+        QTest::keyClick(Win.get(), Qt::Key_1, Qt::ControlModifier);
+        EXPECT_EQ(Dialogs.Beeps, 1);
+        if (expert)
+            EXPECT_TRUE(Dialogs.Messages().empty());
+        else
+            EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{
+                                              "Vlákna lze používat POUZE při největší velikosti "
+                                              "políček."});
+        EXPECT_EQ(Win->Window().SquareSize, 20);
+        EXPECT_TRUE(Win->Action("QALmenuitemMediumSquares")->isChecked());
+        EXPECT_FALSE(Win->Action("QALmenuitemSmallSquares")->isChecked());
+    }
+    QTest::keyClick(Win.get(), Qt::Key_4, Qt::ControlModifier);
+    EXPECT_EQ(Win->Window().SquareSize, 40);
+    EXPECT_TRUE(Win->Action("QALmenuitemLargeSquares")->isChecked());
+    EXPECT_EQ(Win->Grid()->Geometry().SquareSize, 40);
+}
+
+TEST_F(MainWindowTest, DisplayModes) {
+    StartWithSample();
+    Win->Action("QALmenuitemShowGrid")->trigger();
+    EXPECT_FALSE(Win->Window().ShowGrid);
+    EXPECT_EQ(Win->Grid()->LineWidth(), 0);
+    // The toolbar's grid button toggles the grid too.
+    Win->SetFastPanel(true);
+    auto* sizes = Win->FastRunBar()->findChild<QToolButton*>("FastRunSizes");
+    ASSERT_NE(sizes, nullptr);
+    sizes->click();
+    EXPECT_EQ(Win->Grid()->LineWidth(), 1);
+    EXPECT_TRUE(Win->Action("QALmenuitemShowGrid")->isChecked());
+
+    Win->Action("QALmenuitemPencilDrawing")->trigger();
+    EXPECT_TRUE(Win->Window().PencilDrawing);
+    Win->Action("QALmenuitemExpertMode")->trigger();
+    EXPECT_TRUE(Editor.ExpertMode);
+    Win->Action("QALmenuitemFastPanel")->trigger();
+    EXPECT_FALSE(Win->FastRunBar()->isVisible());
+
+    Win->Action("QALmenuitemPanelWidth7")->trigger();
+    EXPECT_EQ(Win->Palette()->ColumnCount(), 7);
+    EXPECT_GT(Win->ToolGroup()->width(), Win->Palette()->width());
+    EXPECT_TRUE(Win->Action("QALmenuitemPanelWidth7")->isChecked());
+    EXPECT_FALSE(Win->Action("QALmenuitemPanelWidth3")->isChecked());
+}
+
+TEST_F(MainWindowTest, ConfigurationAppliedAtFirstActivationAndWrittenAtExit) {
+    WriteHomeFile("qalconfig.cfg",
+                  "EXPERT *\r\nFASTPANEL *\r\nTILECOLUMNS 4\r\nZOOM 2\r\nPENCIL *\r\n");
+    Start();
+    EXPECT_TRUE(Editor.ExpertMode);
+    EXPECT_TRUE(Win->Action("QALmenuitemExpertMode")->isChecked());
+    EXPECT_TRUE(Win->FastRunBar()->isVisible());
+    EXPECT_EQ(Win->Palette()->ColumnCount(), 4);
+    for (const char* item : {"QALmenuitemPanelWidth3", "QALmenuitemPanelWidth5",
+                             "QALmenuitemPanelWidth7", "QALmenuitemPanelWidth10"})
+        EXPECT_FALSE(Win->Action(item)->isChecked()) << item;
+    EXPECT_EQ(Win->Window().SquareSize, 20);
+    EXPECT_TRUE(Win->Window().PencilDrawing);
+
+    fs::remove(Home / "qalconfig.cfg");
+    EXPECT_TRUE(Win->close());
+    const std::string text = ConfigText();
+    for (const char* line : {"EXPERT *\r\n", "FASTPANEL *\r\n", "TILECOLUMNS 4\r\n",
+                             "ZOOM 2\r\n", "PENCIL *\r\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+TEST_F(MainWindowTest, OutOfRangeTileColumnsAreIgnored) {
+    WriteHomeFile("qalconfig.cfg", "TILECOLUMNS 11\r\n");
+    Start();
+    EXPECT_EQ(Win->Palette()->ColumnCount(), 3);
+    EXPECT_TRUE(Win->Action("QALmenuitemPanelWidth3")->isChecked());
+}
+
+}  // namespace
