@@ -92,7 +92,9 @@ QImage ReadBitmap(const fs::path& path) {
     if (fd < 0) return {};
     QByteArray bytes;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    // Far beyond any tile picture; not worth the memory.
+    constexpr off_t kMaxSize = off_t{256} << 20;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxSize) {
         bytes.resize(static_cast<qsizetype>(info.st_size));
         qsizetype done = 0;
         while (done < bytes.size()) {
@@ -238,6 +240,8 @@ struct TTileSetReader::TImpl {
     }
 
     void LoadPictures(uint64_t seed);
+    // The standard and pencil picture of one file; false when either failed.
+    bool LoadPicture(TPictureWork& work, uint64_t seed) const;
     std::string JobLines(const TTileJob& job);
 };
 
@@ -338,20 +342,25 @@ bool TTileSetReader::LoadTile(int number, const std::string& fileText, const std
 
 void TTileSetReader::TImpl::LoadPictures(uint64_t seed) {
     // Where is each file? Spellings that differ only in case meet here.
-    RunParallel(Works.size(), Options.Threads, [&](std::size_t i) {
+    RunParallel(Works.size(), Options.Threads, [&](std::size_t i) noexcept {
         TPictureWork& work = Works[i];
-        // Most paths are spelled as on disk: one stat finds them. Only the others are searched
-        // component by component.
-        const std::string& relative = work.RelativePath;
-        if (!relative.empty() && relative[0] != '/' && relative.find("//") == std::string::npos) {
-            work.Picture = Folders.TilesFolder / relative;
-            work.Stamp = ModificationTime(work.Picture);
+        try {
+            // Most paths are spelled as on disk: one stat finds them. Only the others are searched
+            // component by component.
+            const std::string& relative = work.RelativePath;
+            if (!relative.empty() && relative[0] != '/' &&
+                relative.find("//") == std::string::npos) {
+                work.Picture = Folders.TilesFolder / relative;
+                work.Stamp = ModificationTime(work.Picture);
+            }
+            if (!work.Stamp) {
+                work.Picture = ResolveDataPath(Folders.TilesFolder, relative);
+                work.Stamp = ModificationTime(work.Picture);
+            }
+            work.Found = work.Stamp.has_value();
+        } catch (...) {
+            work.Found = false;
         }
-        if (!work.Stamp) {
-            work.Picture = ResolveDataPath(Folders.TilesFolder, relative);
-            work.Stamp = ModificationTime(work.Picture);
-        }
-        work.Found = work.Stamp.has_value();
     });
     std::unordered_map<std::string, int> byFile;
     std::vector<std::size_t> canonical;
@@ -362,24 +371,32 @@ void TTileSetReader::TImpl::LoadPictures(uint64_t seed) {
     }
     // Each file gets its own draws, seeded by its place in reading order, so the result does
     // not depend on which thread takes it.
-    RunParallel(canonical.size(), Options.Threads, [&](std::size_t c) {
+    RunParallel(canonical.size(), Options.Threads, [&](std::size_t c) noexcept {
         TPictureWork& work = Works[canonical[c]];
-        const QImage loaded = ReadBitmap(work.Picture);
-        if (loaded.isNull()) return;
-        work.Standard = ToTileSize(loaded);
-        const fs::path cache = PencilCachePath(Folders, work);
-        const auto cacheStamp = cache.empty() ? std::nullopt : ModificationTime(cache);
-        if (cacheStamp && NotEarlier(*cacheStamp, *work.Stamp)) {
-            const QImage cached = ReadBitmap(cache);
-            if (cached.isNull()) return;
-            work.Pencil = ToTileSize(cached);
-        } else {
-            TPencilRandom random(seed + 0x9E3779B97F4A7C15ull * (c + 1));
-            work.Pencil = MakePencilLook(work.Standard, random);
-            if (!cache.empty() && !SavePencil(work.Pencil, cache)) return;
+        try {
+            work.Loaded = LoadPicture(work, seed + 0x9E3779B97F4A7C15ull * (c + 1));
+        } catch (...) {
+            // Reported as an exception, like a picture that does not load.
+            work.Loaded = false;
         }
-        work.Loaded = true;
     });
+}
+
+bool TTileSetReader::TImpl::LoadPicture(TPictureWork& work, uint64_t seed) const {
+    const QImage loaded = ReadBitmap(work.Picture);
+    if (loaded.isNull()) return false;
+    work.Standard = ToTileSize(loaded);
+    const fs::path cache = PencilCachePath(Folders, work);
+    const auto cacheStamp = cache.empty() ? std::nullopt : ModificationTime(cache);
+    if (cacheStamp && NotEarlier(*cacheStamp, *work.Stamp)) {
+        const QImage cached = ReadBitmap(cache);
+        if (cached.isNull()) return false;
+        work.Pencil = ToTileSize(cached);
+        return true;
+    }
+    TPencilRandom random(seed);
+    work.Pencil = MakePencilLook(work.Standard, random);
+    return cache.empty() || SavePencil(work.Pencil, cache);
 }
 
 std::string TTileSetReader::TImpl::JobLines(const TTileJob& job) {
