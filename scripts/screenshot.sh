@@ -31,10 +31,14 @@ sleep 1
 win=$(xdotool search --name "^QAL - " | head -1)
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.5; }
 # The "Povrch" tab, then a floor tile of the palette.
-eval "$(xdotool getwindowgeometry --shell "$win")"
-click 40 ${QAL_TAB_Y:-48}
-click 70 ${QAL_TILE_Y:-170}
-xdotool mousemove 1270 790
+click 45 52
+click 78 185
+# "Nastavení" - "Rychlý panel" shows the toolbar.
+click 133 8
+xdotool key Down Down Return
+sleep 0.5
+# The pointer rests on the empty part of the menu bar, where no hint shows.
+xdotool mousemove 900 8
 sleep 0.5
 import -window root "$out"
 INNER
