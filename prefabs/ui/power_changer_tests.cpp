@@ -11,18 +11,18 @@
 
 namespace {
 
-QApplication& App() {
+// Made once and never destroyed: widgets of static lifetime must not outlive it.
+void EnsureApp() {
+    if (QApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "power_changer_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    new QApplication(argc, argv);
 }
 
-// Twelve pictures in distinct colours; picture i belongs to tile 10 + i, picture 3 also to tile
-// 4 (listed in two sets), picture 11 to no tile.
 struct TWithApp {
-    TWithApp() { App(); }
+    TWithApp() { EnsureApp(); }
 };
 
 class PowerChangerTest : public ::testing::Test, TWithApp {
