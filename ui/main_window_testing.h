@@ -22,8 +22,9 @@ inline QApplication& TestApplication() {
     static int argc = 1;
     static char name[] = "qal_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: a QApplication torn down among the static destructors crashes.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 class TMainWindowFixture {

@@ -23,8 +23,9 @@ QApplication& App() {
     static int argc = 1;
     static char name[] = "app_windows_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: a QApplication torn down among the static destructors crashes.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 class AppWindowsTest : public ::testing::Test {
