@@ -308,6 +308,26 @@ TEST_F(GestureTest, LegendHints) {
     EXPECT_FALSE(machine.Move(3, 3).HintChanged);
 }
 
+// The legend tool works at the release: remove and remember, then CTRL+click places it again.
+TEST_F(GestureTest, LegendToolActsOnRelease) {
+    state.CurrentMap.Legends.push_back({"Truhla", 0});
+    state.CurrentMap.Floors[0].Squares[1][1].LegendIndex = 1;
+    window.ActiveTool = toolLegend;
+    Press(2, 2);
+    EXPECT_EQ(Sq(1, 1).LegendIndex, 1);
+    EXPECT_TRUE(Release(2, 2).HelpUpdate);
+    EXPECT_EQ(Sq(1, 1).LegendIndex, 0);
+    EXPECT_EQ(window.RepeatLegend, 1);
+    Press(5, 3);
+    Release(5, 3, B::Left, true);
+    EXPECT_EQ(Sq(4, 2).LegendIndex, 1);
+    Press(6, 3, B::Right);
+    Release(6, 3, B::Right, true);
+    EXPECT_EQ(Sq(5, 2).LegendIndex, 1);
+    EXPECT_EQ(state.UndoHistory.Size(), 3u);  // one step per placement or removal
+    EXPECT_FALSE(window.LeftDrag || window.RightDrag);
+}
+
 TEST_F(GestureTest, IgnoredWithoutFloors) {
     state.HasFloors = false;
     EXPECT_FALSE(Press(2, 2).Repaint);
