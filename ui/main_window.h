@@ -3,10 +3,12 @@
 // list, the edit grid, the help bar, the menus and the toolbar "Rychlý panel". It owns the
 // editor-window state and runs the map commands through TMapCommands.
 //
-// Other commands hook in through the public part below: add a QAction to one of the menus
-// (Menu()), change the map, then call AfterMapCommand() (or only RepaintAll() when the shape
-// and the floors stayed as they were).
+// Other commands hook in through the public part below: add their item with AddMenuItem (and a
+// toolbar button with FastRunBar()->insertAction), change the map in the handler, then call
+// AfterMapCommand() (or only RepaintAll() and UpdateTitle() when the floors and their shape
+// stayed as they were).
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -131,6 +133,14 @@ public:
     const TUserSwitches& Switches() const { return m_switches; }
     const TTileCatalogue* Catalogue() const { return m_catalogue; }
     QMenu* Menu(TMainMenu menu) const;
+    // A new menu item: object name, caption, hint and shortcut, placed before the item named
+    // before (appended when null or not found). Its shortcut works wherever the focus is in the
+    // window; a menu that gets its first item shows up in the bar.
+    QAction* AddMenuItem(TMainMenu menu, const char* objectName, const QString& caption,
+                         const QString& hint = {}, const QKeySequence& key = {},
+                         const char* before = nullptr);
+    // Shows the menus that have items (the Debug menu only in debug mode).
+    void UpdateMenuBar();
     QToolBar* FastRunBar() const { return m_fastRunBar; }
     TEditGrid* Grid() const { return m_grid; }
     TileTable* Palette() const { return m_palette; }
@@ -161,7 +171,6 @@ private:
     QWidget* BuildToolPanel();
     void BuildMenus();
     void BuildToolBar();
-    void UpdateMenuBar();
     void ApplyConfiguration();
     void SelectTab(int tab);
     void ShowGroups(QGroupBox* shown);

@@ -267,6 +267,18 @@ void TQALmain::BuildMenus() {
     UpdateMenuBar();
 }
 
+QAction* TQALmain::AddMenuItem(TMainMenu menu, const char* objectName, const QString& caption,
+                               const QString& hint, const QKeySequence& key, const char* before) {
+    QAction* action = AddItem(this, nullptr, objectName, caption, hint, key);
+    QAction* next = before ? Action(before) : nullptr;
+    if (next && Menu(menu)->actions().contains(next))
+        Menu(menu)->insertAction(next, action);
+    else
+        Menu(menu)->addAction(action);
+    UpdateMenuBar();
+    return action;
+}
+
 void TQALmain::UpdateMenuBar() {
     for (TMainMenu m : {TMainMenu::Export, TMainMenu::Help})
         Menu(m)->menuAction()->setVisible(!Menu(m)->isEmpty());
@@ -310,7 +322,7 @@ void TQALmain::BuildToolBar() {
     sizes->setFixedSize(43, 30);
     connect(sizes, &QToolButton::clicked, this,
             [this] { SetShowGrid(!m_window.ShowGrid); });
-    m_fastRunBar->addWidget(sizes);
+    m_fastRunBar->addWidget(sizes)->setObjectName(QStringLiteral("FastRunSizesAction"));
 
     // "Kresli tužkou": the check item itself, so the button shows its pressed state.
     m_fastRunBar->addAction(Action("QALmenuitemPencilDrawing"));

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -291,6 +292,26 @@ TEST_F(MainWindowTest, DisplayModes) {
     EXPECT_GT(Win->ToolGroup()->width(), Win->Palette()->width());
     EXPECT_TRUE(Win->Action("QALmenuitemPanelWidth7")->isChecked());
     EXPECT_FALSE(Win->Action("QALmenuitemPanelWidth3")->isChecked());
+}
+
+TEST_F(MainWindowTest, CommandsOfOtherPartsAddTheirMenuItems) {
+    StartWithSample();
+    QMenu* file = Win->Menu(TMainMenu::File);
+    QMenu* exportMenu = Win->Menu(TMainMenu::Export);
+    EXPECT_FALSE(exportMenu->menuAction()->isVisible());  // no item, no menu
+    QAction* floors = Win->AddMenuItem(TMainMenu::File, "QALmenuitemFloorManager",
+                                       "Správce pater...", "Správce pater (Ctrl+F)",
+                                       QKeySequence(Qt::CTRL | Qt::Key_F), "QALmenuitemSaveMap");
+    EXPECT_EQ(file->actions().indexOf(floors) + 1,
+              file->actions().indexOf(Win->Action("QALmenuitemSaveMap")));
+    Win->AddMenuItem(TMainMenu::Export, "QALmenuitemExportParams", "Parametry...");
+    EXPECT_TRUE(exportMenu->menuAction()->isVisible());
+    int runs = 0;
+    QObject::connect(floors, &QAction::triggered, [&] { ++runs; });
+    Win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Win.get()));
+    QTest::keyClick(Win->Grid(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(MainWindowTest, ConfigurationAppliedAtFirstActivationAndWrittenAtExit) {
