@@ -18,7 +18,6 @@
 #include "edit_grid.h"
 #include "grid_controller.h"
 #include "map_model.h"
-#include "scripted_bulk_chooser.h"
 #include "scripted_dialogs.h"
 #include "tile_catalogue.h"
 #include "window_state.h"
@@ -30,20 +29,12 @@ constexpr int ViewW = 1920, ViewH = 1080;
 constexpr int DragSquares = 1000;
 constexpr int PathCols = 40;  // the path snakes through 40 x 25 squares, all in view at 40 px
 
-class TNoLegends : public TLegendToolHost {
-  public:
-    std::optional<TLegend> RunLegendEditor() override { return std::nullopt; }
-    int32_t PickLegend(int32_t) override { return 0; }
-};
-
 struct TScene {
     TTileCatalogue catalogue;
     TGridPictures pictures;
     TEditorState editor;
     TWindowState window;
     TScriptedDialogs dialogs;
-    TScriptedBulkChooser chooser;
-    TNoLegends legends;
     std::unique_ptr<TEditGrid> grid;
     std::unique_ptr<TGridController> controller;
 
@@ -92,8 +83,7 @@ struct TScene {
         grid->SetSources(&editor, &window, &pictures);
         grid->resize(ViewW, ViewH);
         grid->show();
-        controller = std::make_unique<TGridController>(*grid, editor, window, dialogs, chooser,
-                                                       legends, &catalogue);
+        controller = std::make_unique<TGridController>(*grid, editor, window, dialogs);
         SetSize(40);
     }
 

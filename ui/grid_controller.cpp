@@ -33,17 +33,13 @@ QMenu* MakeMenu(const char* name) {
 }  // namespace
 
 TGridController::TGridController(TEditGrid& grid, TEditorState& editor, TWindowState& window,
-                                 UserDialogs& dialogs, TBulkChooser& bulkChooser,
-                                 TLegendToolHost& legendHost, const TTileCatalogue* catalogue,
-                                 QObject* parent)
+                                 UserDialogs& dialogs, QObject* parent)
     : QObject(parent),
       m_grid(grid),
       m_editor(editor),
       m_window(window),
       m_dialogs(dialogs),
-      m_bulkChooser(bulkChooser),
-      m_catalogue(catalogue),
-      m_gestures(editor, window, dialogs, bulkChooser, legendHost) {
+      m_gestures(editor, window, dialogs, m_bulk, m_legends) {
     PopupMenu = [](QMenu& menu, QPoint pos) { menu.popup(pos); };
     auto add = [this](QMenu* menu, const char* caption, void (TGridController::*slot)()) {
         QAction* action = menu->addAction(QString::fromUtf8(caption));
@@ -146,13 +142,13 @@ void TGridController::Undo() {
 }
 
 void TGridController::InsertRowsClick() {
-    AfterShapeCommand(InsertRowsBelow(m_editor, m_dialogs, m_bulkChooser, ToPoint(m_window.LeftEnd),
+    AfterShapeCommand(InsertRowsBelow(m_editor, m_dialogs, m_bulk, ToPoint(m_window.LeftEnd),
                                       ToPoint(m_window.RightEnd)));
 }
 
 void TGridController::InsertColumnsClick() {
-    AfterShapeCommand(InsertColumnsAfter(m_editor, m_dialogs, m_bulkChooser,
-                                         ToPoint(m_window.LeftEnd), ToPoint(m_window.RightEnd)));
+    AfterShapeCommand(InsertColumnsAfter(m_editor, m_dialogs, m_bulk, ToPoint(m_window.LeftEnd),
+                                         ToPoint(m_window.RightEnd)));
 }
 
 void TGridController::CopyRowsOrColumnsClick() {

@@ -45,9 +45,15 @@ class TGridController : public QObject {
     };
 
     TGridController(TEditGrid& grid, TEditorState& editor, TWindowState& window,
-                    UserDialogs& dialogs, TBulkChooser& bulkChooser, TLegendToolHost& legendHost,
-                    const TTileCatalogue* catalogue, QObject* parent = nullptr);
+                    UserDialogs& dialogs, QObject* parent = nullptr);
     ~TGridController() override;
+
+    // The windows made later in the start-up sequence; until they are set, the bulk changer
+    // counts as cancelled, the legend editor and overview as left without a choice, and the
+    // catalogue as empty.
+    void SetBulkChooser(TBulkChooser* chooser) { m_bulk.Target = chooser; }
+    void SetLegendHost(TLegendToolHost* host) { m_legends.Target = host; }
+    void SetCatalogue(const TTileCatalogue* catalogue) { m_catalogue = catalogue; }
 
     THost Host;
     // Opens a pop-up menu at a global position; the default shows it with QMenu::popup. Tests
@@ -85,12 +91,30 @@ class TGridController : public QObject {
         if (hook) hook();
     }
 
+    // Stand-ins that pass on to the windows once they exist.
+    struct TBulkProxy : TBulkChooser {
+        TBulkChooser* Target = nullptr;
+        std::optional<TBulkChoice> Choose(TBulkPurpose purpose) override {
+            return Target ? Target->Choose(purpose) : std::nullopt;
+        }
+    };
+    struct TLegendProxy : TLegendToolHost {
+        TLegendToolHost* Target = nullptr;
+        std::optional<TLegend> RunLegendEditor() override {
+            return Target ? Target->RunLegendEditor() : std::nullopt;
+        }
+        int32_t PickLegend(int32_t current) override {
+            return Target ? Target->PickLegend(current) : 0;
+        }
+    };
+
     TEditGrid& m_grid;
     TEditorState& m_editor;
     TWindowState& m_window;
     UserDialogs& m_dialogs;
-    TBulkChooser& m_bulkChooser;
-    const TTileCatalogue* m_catalogue;
+    TBulkProxy m_bulk;
+    TLegendProxy m_legends;
+    const TTileCatalogue* m_catalogue = nullptr;
     TGestureMachine m_gestures;
     QMenu* m_rowMenu = nullptr;
     QMenu* m_colMenu = nullptr;

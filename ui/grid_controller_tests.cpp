@@ -65,8 +65,10 @@ class GridControllerTest : public ::testing::Test {
         Layout();
         grid->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
-        controller = std::make_unique<TGridController>(*grid, editor, window, dialogs, chooser,
-                                                       legends, &catalogue);
+        controller = std::make_unique<TGridController>(*grid, editor, window, dialogs);
+        controller->SetBulkChooser(&chooser);
+        controller->SetLegendHost(&legends);
+        controller->SetCatalogue(&catalogue);
         controller->PopupMenu = [this](QMenu& menu, QPoint) { opened = &menu; };
         controller->Host.UpdateTitle = [this] { ++titles; };
         controller->Host.AfterShapeChange = [this] {
@@ -365,8 +367,7 @@ TEST_F(GridControllerTest, BulkChangerCases) {
     catalogue.KnownTiles[5]->NotLoaded = false;
     catalogue.KnownTiles[5]->TileListIndex = 0;
     TQALpowerChanger changer(catalogue);
-    TGridController real(*grid, editor, window, dialogs, changer, legends, &catalogue);
-    controller.reset();
+    controller->SetBulkChooser(&changer);
     editor.CurrentMap.Floors[0].Squares[2][2] = {5, ssNormal};
     const TFloor original = F();
 
@@ -423,7 +424,7 @@ TEST_F(GridControllerTest, BulkChangerCases) {
                                            : c.statusItem == 1 ? ssPencil
                                                                : ssHidden);
             }
-        real.Undo();
+        controller->Undo();
         EXPECT_EQ(F(), original);
     }
 }
