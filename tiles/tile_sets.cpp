@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "cp1250.h"
 #include "file_io.h"
@@ -166,8 +168,6 @@ std::string MonoBitmap(const QImage& picture) {
 // cache can always be made again, and syncing thousands of small files would dominate a cold
 // start.
 bool SavePencil(const QImage& pencil, const fs::path& path) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
     const std::string bytes = MonoBitmap(pencil);
     static std::atomic<unsigned> counter{0};
     const fs::path temp =
@@ -239,9 +239,14 @@ struct TTileSetReader::TImpl {
         return Catalogue.KnownTiles[static_cast<std::size_t>(number)].get();
     }
 
+    // Cache folders made (or found) during this load: each is created once, not once per tile.
+    std::mutex FoldersMutex;
+    std::unordered_set<std::string> MadeFolders;
+
+    void EnsureFolder(const fs::path& folder);
     void LoadPictures(uint64_t seed);
     // The standard and pencil picture of one file; false when either failed.
-    bool LoadPicture(TPictureWork& work, uint64_t seed) const;
+    bool LoadPicture(TPictureWork& work, uint64_t seed);
     std::string JobLines(const TTileJob& job);
 };
 
@@ -382,7 +387,18 @@ void TTileSetReader::TImpl::LoadPictures(uint64_t seed) {
     });
 }
 
-bool TTileSetReader::TImpl::LoadPicture(TPictureWork& work, uint64_t seed) const {
+void TTileSetReader::TImpl::EnsureFolder(const fs::path& folder) {
+    {
+        std::lock_guard lock(FoldersMutex);
+        if (MadeFolders.count(folder.string())) return;
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    std::lock_guard lock(FoldersMutex);
+    MadeFolders.insert(folder.string());
+}
+
+bool TTileSetReader::TImpl::LoadPicture(TPictureWork& work, uint64_t seed) {
     const QImage loaded = ReadBitmap(work.Picture);
     if (loaded.isNull()) return false;
     work.Standard = ToTileSize(loaded);
@@ -396,7 +412,9 @@ bool TTileSetReader::TImpl::LoadPicture(TPictureWork& work, uint64_t seed) const
     }
     TPencilRandom random(seed);
     work.Pencil = MakePencilLook(work.Standard, random);
-    return cache.empty() || SavePencil(work.Pencil, cache);
+    if (cache.empty()) return true;
+    EnsureFolder(cache.parent_path());
+    return SavePencil(work.Pencil, cache);
 }
 
 std::string TTileSetReader::TImpl::JobLines(const TTileJob& job) {
@@ -443,6 +461,7 @@ std::string TTileSetReader::Finish() {
     impl.Works.clear();
     impl.WorkByPath.clear();
     impl.Report.clear();
+    impl.MadeFolders.clear();
     return report;
 }
 
