@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QProxyStyle>
+#include <QToolBar>
 #include <QTranslator>
 #include <memory>
 #include <string>
@@ -12,10 +13,15 @@
 
 #include "cell_painter.h"
 #include "config.h"
+#include "floor_manager.h"
 #include "folders.h"
+#include "grid_controller.h"
+#include "legend_editor.h"
+#include "legends_overview.h"
 #include "main_window.h"
 #include "map_model.h"
 #include "new_map_dialog.h"
+#include "power_changer.h"
 #include "qal_gfx.h"
 #include "qt_dialogs.h"
 #include "splash_screen.h"
@@ -59,6 +65,39 @@ void InstallCzechTranslation(QApplication& app) {
         delete translator;
 }
 
+// The commands of the floor and legend managers and the mouse tools of the edit grid, hooked
+// into the main window.
+void ConnectEditorWindows(TQALmain& win, TQtDialogs& dialogs, TQALFloorMng& floorManager,
+                          TQALlegends& legends, TGridController& grid) {
+    TEditorState& editor = win.Editor();
+    QAction* floors = win.AddMenuItem(TMainMenu::File, "QALmenuitemFloorManager",
+                                      QStringLiteral("Správce pater..."),
+                                      QStringLiteral("Správce pater (Ctrl+F)"),
+                                      QKeySequence(Qt::CTRL | Qt::Key_F), "QALmenuitemSaveMap");
+    QObject::connect(floors, &QAction::triggered, &win, [&] {
+        floorManager.Run(editor, dialogs);
+        win.AfterMapCommand();
+    });
+    QAction* legendItem = win.AddMenuItem(TMainMenu::File, "QALmenuitemLegendsManager",
+                                          QStringLiteral("Správce legend..."),
+                                          QStringLiteral("Správce legend (Ctrl+L)"),
+                                          QKeySequence(Qt::CTRL | Qt::Key_L), "QALmenuitemSaveMap");
+    QObject::connect(legendItem, &QAction::triggered, &win, [&] {
+        legends.RunManager(editor, dialogs);
+        win.UpdateTitle();
+        win.HelpGroupUpdate();
+        win.RepaintAll();
+    });
+    win.AddFastRunButton(floors);
+    win.AddFastRunButton(legendItem);
+    win.FastRunBar()->insertSeparator(win.Action("FastRunSizesAction"));
+
+    grid.Host.HelpGroupUpdate = [&win] { win.HelpGroupUpdate(); };
+    grid.Host.UpdateTitle = [&win] { win.UpdateTitle(); };
+    grid.Host.AfterShapeChange = [&win] { win.AfterMapCommand(); };
+    grid.Host.ApplyPickedSurface = [&win](const TPickedSurface& p) { win.PickSurface(p); };
+}
+
 // What lives for the whole run besides the windows.
 struct TProgram {
     TEditorState Editor;
@@ -84,6 +123,7 @@ int main(int argc, char* argv[]) {
     TQtDialogs dialogs;
     std::unique_ptr<TQALmain> mainWindow;
     std::unique_ptr<TQALgfx> tileWindow;
+    std::unique_ptr<TLegendDialogsHost> legendHost;
     {
         // The splash window is freed when this block ends, also when a step throws.
         program.Folders = TFolders(ProgramFolderOfProcess());
@@ -100,13 +140,27 @@ int main(int argc, char* argv[]) {
                                                 program.Config);
         dialogs.SetParent(mainWindow.get());
         splash->Advance();
-        splash->Advance();  // bulk changer
+        // The bulk changer lists the tiles of the catalogue, which is filled further down.
+        auto* powerChanger = new TQALpowerChanger(program.Catalogue, mainWindow.get());
+        powerChanger->SetWindowToHide(mainWindow.get());
+        splash->Advance();
         splash->Advance();  // about screen
-        splash->Advance();  // floor manager
+        auto* floorManager = new TQALFloorMng(mainWindow.get());
+        splash->Advance();
         mainWindow->SetNewMapDialog(new TQALnewmap(dialogs, mainWindow.get()));
         splash->Advance();
-        splash->Advance();  // legend editor
-        splash->Advance();  // legend overview
+        auto* legendEditor = new TQALlegendEditor(program.Config, mainWindow.get());
+        splash->Advance();
+        auto* legends = new TQALlegends(*legendEditor, program.Config, mainWindow.get());
+        splash->Advance();
+        legendHost = std::make_unique<TLegendDialogsHost>(*legendEditor, *legends,
+                                                          program.Editor, dialogs);
+        auto* grid = new TGridController(*mainWindow->Grid(), program.Editor,
+                                         mainWindow->Window(), dialogs, mainWindow.get());
+        grid->SetBulkChooser(powerChanger);
+        grid->SetLegendHost(legendHost.get());
+        grid->SetCatalogue(&program.Catalogue);
+        ConnectEditorWindows(*mainWindow, dialogs, *floorManager, *legends, *grid);
         auto* loading = new TQALloading(mainWindow.get());
         splash->Advance();
         auto* saving = new TQALsaving(mainWindow.get());

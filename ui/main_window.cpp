@@ -508,6 +508,19 @@ void TQALmain::TileChosen(int tile) {
     HelpGroupUpdate();
 }
 
+void TQALmain::PickSurface(const TPickedSurface& picked) {
+    SetStatusItem(picked.StatusItem);
+    if (picked.SetIndex < 0) return;
+    ChooseToolTab(TabSurface);
+    if (m_window.ActiveTool != toolSurface) return;
+    m_schemes->setCurrentIndex(picked.SetIndex + 1);
+    m_window.ToolParam = picked.Surface;
+    RefillPalette();
+    m_palette->SelectPosition(picked.Position);
+    m_palette->update();
+    HelpGroupUpdate();
+}
+
 void TQALmain::SetStatusItem(int item) {
     static constexpr int statuses[3] = {ssHidden, ssPencil, ssNormal};
     if (item < 0 || item > 2) return;

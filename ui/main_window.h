@@ -110,6 +110,9 @@ public:
     void FloorListReleased(Qt::MouseButton button, int row);
     // The palette's tile choice (0: none).
     void TileChosen(int tile);
+    // "Zvol tento povrch/stav": the status radio from the square, and when its surface is in a
+    // tile set, the surface tool with that set's filter and the tile chosen in the palette.
+    void PickSurface(const TPickedSurface& picked);
     void AskForCreatingMap() { m_commands->AskForCreatingMap(); }
     void AskForCreatingFloor() { m_commands->AskForCreatingFloor(); }
 
@@ -141,6 +144,9 @@ public:
                          const char* before = nullptr);
     // Shows the menus that have items (the Debug menu only in debug mode).
     void UpdateMenuBar();
+    // A toolbar button for a menu item, placed before the toolbar action named before (the
+    // grid-size button by default); items without an icon get the one of their role.
+    void AddFastRunButton(QAction* action, const char* before = "FastRunSizesAction");
     QToolBar* FastRunBar() const { return m_fastRunBar; }
     TEditGrid* Grid() const { return m_grid; }
     TileTable* Palette() const { return m_palette; }

@@ -16,7 +16,9 @@
 
 namespace {
 
-enum class TIcon { NewMap, OpenMap, SaveMap, CloseMap, Undo, Grid, Pencil, Ulmar };
+enum class TIcon {
+    NewMap, OpenMap, SaveMap, CloseMap, Undo, Grid, Pencil, Ulmar, Floors, Legends, Export
+};
 
 // The toolbar pictures are our own, drawn once: 24 x 24 on a transparent ground.
 QIcon MakeIcon(TIcon kind) {
@@ -111,6 +113,32 @@ QIcon MakeIcon(TIcon kind) {
             p.drawRect(QRectF(-3, -12, 6, 3));
             break;
         }
+        case TIcon::Floors:
+            // Three floors stacked above each other.
+            p.setPen(outline);
+            for (int i = 0; i < 3; ++i) {
+                p.setBrush(QColor(120 + 40 * i, 160, 90));
+                QPolygonF slab;
+                const double y = 15 - 5.5 * i;
+                slab << QPointF(2, y + 3) << QPointF(12, y - 1) << QPointF(22, y + 3)
+                     << QPointF(12, y + 7);
+                p.drawPolygon(slab);
+            }
+            break;
+        case TIcon::Legends:
+            p.setPen(QPen(QColor(0, 0, 128), 1));
+            p.setBrush(QColor(255, 255, 0));
+            p.drawRect(QRectF(12, 2, 9, 9));
+            p.setPen(QPen(QColor(40, 40, 40), 1.6));
+            for (int y : {8, 13, 18}) p.drawLine(QPointF(3, y), QPointF(y == 8 ? 10 : 21, y));
+            break;
+        case TIcon::Export:
+            page(QColor(230, 240, 255));
+            p.setPen(QPen(QColor(0, 128, 0), 2.2));
+            p.drawLine(QPointF(8, 15), QPointF(18, 15));
+            p.drawLine(QPointF(14, 11), QPointF(18, 15));
+            p.drawLine(QPointF(14, 19), QPointF(18, 15));
+            break;
         case TIcon::Ulmar:
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0, 160, 160));
@@ -277,6 +305,24 @@ QAction* TQALmain::AddMenuItem(TMainMenu menu, const char* objectName, const QSt
         Menu(menu)->addAction(action);
     UpdateMenuBar();
     return action;
+}
+
+void TQALmain::AddFastRunButton(QAction* action, const char* before) {
+    if (action->icon().isNull()) {
+        const QString name = action->objectName();
+        if (name.contains(QStringLiteral("Floor")))
+            action->setIcon(MakeIcon(TIcon::Floors));
+        else if (name.contains(QStringLiteral("Legend")))
+            action->setIcon(MakeIcon(TIcon::Legends));
+        else
+            action->setIcon(MakeIcon(TIcon::Export));
+    }
+    QAction* next = before ? Action(before) : nullptr;
+    if (next && m_fastRunBar->actions().contains(next))
+        m_fastRunBar->insertAction(next, action);
+    else
+        m_fastRunBar->addAction(action);
+    if (QWidget* w = m_fastRunBar->widgetForAction(action)) w->setFixedSize(31, 30);
 }
 
 void TQALmain::UpdateMenuBar() {
