@@ -38,6 +38,10 @@ void AppendNumber(std::string& out, int64_t value) {
 // Writer: one function per section of the file.
 
 char* PutNumber(char* p, unsigned value) {
+    if (value < 10) {  // most fields of real squares
+        *p++ = static_cast<char>('0' + value);
+        return p;
+    }
     char digits[10];
     int n = 0;
     do {

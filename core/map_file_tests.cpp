@@ -435,14 +435,16 @@ TEST_F(MapFileTest, FailedSaveKeepsThePreviousFile) {
     EXPECT_EQ(entries, 2u);  // no temporary file left behind
 }
 
-// Regression inputs found by fuzzing the reader: each must load or fail cleanly, and a map that
-// loads must survive saving and loading again.
-TEST_F(MapFileTest, FuzzFindingsLoadCleanly) {
+// Inputs kept from fuzzing the reader ("loads_*" load, "fails_*" fail): a map that loads must
+// come back from its own text with the same squares, and the second text is a fixed point.
+TEST_F(MapFileTest, FuzzInputsLoadCleanly) {
     const fs::path folder = fs::path(QAL_TESTDATA) / "fuzz";
-    if (!fs::exists(folder)) GTEST_SKIP();
+    ASSERT_TRUE(fs::is_directory(folder));
     for (const auto& entry : fs::directory_iterator(folder)) {
+        const bool loads = entry.path().filename().string().rfind("loads_", 0) == 0;
         TMorvaneMap first;
-        if (LoadMapFile(entry.path(), first, m_dir) != 0) continue;
+        ASSERT_EQ(LoadMapFile(entry.path(), first, m_dir), loads ? 0 : -1) << entry.path();
+        if (!loads) continue;
         TMorvaneMap second, third;
         ASSERT_EQ(Load(MapFileText(first), second), 0) << entry.path();
         ASSERT_EQ(Load(MapFileText(second), third), 0) << entry.path();
