@@ -43,7 +43,7 @@ class TTileSetReader {
     bool LoadTile(int number, const std::string& fileText, const std::string& setName);
 
     // Loads every queued picture, fills TileList, HandDrawnList, the tiles' indexes and the set
-    // entries. Returns the content of "preload.rep" (cp1250, CR LF).
+    // entries. Returns the report lines for "preload.rep" below its first line (cp1250, CR LF).
     std::string Finish();
 
   private:
