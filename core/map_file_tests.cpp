@@ -390,6 +390,20 @@ TEST_F(MapFileTest, FailuresLeaveTheMapUntouched) {
     EXPECT_EQ(map, original);
 }
 
+// A reader that erases from the front of its text or searches the whole remainder again takes
+// minutes on this; a linear one well under a second.
+TEST_F(MapFileTest, ReadingIsLinear) {
+    std::string text = kHeader + "{\n(\"F\";2;10000;0;0);\n[";
+    for (int i = 0; i < 100000; ++i) text += "(1;2;3;4;5;6;7);\r\n# c\r\n";
+    text += "(9)];2;[2;(4)]\n}\n";
+    TMorvaneMap map;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Load(text, map), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(map.Floors[0].Squares[0][9999], (TSquare{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(map.Floors[0].Squares[1][0], (TSquare{4}));
+}
+
 TEST_F(MapFileTest, LoadLogIsRecreatedOnEveryLoad) {
     TMorvaneMap map;
     ASSERT_EQ(Load(MapFileText(ExampleMap()), map), 0);
