@@ -6,13 +6,13 @@
 
 class TFloorList : public QListWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFloorList(QWidget* parent = nullptr);
 
-signals:
+  signals:
     // row is -1 when the button went up outside the items.
     void released(Qt::MouseButton button, int row);
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -33,7 +33,7 @@ namespace {
 
 // Hints show 100 ms after the pointer rests (and stay about 10 s, Qt's own display time).
 class THintStyle : public QProxyStyle {
-public:
+  public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_ToolTip_WakeUpDelay) return 100;
@@ -117,7 +117,8 @@ int main(int argc, char* argv[]) {
     InstallCzechTranslation(app);
 
     std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i) arguments.emplace_back(QString::fromLocal8Bit(argv[i]).toStdString());
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(QString::fromLocal8Bit(argv[i]).toStdString());
 
     TProgram program;
     TQtDialogs dialogs;
@@ -129,15 +130,15 @@ int main(int argc, char* argv[]) {
         program.Folders = TFolders(ProgramFolderOfProcess());
         LoadStartupConfig(program.Config, program.Folders.ProgramFolder, arguments);
         const TUserSwitches switches = ReadUserSwitches(program.Config);
-        auto splash = std::make_unique<TQALsplash>(
-            SplashLookFor(switches.MorvaneMode, switches.UlmarMode));
+        auto splash =
+            std::make_unique<TQALsplash>(SplashLookFor(switches.MorvaneMode, switches.UlmarMode));
         splash->SetProgressMax(15);
         splash->show();
         splash->PaintNow();
 
         // The windows one after another, the bar advancing after each.
-        mainWindow = std::make_unique<TQALmain>(program.Editor, dialogs, program.Folders,
-                                                program.Config);
+        mainWindow =
+            std::make_unique<TQALmain>(program.Editor, dialogs, program.Folders, program.Config);
         dialogs.SetParent(mainWindow.get());
         splash->Advance();
         // The bulk changer lists the tiles of the catalogue, which is filled further down.
@@ -153,10 +154,10 @@ int main(int argc, char* argv[]) {
         splash->Advance();
         auto* legends = new TQALlegends(*legendEditor, program.Config, mainWindow.get());
         splash->Advance();
-        legendHost = std::make_unique<TLegendDialogsHost>(*legendEditor, *legends,
-                                                          program.Editor, dialogs);
-        auto* grid = new TGridController(*mainWindow->Grid(), program.Editor,
-                                         mainWindow->Window(), dialogs, mainWindow.get());
+        legendHost =
+            std::make_unique<TLegendDialogsHost>(*legendEditor, *legends, program.Editor, dialogs);
+        auto* grid = new TGridController(*mainWindow->Grid(), program.Editor, mainWindow->Window(),
+                                         dialogs, mainWindow.get());
         grid->SetBulkChooser(powerChanger);
         grid->SetLegendHost(legendHost.get());
         grid->SetCatalogue(&program.Catalogue);
@@ -173,7 +174,7 @@ int main(int argc, char* argv[]) {
 
         // The tile window: the catalogue with its scaled and pencil pictures.
         const TStartupMasks masks = LoadTilesForStartup(program.Catalogue, program.Folders);
-        program.Pictures = {&program.Catalogue, masks.UnKnownMask,  masks.UnKnown2Mask,
+        program.Pictures = {&program.Catalogue, masks.UnKnownMask, masks.UnKnown2Mask,
                             masks.UnSeenMask,   masks.UnSeen2Mask, MakeTopLeftImage()};
         tileWindow = std::make_unique<TQALgfx>(&program.Catalogue, mainWindow.get());
         mainWindow->SetTiles(&program.Catalogue, &program.Pictures);

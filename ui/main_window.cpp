@@ -71,7 +71,9 @@ TQALmain::TQALmain(TEditorState& editor, UserDialogs& dialogs, const TFolders& f
     qApp->installEventFilter(this);
 }
 
-TQALmain::~TQALmain() { qApp->removeEventFilter(this); }
+TQALmain::~TQALmain() {
+    qApp->removeEventFilter(this);
+}
 
 // ---- layout ----
 
@@ -145,15 +147,14 @@ QWidget* TQALmain::BuildToolPanel() {
     setsLayout->setContentsMargins(4, 2, 4, 4);
     m_schemes = new SchemeCombo(setsGroup);
     m_schemes->setObjectName(QStringLiteral("SchemeCombo"));
-    m_schemes->setToolTip(
-        QStringLiteral("Toto pole umožňuje filtrovat (omezit) nabídku povrchů."));
+    m_schemes->setToolTip(QStringLiteral("Toto pole umožňuje filtrovat (omezit) nabídku povrchů."));
     setsLayout->addWidget(m_schemes);
     surface->addWidget(setsGroup);
 
     m_palette = new TileTable(m_surfaceGroup);
     m_palette->setObjectName(QStringLiteral("TileTable"));
-    m_palette->setToolTip(QStringLiteral(
-        "Klikněte levým tlačítkem na \"povrch\", který chcete vkládat."));
+    m_palette->setToolTip(
+        QStringLiteral("Klikněte levým tlačítkem na \"povrch\", který chcete vkládat."));
     surface->addWidget(m_palette, 1);
 
     auto* statusGroup = new QGroupBox(QStringLiteral("Stav čtverců:"), m_surfaceGroup);
@@ -199,8 +200,8 @@ QWidget* TQALmain::BuildToolPanel() {
     QPalette listPal = m_floorList->palette();
     listPal.setColor(QPalette::Text, Qt::blue);
     m_floorList->setPalette(listPal);
-    m_floorList->setToolTip(DialogText(
-        "Levé tlačítko: Přechod do patra.\rPravé tlačítko: Přejmenování patra."));
+    m_floorList->setToolTip(
+        DialogText("Levé tlačítko: Přechod do patra.\rPravé tlačítko: Přejmenování patra."));
     connect(m_floorList, &TFloorList::released, this, &TQALmain::FloorListReleased);
     layout->addWidget(m_floorList);
 
@@ -222,14 +223,18 @@ void TQALmain::SetTiles(const TTileCatalogue* catalogue, const TGridPictures* pi
     RepaintAll();
 }
 
-void TQALmain::SetNewMapDialog(TQALnewmap* dialog) { m_newMap = dialog; }
+void TQALmain::SetNewMapDialog(TQALnewmap* dialog) {
+    m_newMap = dialog;
+}
 
 void TQALmain::SetWaitWindows(TQALloading* loading, TQALsaving* saving) {
     m_loading = loading;
     m_saving = saving;
 }
 
-QMenu* TQALmain::Menu(TMainMenu menu) const { return m_menus[static_cast<int>(menu)]; }
+QMenu* TQALmain::Menu(TMainMenu menu) const {
+    return m_menus[static_cast<int>(menu)];
+}
 
 QAction* TQALmain::Action(const char* objectName) const {
     return findChild<QAction*>(QString::fromLatin1(objectName));
@@ -248,7 +253,8 @@ bool TQALmain::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
         if (key->key() == Qt::Key_Shift && !key->isAutoRepeat() && widget &&
-            widget->window() == this && m_surfaceGroup->isVisible() && !m_schemes->view()->isVisible())
+            widget->window() == this && m_surfaceGroup->isVisible() &&
+            !m_schemes->view()->isVisible())
             m_schemes->showPopup();
     }
     return QMainWindow::eventFilter(watched, event);
@@ -285,7 +291,9 @@ void TQALmain::SetDefaultLook() {
     HelpGroupUpdate();
 }
 
-void TQALmain::PrepareEditGrid(int floor) { PrepareEditGrid(floor, m_window.SquareSize); }
+void TQALmain::PrepareEditGrid(int floor) {
+    PrepareEditGrid(floor, m_window.SquareSize);
+}
 
 void TQALmain::PrepareEditGrid(int floorIndex, int size) {
     const auto& floors = m_editor.CurrentMap.Floors;
@@ -387,189 +395,11 @@ void TQALmain::AfterMapCommand() {
     RepaintAll();
 }
 
-// ---- tools ----
-
-int TQALmain::SelectedTab() const {
-    for (int i = 0; i < 4; ++i)
-        if (m_tabs[i]->isChecked()) return i;
-    return TabNone;
-}
-
-void TQALmain::SelectTab(int tab) {
-    for (int i = 0; i < 4; ++i) m_tabs[i]->setChecked(i == tab);
-}
-
-void TQALmain::ShowGroups(QGroupBox* shown) {
-    for (QGroupBox* group : {m_surfaceGroup, m_areaGroup, m_threadGroup})
-        group->setVisible(group == shown);
-}
-
-void TQALmain::ChooseToolTab(int tab) {
-    const int previous = m_window.ActiveTool;
-    switch (tab) {
-        case TabSurface: SurfaceToolClick(); break;
-        case TabLegend: LegendToolClick(); break;
-        case TabArea: AreaToolClick(); break;
-        case TabThread: ThreadToolClick(); break;
-        default: return;
-    }
-    if (m_window.ActiveTool == toolNone) {
-        // The tool was refused: back to the tool before, without a new help text.
-        m_window.ActiveTool = previous;
-        switch (previous) {
-            case toolSurface: SelectTab(TabSurface); break;
-            case toolThread: SelectTab(TabThread); break;
-            case toolLegend: SelectTab(TabLegend); break;
-            case toolArea: SelectTab(TabArea); break;
-            default: SelectTab(TabNone); break;
-        }
-    }
-}
-
-void TQALmain::SurfaceToolClick() {
-    if (m_editor.MapOpen && m_editor.HasFloors) {
-        m_window.ActiveTool = toolSurface;
-        SelectTab(TabSurface);
-        m_window.ClearHighlights();
-        RefillPalette();
-        ShowGroups(m_surfaceGroup);
-        m_floorList->show();
-    } else {
-        if (m_editor.MapOpen)
-            AskForCreatingFloor();
-        else
-            AskForCreatingMap();
-        m_window.ActiveTool = toolNone;
-    }
-    m_window.ToolParam = 0;
-    HelpGroupUpdate();
-    RepaintAll();
-}
-
-void TQALmain::LegendToolClick() {
-    if (m_editor.UlmarMode) {
-        // Partner-site maps carry no legends.
-        m_dialogs.Beep();
-        ShowGroups(nullptr);
-        m_window.ActiveTool = toolNone;
-    } else if (m_editor.MapOpen && m_editor.HasFloors) {
-        m_window.ActiveTool = toolLegend;
-        SelectTab(TabLegend);
-        m_window.RepeatLegend = 0;
-        ShowGroups(nullptr);
-        m_floorList->show();
-        m_window.ToolParam = 0;
-        m_window.ClearHighlights();
-    } else {
-        if (m_editor.MapOpen)
-            AskForCreatingFloor();
-        else
-            AskForCreatingMap();
-        m_window.ActiveTool = toolNone;
-    }
-    HelpGroupUpdate();
-    RepaintAll();
-}
-
-void TQALmain::AreaToolClick() {
-    if (m_editor.MapOpen && m_editor.HasFloors) {
-        m_window.ActiveTool = toolArea;
-        SelectTab(TabArea);
-        m_window.ClearHighlights();
-        ShowGroups(m_areaGroup);
-        m_floorList->show();
-    } else {
-        if (m_editor.MapOpen)
-            AskForCreatingFloor();
-        else
-            AskForCreatingMap();
-        m_window.ActiveTool = toolNone;
-    }
-    m_window.ToolParam = apSelect;
-    HelpGroupUpdate();
-    RepaintAll();
-}
-
-void TQALmain::ThreadToolClick() {
-    m_window.ClearHighlights();
-    ShowGroups(m_threadGroup);
-    m_window.ActiveTool = toolThread;
-    m_window.ToolParam = -1;
-    SelectTab(TabThread);
-    if (OnThreadToolChosen) OnThreadToolChosen();
-    HelpGroupUpdate();
-    RepaintAll();
-}
-
-void TQALmain::RefillPalette() { m_palette->Fill(m_schemes->currentIndex(), m_window.PanelWidth); }
-
-void TQALmain::TileChosen(int tile) {
-    if (m_window.ActiveTool == toolSurface) m_window.ToolParam = tile;
-    HelpGroupUpdate();
-}
-
-void TQALmain::PickSurface(const TPickedSurface& picked) {
-    SetStatusItem(picked.StatusItem);
-    if (picked.SetIndex < 0) return;
-    ChooseToolTab(TabSurface);
-    if (m_window.ActiveTool != toolSurface) return;
-    m_schemes->setCurrentIndex(picked.SetIndex + 1);
-    m_window.ToolParam = picked.Surface;
-    RefillPalette();
-    m_palette->SelectPosition(picked.Position);
-    m_palette->update();
-    HelpGroupUpdate();
-}
-
-void TQALmain::SetStatusItem(int item) {
-    static constexpr int statuses[3] = {ssHidden, ssPencil, ssNormal};
-    if (item < 0 || item > 2) return;
-    if (m_statusRadio->checkedId() != item) m_statusRadio->button(item)->setChecked(true);
-    m_window.PaintStatus = statuses[item];
-    RefillPalette();
-    m_palette->update();
-}
-
-// ---- floor list ----
-
-void TQALmain::FloorListReleased(Qt::MouseButton button, int row) {
-    const int floorCount = int(m_editor.CurrentMap.Floors.size());
-    if (m_editor.MapOpen && m_editor.HasFloors && row >= 0 && row < floorCount) {
-        if (button == Qt::LeftButton) {
-            m_editor.CurrentFloor = row;
-            PrepareEditGrid(m_editor.CurrentFloor, m_window.SquareSize);
-            if (OnFloorChanged) OnFloorChanged();
-            HelpGroupUpdate();
-        } else {
-            TFloor& floor = m_editor.CurrentMap.Floors[row];
-            const std::optional<std::string> name = m_dialogs.InputBox(
-                "Nové jméno patra", "Zadejte nové jméno tohoto patra (ESC = Neměnit)",
-                Cp1250ToUtf8(floor.Name));
-            if (name) {
-                floor.Name = CutTo(Utf8ToCp1250(*name), MaxNameLength);
-                m_editor.MapModified = true;
-            }
-            MapFloorListUpdate();
-        }
-        return;
-    }
-    if (m_editor.HasFloors)
-        m_dialogs.Beep();
-    else if (m_editor.MapOpen)
-        m_dialogs.Info(
-            "Zde se normálně zobrazují názvy pater, která jsou ve vaší mapě, ale vaše současná "
-            "mapa žádná patra neobsahuje. Spusťte Správce pater (Ctrl+F) a nějaká patra si "
-            "vytvořte.");
-    else
-        m_dialogs.Info(
-            "Zde se normálně zobrazují názvy pater, která jsou ve vaší mapě, ale protože "
-            "momentálně nemáte otevřenou žádnou mapu, nejsou tu ani žádná patra. Vytvoření "
-            "mapy: Ctrl+N");
-}
-
 // ---- the map commands' window side ----
 
-void TQALmain::HideMainWindow() { hide(); }
+void TQALmain::HideMainWindow() {
+    hide();
+}
 
 void TQALmain::ShowMainWindow() {
     show();
@@ -608,7 +438,9 @@ TSavedSettings TQALmain::CurrentSettings() {
     return settings;
 }
 
-void TQALmain::ExitClick() { close(); }
+void TQALmain::ExitClick() {
+    close();
+}
 
 void TQALmain::closeEvent(QCloseEvent* event) {
     if (m_commands->ExitQuery())

@@ -50,7 +50,7 @@ enum : int { TabSurface = 0, TabLegend = 1, TabArea = 2, TabThread = 3, TabNone 
 
 class TQALmain : public QMainWindow, public TMapWindow {
     Q_OBJECT
-public:
+  public:
     TQALmain(TEditorState& editor, UserDialogs& dialogs, const TFolders& folders,
              const TConfig& config, QWidget* parent = nullptr);
     ~TQALmain() override;
@@ -167,12 +167,12 @@ public:
     std::function<void()> OnFloorChanged;      // after a floor-list click changed the floor
     std::function<bool()> PlacingDynamic;      // the prefab being placed may be stretched
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void BuildLayout();
     QWidget* BuildToolPanel();
     void BuildMenus();

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class MapCommandWindowTest : public ::testing::Test, public TMainWindowFixture {
-protected:
+  protected:
     // Runs answer on the new-map dialog as soon as it is shown modally.
     void WhenNewMapShown(std::function<void(TQALnewmap&)> answer, int tries = 200) {
         QTimer::singleShot(5, [this, answer, tries] {
@@ -107,7 +107,8 @@ TEST_F(MapCommandWindowTest, PartnerModeSizes) {
         const char* UserCfg;
         bool Enabled;
     };
-    for (const TCase& c : {TCase{"ULMARMODE\r\n", false}, TCase{"ULMARMODE\r\nULMARGUARD OFF\r\n", true}}) {
+    for (const TCase& c :
+         {TCase{"ULMARMODE\r\n", false}, TCase{"ULMARMODE\r\nULMARGUARD OFF\r\n", true}}) {
         SCOPED_TRACE(c.UserCfg);
         Win.reset();
         Config = {};
@@ -155,7 +156,13 @@ TEST_F(MapCommandWindowTest, CloseMapWithEveryAnswer) {
     const TQuitCase cases[] = {
         {"modified, yes, saved before", true, TSaved::Before, {R::Yes}, {}, false, false, true},
         {"modified, yes, save as", true, TSaved::Never, {R::Yes}, "nový.arm", false, false, true},
-        {"modified, yes, save cancelled", true, TSaved::Never, {R::Yes}, std::nullopt, true, true,
+        {"modified, yes, save cancelled",
+         true,
+         TSaved::Never,
+         {R::Yes},
+         std::nullopt,
+         true,
+         true,
          false},
         {"modified, no", true, TSaved::Before, {R::No}, {}, false, false, false},
         {"modified, cancel", true, TSaved::Before, {R::Cancel}, {}, true, false, false},
@@ -218,8 +225,14 @@ TEST_F(MapCommandWindowTest, ExitWithEveryAnswer) {
         {"modified, cancel", true, TSaved::Before, {R::Cancel}, {}, true, false, false},
         {"modified, no", true, TSaved::Before, {R::No}, {}, false, false, false},
         {"modified, yes", true, TSaved::Before, {R::Yes}, {}, false, false, true},
-        {"modified, yes, save cancelled", true, TSaved::Never, {R::Yes}, std::nullopt, true,
-         false, false},
+        {"modified, yes, save cancelled",
+         true,
+         TSaved::Never,
+         {R::Yes},
+         std::nullopt,
+         true,
+         false,
+         false},
         {"saved, cancel", false, TSaved::Before, {R::Cancel}, {}, true, false, false},
         {"saved, yes", false, TSaved::Before, {R::Yes}, {}, false, false, false},
     };
@@ -246,8 +259,9 @@ TEST_F(MapCommandWindowTest, ExitWithEveryAnswer) {
                       std::vector<std::string>{c.Modified ? TextExitModified : TextExitSaved});
             EXPECT_EQ(ConfigWritten(), quits);
             if (quits && c.FileWritten) {
-                EXPECT_NE(ConfigText().find("LASTMAP " + (Folders.MapsFolder / "hrad.arm").string()),
-                          std::string::npos);
+                EXPECT_NE(
+                    ConfigText().find("LASTMAP " + (Folders.MapsFolder / "hrad.arm").string()),
+                    std::string::npos);
             }
             EXPECT_EQ(SampleText() != before, c.FileWritten);
         }

@@ -17,7 +17,17 @@
 namespace {
 
 enum class TIcon {
-    NewMap, OpenMap, SaveMap, CloseMap, Undo, Grid, Pencil, Ulmar, Floors, Legends, Export
+    NewMap,
+    OpenMap,
+    SaveMap,
+    CloseMap,
+    Undo,
+    Grid,
+    Pencil,
+    Ulmar,
+    Floors,
+    Legends,
+    Export
 };
 
 // The toolbar pictures are our own, drawn once: 24 x 24 on a transparent ground.
@@ -169,7 +179,7 @@ static QAction* AddItem(QWidget* owner, QMenu* menu, const char* name, const QSt
 
 void TQALmain::BuildMenus() {
     QMenuBar* bar = menuBar();
-    const QString titles[7] = {QStringLiteral("Soubor"),   QStringLiteral("Úpravy"),
+    const QString titles[7] = {QStringLiteral("Soubor"),    QStringLiteral("Úpravy"),
                                QStringLiteral("Nastavení"), QStringLiteral("Zobrazení"),
                                QStringLiteral("Export"),    QStringLiteral("Nápověda"),
                                QStringLiteral("Debug")};
@@ -249,9 +259,9 @@ void TQALmain::BuildMenus() {
     QMenu* view = Menu(TMainMenu::View);
     QMenu* grid = view->addMenu(QStringLiteral("Síť"));
     grid->setToolTipsVisible(true);
-    QAction* showGrid = AddItem(this, grid, "QALmenuitemShowGrid", QStringLiteral("Zobrazit"),
-                                QStringLiteral("Zobrazit/skrýt síť (Ctrl+G)"),
-                                QKeySequence(Qt::CTRL | Qt::Key_G));
+    QAction* showGrid =
+        AddItem(this, grid, "QALmenuitemShowGrid", QStringLiteral("Zobrazit"),
+                QStringLiteral("Zobrazit/skrýt síť (Ctrl+G)"), QKeySequence(Qt::CTRL | Qt::Key_G));
     showGrid->setCheckable(true);
     showGrid->setChecked(true);
     connect(showGrid, &QAction::triggered, this, &TQALmain::SetShowGrid);
@@ -328,8 +338,9 @@ void TQALmain::AddFastRunButton(QAction* action, const char* before) {
 void TQALmain::UpdateMenuBar() {
     for (TMainMenu m : {TMainMenu::Export, TMainMenu::Help})
         Menu(m)->menuAction()->setVisible(!Menu(m)->isEmpty());
-    Menu(TMainMenu::Debug)->menuAction()->setVisible(m_switches.DebugMode &&
-                                                      !Menu(TMainMenu::Debug)->isEmpty());
+    Menu(TMainMenu::Debug)
+        ->menuAction()
+        ->setVisible(m_switches.DebugMode && !Menu(TMainMenu::Debug)->isEmpty());
 }
 
 void TQALmain::BuildToolBar() {
@@ -361,13 +372,12 @@ void TQALmain::BuildToolBar() {
     auto* sizes = new QToolButton(m_fastRunBar);
     sizes->setObjectName(QStringLiteral("FastRunSizes"));
     sizes->setIcon(MakeIcon(TIcon::Grid));
-    sizes->setToolTip(DialogText(
-        "Tlačítko: Zobrazit/Skrýt síť.\rNabídka : Velikost políček (Ctrl+1 - Ctrl+4)"));
+    sizes->setToolTip(
+        DialogText("Tlačítko: Zobrazit/Skrýt síť.\rNabídka : Velikost políček (Ctrl+1 - Ctrl+4)"));
     sizes->setMenu(m_sizeMenu);
     sizes->setPopupMode(QToolButton::MenuButtonPopup);
     sizes->setFixedSize(43, 30);
-    connect(sizes, &QToolButton::clicked, this,
-            [this] { SetShowGrid(!m_window.ShowGrid); });
+    connect(sizes, &QToolButton::clicked, this, [this] { SetShowGrid(!m_window.ShowGrid); });
     m_fastRunBar->addWidget(sizes)->setObjectName(QStringLiteral("FastRunSizesAction"));
 
     // "Kresli tužkou": the check item itself, so the button shows its pressed state.

@@ -28,7 +28,7 @@ inline QApplication& TestApplication() {
 }
 
 class TMainWindowFixture {
-public:
+  public:
     QTemporaryDir Dir;
     std::filesystem::path Home;
     TFolders Folders;

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class MainWindowTest : public ::testing::Test, public TMainWindowFixture {
-protected:
+  protected:
     QStringList FloorItems() const {
         QStringList items;
         for (int i = 0; i < Win->FloorList()->count(); ++i)
@@ -73,7 +73,8 @@ TEST_F(MainWindowTest, StartOpensLastMap) {
 
 TEST_F(MainWindowTest, MapNamedInSeveralArgumentsWinsOverLastMap) {
     SaveSample(Folders.MapsFolder / "hrad.arm");
-    WriteHomeFile("qalconfig.cfg", "LASTMAP " + (Folders.MapsFolder / "hrad.arm").string() + "\r\n");
+    WriteHomeFile("qalconfig.cfg",
+                  "LASTMAP " + (Folders.MapsFolder / "hrad.arm").string() + "\r\n");
     TMorvaneMap other = SampleMap();
     other.MapName = Utf8ToCp1250("Věž");
     fs::create_directories(Home / "moje mapy");
@@ -254,9 +255,9 @@ TEST_F(MainWindowTest, SquareSizeRefusedInThreadMode) {
         if (expert)
             EXPECT_TRUE(Dialogs.Messages().empty());
         else
-            EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{
-                                              "Vlákna lze používat POUZE při největší velikosti "
-                                              "políček."});
+            EXPECT_EQ(Dialogs.Messages(),
+                      std::vector<std::string>{"Vlákna lze používat POUZE při největší velikosti "
+                                               "políček."});
         EXPECT_EQ(Win->Window().SquareSize, 20);
         EXPECT_TRUE(Win->Action("QALmenuitemMediumSquares")->isChecked());
         EXPECT_FALSE(Win->Action("QALmenuitemSmallSquares")->isChecked());
@@ -331,8 +332,8 @@ TEST_F(MainWindowTest, ConfigurationAppliedAtFirstActivationAndWrittenAtExit) {
     fs::remove(Home / "qalconfig.cfg");
     EXPECT_TRUE(Win->close());
     const std::string text = ConfigText();
-    for (const char* line : {"EXPERT *\r\n", "FASTPANEL *\r\n", "TILECOLUMNS 4\r\n",
-                             "ZOOM 2\r\n", "PENCIL *\r\n"})
+    for (const char* line :
+         {"EXPERT *\r\n", "FASTPANEL *\r\n", "TILECOLUMNS 4\r\n", "ZOOM 2\r\n", "PENCIL *\r\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 

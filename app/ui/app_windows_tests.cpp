@@ -29,7 +29,7 @@ QApplication& App() {
 }
 
 class AppWindowsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { App(); }
 };
 
@@ -148,7 +148,8 @@ TEST_F(AppWindowsTest, MessageBoxesHaveCzechButtonsAndLineBreaks) {
         EXPECT_EQ(text, QString::fromUtf8("První řádek\nDruhý řádek"));
     }
     EXPECT_EQ(QtNameFilters("Morvane Map Editor MAP|*.arm"), "Morvane Map Editor MAP (*.arm)");
-    EXPECT_EQ(QtNameFilters("Obrázky|*.bmp;*.gif|Vše|*.*"), QString::fromUtf8("Obrázky (*.bmp *.gif);;Vše (*.*)"));
+    EXPECT_EQ(QtNameFilters("Obrázky|*.bmp;*.gif|Vše|*.*"),
+              QString::fromUtf8("Obrázky (*.bmp *.gif);;Vše (*.*)"));
 }
 
 TEST_F(AppWindowsTest, SplashAndWaitWindows) {
@@ -163,7 +164,8 @@ TEST_F(AppWindowsTest, SplashAndWaitWindows) {
     for (int i = 0; i < 14; ++i) splash.Advance();
     splash.ShowWaitingText(true);
     EXPECT_TRUE(splash.WaitingLabel()->isVisible());
-    EXPECT_EQ(splash.WaitingLabel()->text(), QString::fromUtf8("Generuji ruční vzhled, čekejte..."));
+    EXPECT_EQ(splash.WaitingLabel()->text(),
+              QString::fromUtf8("Generuji ruční vzhled, čekejte..."));
     EXPECT_EQ(splash.Progress()->value(), 14);
     EXPECT_EQ(splash.Progress()->maximum(), 15);
 

@@ -12,7 +12,7 @@ class QPushButton;
 
 class TQALnewmap : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TQALnewmap(UserDialogs& dialogs, QWidget* parent = nullptr);
 
     // Fills the fields for a new run (the name is emptied, red marks are removed).
@@ -30,10 +30,10 @@ public:
     QPushButton* CancelButton() const { return m_cancel; }
     static bool IsRed(const QLineEdit* edit);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void OnCreate();
     static void SetRed(QLineEdit* edit, bool red);
 

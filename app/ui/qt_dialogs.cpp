@@ -13,26 +13,38 @@ namespace {
 
 QString Title(TDlgKind kind) {
     switch (kind) {
-        case TDlgKind::Information: return QStringLiteral("Informace");
-        case TDlgKind::Warning: return QStringLiteral("Varování");
-        case TDlgKind::Error: return QStringLiteral("Chyba");
-        case TDlgKind::Confirmation: return QStringLiteral("Potvrzení");
+        case TDlgKind::Information:
+            return QStringLiteral("Informace");
+        case TDlgKind::Warning:
+            return QStringLiteral("Varování");
+        case TDlgKind::Error:
+            return QStringLiteral("Chyba");
+        case TDlgKind::Confirmation:
+            return QStringLiteral("Potvrzení");
     }
     return {};
 }
 
 QMessageBox::Icon Icon(TDlgKind kind) {
     switch (kind) {
-        case TDlgKind::Information: return QMessageBox::Information;
-        case TDlgKind::Warning: return QMessageBox::Warning;
-        case TDlgKind::Error: return QMessageBox::Critical;
-        case TDlgKind::Confirmation: return QMessageBox::Question;
+        case TDlgKind::Information:
+            return QMessageBox::Information;
+        case TDlgKind::Warning:
+            return QMessageBox::Warning;
+        case TDlgKind::Error:
+            return QMessageBox::Critical;
+        case TDlgKind::Confirmation:
+            return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
 
-std::string ToStd(const QString& s) { return s.toUtf8().toStdString(); }
-QString FromStd(const std::string& s) { return QString::fromUtf8(s.data(), (qsizetype)s.size()); }
+std::string ToStd(const QString& s) {
+    return s.toUtf8().toStdString();
+}
+QString FromStd(const std::string& s) {
+    return QString::fromUtf8(s.data(), (qsizetype)s.size());
+}
 
 // File dialogs are Qt's own so they look the same everywhere and follow the Czech translation.
 void PrepareFileDialog(QFileDialog& dialog, const TFileDialogSpec& spec) {
@@ -70,7 +82,9 @@ TDlgResult TQtDialogs::Message(TDlgKind kind, const std::string& text, TDlgButto
     QPushButton* no = nullptr;
     QPushButton* cancel = nullptr;
     switch (buttons) {
-        case TDlgButtons::Ok: ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole); break;
+        case TDlgButtons::Ok:
+            ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            break;
         case TDlgButtons::YesNo:
             yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
             no = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
@@ -130,13 +144,16 @@ std::optional<std::string> TQtDialogs::SaveFile(const TFileDialogSpec& spec) {
     return ToStd(dialog.selectedFiles().front());
 }
 
-void TQtDialogs::Beep() { QApplication::beep(); }
+void TQtDialogs::Beep() {
+    QApplication::beep();
+}
 
 std::optional<uint32_t> TQtDialogs::ChooseColor(uint32_t initial) {
     const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
     const QColor chosen = QColorDialog::getColor(start, m_parent, QStringLiteral("Barva"));
     if (!chosen.isValid()) return std::nullopt;
-    return uint32_t(chosen.red()) | (uint32_t(chosen.green()) << 8) | (uint32_t(chosen.blue()) << 16);
+    return uint32_t(chosen.red()) | (uint32_t(chosen.green()) << 8) |
+           (uint32_t(chosen.blue()) << 16);
 }
 
 std::optional<TFontChoice> TQtDialogs::ChooseFont(const TFontChoice& initial) {

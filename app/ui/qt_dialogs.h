@@ -9,7 +9,7 @@
 class QWidget;
 
 class TQtDialogs : public UserDialogs {
-public:
+  public:
     explicit TQtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
     void SetParent(QWidget* parent) { m_parent = parent; }
 
@@ -22,7 +22,7 @@ public:
     std::optional<uint32_t> ChooseColor(uint32_t initial) override;
     std::optional<TFontChoice> ChooseFont(const TFontChoice& initial) override;
 
-private:
+  private:
     QWidget* m_parent;
 };
 

@@ -61,9 +61,12 @@ QPixmap DrawLogo(TSplashLook look) {
 
 QColor ProgressColour(TSplashLook look) {
     switch (look) {
-        case TSplashLook::Morvane: return QColor(200, 160, 16);
-        case TSplashLook::Ulmar: return QColor(0, 255, 255);
-        case TSplashLook::Own: break;
+        case TSplashLook::Morvane:
+            return QColor(200, 160, 16);
+        case TSplashLook::Ulmar:
+            return QColor(0, 255, 255);
+        case TSplashLook::Own:
+            break;
     }
     return QColor(192, 192, 192);
 }

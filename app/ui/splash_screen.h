@@ -14,7 +14,7 @@ TSplashLook SplashLookFor(bool morvaneMode, bool ulmarMode);
 
 class TQALsplash : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TQALsplash(TSplashLook look, QWidget* parent = nullptr);
 
     void SetProgressMax(int maximum);
@@ -30,7 +30,7 @@ public:
     QLabel* Picture() const { return m_picture; }
     TSplashLook Look() const { return m_look; }
 
-private:
+  private:
     TSplashLook m_look;
     QLabel* m_picture;
     QLabel* m_version;

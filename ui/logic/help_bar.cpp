@@ -22,13 +22,17 @@ THelpBarLook Placement(int row, std::optional<std::string> text, std::optional<u
 
 THelpBarLook NoMap(const TWindowState& w) {
     if (w.ActiveTool != toolThread)
-        return {"Vytvoření nové mapy = Ctrl+N   Otevření existující mapy, uložené v souboru = "
-                "Ctrl+O\rVíce informací - Najeďte myší nad tuto oblast.",
-                "Tato oblast jednak neustále zobrazuje stručnou nápovědu k aktuálnímu nástroji,\r"
-                "navíc, pokud nad text umístíte kurzor myši, zobrazí se podrobnější nápověda.\r"
-                "k současnému stavu (žádná mapa, žádná patra) bližší informace k dispozici nejsou "
-                "-\rZvolte \"Soubor - Nová mapa\" nebo \"Soubor - Otevřít mapu\".",
-                Red, true, 12, 1};
+        return {
+            "Vytvoření nové mapy = Ctrl+N   Otevření existující mapy, uložené v souboru = "
+            "Ctrl+O\rVíce informací - Najeďte myší nad tuto oblast.",
+            "Tato oblast jednak neustále zobrazuje stručnou nápovědu k aktuálnímu nástroji,\r"
+            "navíc, pokud nad text umístíte kurzor myši, zobrazí se podrobnější nápověda.\r"
+            "k současnému stavu (žádná mapa, žádná patra) bližší informace k dispozici nejsou "
+            "-\rZvolte \"Soubor - Nová mapa\" nebo \"Soubor - Otevřít mapu\".",
+            Red,
+            true,
+            12,
+            1};
     if (w.ToolParam < 0)
         return Normal(2,
                       "Momentálně nemáte otevřenu žádnou mapu. Můžete vytvořit nové vlákno,\r"
@@ -61,11 +65,11 @@ THelpBarLook Legend(const TEditorState& e, const TWindowState& w) {
     // A remembered index past the table (a hand-edited file) names no text.
     const TLegend* legend = e.CurrentMap.LegendAt(w.RepeatLegend);
     const std::string text = legend ? Cp1250ToUtf8(legend->Text) : std::string();
-    return Normal(12,
-                  "L.T.M. = Vložit novou Legendu/Odstranit legendu   P.T.M. = Vložit existující "
-                  "legendu\rCTRL + Tlačítko myši = Opakovaně vložit stejnou legendu (více...)",
-                  "Přidržíte-li při kliknutí CTRL, vložíte do čtverce tuto legendu:\r>> " + text +
-                      " <<");
+    return Normal(
+        12,
+        "L.T.M. = Vložit novou Legendu/Odstranit legendu   P.T.M. = Vložit existující "
+        "legendu\rCTRL + Tlačítko myši = Opakovaně vložit stejnou legendu (více...)",
+        "Přidržíte-li při kliknutí CTRL, vložíte do čtverce tuto legendu:\r>> " + text + " <<");
 }
 
 THelpBarLook PrefabPlacement(const TWindowState& w, bool placingDynamic) {
@@ -135,8 +139,10 @@ THelpBarLook Area(const TWindowState& w, bool placingDynamic) {
                           "[Extrakce prefabrikátu:] - Jestliže jste spokojeni, klikněte na "
                           "\"Extrahuj prefabrikát\".",
                           std::nullopt);
-        case apPlacePrefab: return PrefabPlacement(w, placingDynamic);
-        default: return Normal(0, std::nullopt, std::nullopt);
+        case apPlacePrefab:
+            return PrefabPlacement(w, placingDynamic);
+        default:
+            return Normal(0, std::nullopt, std::nullopt);
     }
 }
 
@@ -184,8 +190,11 @@ THelpBarLook HelpGroupUpdate(const TEditorState& e, const TWindowState& w, bool 
             return Normal(10,
                           "Tažení L.T.M. = Napojovat vlákno.\rTažení P.T.M. = Rozpojovat vlákno.",
                           std::nullopt);
-        case toolLegend: return Legend(e, w);
-        case toolArea: return Area(w, placingDynamic);
-        default: return Normal(0, std::nullopt, std::nullopt);
+        case toolLegend:
+            return Legend(e, w);
+        case toolArea:
+            return Area(w, placingDynamic);
+        default:
+            return Normal(0, std::nullopt, std::nullopt);
     }
 }

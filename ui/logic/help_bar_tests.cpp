@@ -1,8 +1,7 @@
-#include "help_bar.h"
-
 #include <gtest/gtest.h>
 
 #include "cp1250.h"
+#include "help_bar.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ struct TCase {
 };
 
 class HelpBarTest : public ::testing::Test {
-protected:
+  protected:
     TEditorState editor;
     TWindowState window;
 
@@ -132,8 +131,9 @@ TEST_F(HelpBarTest, WaitingPlacementSaysWhetherThePrefabStretches) {
     const std::string first =
         "[Vkládání prefabrikátu] - Statické vložení: Přesuňte žlutý obrys a klikněte.\r";
     EXPECT_EQ(*HelpGroupUpdate(editor, window, true).Text,
-              first + "Dynamické vložení: Stiskněte L.T.M. a táhněte do stran.   P.T.M. = Zrušení "
-                      "akce.");
+              first +
+                  "Dynamické vložení: Stiskněte L.T.M. a táhněte do stran.   P.T.M. = Zrušení "
+                  "akce.");
     EXPECT_EQ(*HelpGroupUpdate(editor, window, false).Text,
               first + "Tento prefabrikát nelze vložit dynamicky.   P.T.M. = Zrušení akce.");
 }
