@@ -5,10 +5,8 @@
 
 #include <QImage>
 
+#include "map_model.h"
 #include "tile_catalogue.h"
-
-// Square states as stored in a square's Status.
-enum : int { ssHidden = 0, ssMixed = 1, ssPencil = 2, ssNormal = 3 };
 
 struct TTileMasks {
     QImage UnKnownMask;   // (160,160,160) with a lattice of (64,64,64) diagonals

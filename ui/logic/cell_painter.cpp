@@ -9,6 +9,7 @@
 
 #include "text_helpers.h"
 #include "tile_catalogue.h"
+#include "tile_masks.h"
 
 namespace {
 
@@ -39,34 +40,6 @@ void OrRect(QImage& image, QRect rect, uint32_t rgb) {
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         auto* d = reinterpret_cast<uint32_t*>(image.scanLine(y));
         for (int x = rect.left(); x <= rect.right(); ++x) d[x] |= rgb;
-    }
-}
-
-QImage As40(const QImage& picture) {
-    QImage p = picture.format() == QImage::Format_RGB32
-                   ? picture
-                   : picture.convertToFormat(QImage::Format_RGB32);
-    if (p.width() != PictureSize || p.height() != PictureSize)
-        p = p.scaled(PictureSize, PictureSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return p;
-}
-
-// MaskingImg := MaskingImg AND first, then OR second, channel by channel.
-void ApplyMasks(QImage& work, const QImage& andMask, const QImage& orMask) {
-    const QImage a = andMask.isNull() ? QImage() : As40(andMask);
-    const QImage o = orMask.isNull() ? QImage() : As40(orMask);
-    for (int y = 0; y < PictureSize; ++y) {
-        auto* d = reinterpret_cast<uint32_t*>(work.scanLine(y));
-        const auto* pa =
-            a.isNull() ? nullptr : reinterpret_cast<const uint32_t*>(a.constScanLine(y));
-        const auto* po =
-            o.isNull() ? nullptr : reinterpret_cast<const uint32_t*>(o.constScanLine(y));
-        for (int x = 0; x < PictureSize; ++x) {
-            uint32_t v = d[x];
-            if (pa) v &= pa[x] | 0xFF000000u;
-            if (po) v |= po[x] & 0x00FFFFFFu;
-            d[x] = v | 0xFF000000u;
-        }
     }
 }
 
@@ -255,31 +228,13 @@ void TCellPainter::ClearCache() {
 QImage TCellPainter::Compose(const TSquare& s, bool pencilMode) const {
     const TTileCatalogue& cat = *m_pictures->Catalogue;
     const TTileInfo& tile = *cat.KnownTiles[s.Surface];
-    QImage masking;  // the work surface MaskingImg
-    if (pencilMode && s.Status == ssPencil) {
-        const int p = tile.PencilListIndex;
-        masking = p >= 0 && p < (int)cat.HandDrawnList.size()
-                      ? As40(cat.HandDrawnList[p])
-                      : As40(cat.TileList[tile.TileListIndex]);
-        masking.detach();
-        return masking;
-    }
-    masking = As40(cat.TileList[tile.TileListIndex]);
-    masking.detach();
-    switch (s.Status) {
-        case ssHidden:
-            ApplyMasks(masking, m_pictures->UnKnownMask, m_pictures->UnKnown2Mask);
-            break;
-        case ssMixed:
-            ApplyMasks(masking, m_pictures->UnSeenMask, m_pictures->UnKnown2Mask);
-            break;
-        case ssPencil:
-            ApplyMasks(masking, m_pictures->UnSeenMask, m_pictures->UnSeen2Mask);
-            break;
-        default:
-            break;
-    }
-    return masking;
+    const TTileMasks masks{m_pictures->UnKnownMask, m_pictures->UnKnown2Mask,
+                           m_pictures->UnSeenMask, m_pictures->UnSeen2Mask};
+    const int p = tile.PencilListIndex;
+    const QImage* pencil = p >= 0 && p < (int)cat.HandDrawnList.size() ? &cat.HandDrawnList[p]
+                                                                        : nullptr;
+    return ComposeSquarePicture(cat.TileList[tile.TileListIndex], pencil, s.Status, pencilMode,
+                                masks);
 }
 
 const QImage& TCellPainter::Square(const TSquare& s, bool pencilMode, int size) {
