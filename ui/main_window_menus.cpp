@@ -468,10 +468,7 @@ void TQALmain::PanelWidthClick(int columns) {
 }
 
 void TQALmain::UndoClick() {
-    if (!TakeBackLastStep(m_editor)) {
-        m_dialogs.Beep();
-        return;
-    }
+    if (!UndoCommand(m_editor, m_dialogs)) return;  // it beeps
     UpdateTitle();
     RepaintAll();
 }

@@ -288,6 +288,10 @@ TEST_F(MainWindowTest, DisplayModes) {
     Win->Action("QALmenuitemFastPanel")->trigger();
     EXPECT_FALSE(Win->FastRunBar()->isVisible());
 
+    // Nothing to take back: a beep.
+    Win->Action("QALmenuitemUndo")->trigger();
+    EXPECT_EQ(Dialogs.Beeps, 1);
+
     Win->Action("QALmenuitemPanelWidth7")->trigger();
     EXPECT_EQ(Win->Palette()->ColumnCount(), 7);
     EXPECT_GT(Win->ToolGroup()->width(), Win->Palette()->width());
