@@ -129,6 +129,10 @@ QWidget* TQALmain::BuildToolPanel() {
         tab->setText(captions[i]);
         tab->setCheckable(true);
         tab->setAutoRaise(false);
+        // The chosen tool's tab stands out as the front tab of a tab control would.
+        tab->setStyleSheet(QStringLiteral(
+            "QToolButton { padding: 2px; } QToolButton:checked { font-weight: bold; "
+            "background: white; border: 1px solid #808080; border-bottom: 2px solid #0078d7; }"));
         tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         tab->setObjectName(QStringLiteral("ToolTab%1").arg(i));
         connect(tab, &QToolButton::clicked, this, [this, i] { ChooseToolTab(i); });
