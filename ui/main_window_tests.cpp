@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -297,6 +298,37 @@ TEST_F(MainWindowTest, DisplayModes) {
     EXPECT_GT(Win->ToolGroup()->width(), Win->Palette()->width());
     EXPECT_TRUE(Win->Action("QALmenuitemPanelWidth7")->isChecked());
     EXPECT_FALSE(Win->Action("QALmenuitemPanelWidth3")->isChecked());
+}
+
+TEST_F(MainWindowTest, PickedSurfaceChoosesToolFilterAndTile) {
+    // Two tile sets, without pictures: the palette shows crosses, the choice works all the same.
+    TTileCatalogue catalogue;
+    catalogue.KnownTiles.resize(20);
+    for (int n : {1, 2, 3, 10, 11, 12, 13, 14, 15}) {
+        catalogue.KnownTiles[n] = std::make_unique<TTileInfo>();
+        catalogue.KnownTiles[n]->SetName = n < 10 ? "Hrad" : "Les";
+    }
+    catalogue.KnownSets = {{"Hrad", "Hrad", "", {{1}, {2}, {3}}},
+                           {"Les", "Les", "", {{10}, {11}, {12}, {13}, {14}, {15}}}};
+    StartWithSample();
+    Win->SetTiles(&catalogue, nullptr);
+    ASSERT_EQ(Win->Schemes()->count(), 3);
+
+    // A surface in no set: only the status follows the square.
+    Win->PickSurface({1, ssPencil, 0, -1, -1});
+    EXPECT_EQ(Win->Window().PaintStatus, ssPencil);
+    EXPECT_TRUE(Win->findChild<QRadioButton*>("StatusRadio1")->isChecked());
+    EXPECT_EQ(Win->Window().ActiveTool, toolNone);
+
+    Win->PickSurface({0, ssHidden, 14, 1, 4});
+    EXPECT_EQ(Win->Window().PaintStatus, ssHidden);
+    EXPECT_EQ(Win->Window().ActiveTool, toolSurface);
+    EXPECT_EQ(Win->SelectedTab(), TabSurface);
+    EXPECT_EQ(Win->Schemes()->currentIndex(), 2);
+    EXPECT_EQ(Win->Window().ToolParam, 14);
+    EXPECT_EQ(Win->Palette()->ShownTiles().Tiles.size(), 6u);
+    EXPECT_EQ(Win->Palette()->SelectedCell(), QPoint(1, 1));  // position 4 of 3 columns
+    EXPECT_TRUE(Win->HelpLabel()->text().startsWith("L.T.M./P.T.M = změna POVRCHU/STAVU"));
 }
 
 TEST_F(MainWindowTest, CommandsOfOtherPartsAddTheirMenuItems) {
