@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -329,6 +330,16 @@ TEST_F(MainWindowTest, PickedSurfaceChoosesToolFilterAndTile) {
     EXPECT_EQ(Win->Palette()->ShownTiles().Tiles.size(), 6u);
     EXPECT_EQ(Win->Palette()->SelectedCell(), QPoint(1, 1));  // position 4 of 3 columns
     EXPECT_TRUE(Win->HelpLabel()->text().startsWith("L.T.M./P.T.M = změna POVRCHU/STAVU"));
+}
+
+TEST_F(MainWindowTest, ShiftReleaseDropsTheTileSetFilterDown) {
+    StartWithSample();
+    QTest::keyRelease(Win->Grid(), Qt::Key_Shift);
+    EXPECT_FALSE(Win->Schemes()->view()->isVisible());  // no surface panel, no filter
+    ClickTab(TabSurface);
+    QTest::keyRelease(Win->Grid(), Qt::Key_Shift);
+    EXPECT_TRUE(Win->Schemes()->view()->isVisible());
+    Win->Schemes()->hidePopup();
 }
 
 TEST_F(MainWindowTest, CommandsOfOtherPartsAddTheirMenuItems) {
