@@ -2,6 +2,7 @@
 // squares and columns and some noise, and how loading scales to a map four times larger.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "file_io.h"
 #include "map_file.h"
@@ -110,17 +112,22 @@ BENCHMARK(BM_MapFileText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveMapFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMapFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Best of a few runs, in seconds.
+// Median of a few runs, in seconds.
 template <class F>
-double BestTime(F&& f) {
-    double best = 1e30;
-    for (int i = 0; i < 5; ++i) {
+double MedianTime(F&& f, bool coldHeap) {
+    std::vector<double> times;
+    for (int i = 0; i < 9; ++i) {
+        // Every load starts with the heap handed back to the system, as the first load in a
+        // fresh editor does; otherwise the allocator keeps the small map's memory between runs
+        // but not the large map's, and the ratio would measure that instead of the reader.
+        if (coldHeap) malloc_trim(0);
         const auto start = std::chrono::steady_clock::now();
         f();
-        best = std::min(
-            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    return best;
+    std::nth_element(times.begin(), times.begin() + 4, times.end());
+    return times[4];
 }
 }  // namespace
 
@@ -128,14 +135,27 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const TFixture& f = Fixture();
-    TMorvaneMap map;
-    const double load = BestTime([&] { LoadMapFile(f.Small, map, f.Folder); });
-    const double loadLarge = BestTime([&] { LoadMapFile(f.Large, map, f.Folder); });
-    const double save = BestTime([&] { SaveMapFile(f.SmallMap, f.Folder / "saved.arm"); });
+    // Each load gets a fresh map, as the editor's open command does.
+    const double load = MedianTime(
+        [&] {
+            TMorvaneMap map;
+            LoadMapFile(f.Small, map, f.Folder);
+        },
+        true);
+    const double loadLarge = MedianTime(
+        [&] {
+            TMorvaneMap map;
+            LoadMapFile(f.Large, map, f.Folder);
+        },
+        true);
+    const double text =
+        MedianTime([&] { benchmark::DoNotOptimize(MapFileText(f.SmallMap)); }, false);
+    const double save = MedianTime([&] { SaveMapFile(f.SmallMap, f.Folder / "saved.arm"); }, false);
     const double mb = static_cast<double>(f.SmallBytes) / 1e6;
     std::printf("\nMap of 20 floors of 200 x 200 squares: %.2f MB file\n", mb);
     std::printf("load: %7.1f MB/s  (target >= %.0f MB/s)\n", mb / load, kLoadTarget);
-    std::printf("save: %7.1f MB/s  (target >= %.0f MB/s)\n", mb / save, kSaveTarget);
+    std::printf("save: %7.1f MB/s  (target >= %.0f MB/s; the file text alone %.1f MB/s)\n",
+                mb / save, kSaveTarget, mb / text);
     std::printf("load time of a map 4x larger (%.2f MB) / this map: %.2f  (target < %.0f)\n",
                 static_cast<double>(f.LargeBytes) / 1e6, loadLarge / load, kRatioLimit);
     benchmark::Shutdown();
