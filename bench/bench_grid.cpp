@@ -50,10 +50,10 @@ struct TScene {
             return m;
         };
         pictures.Catalogue = &catalogue;
-        pictures.UnKnownMask = flat(0xFFA0A0A0);
-        pictures.UnKnown2Mask = flat(0xFF202020);
-        pictures.UnSeenMask = flat(0xFFA0A0A0);
-        pictures.UnSeen2Mask = flat(0xFF505050);
+        pictures.Masks.UnKnownMask = flat(0xFFA0A0A0);
+        pictures.Masks.UnKnown2Mask = flat(0xFF202020);
+        pictures.Masks.UnSeenMask = flat(0xFFA0A0A0);
+        pictures.Masks.UnSeen2Mask = flat(0xFF505050);
         pictures.TopLeftImage = MakeTopLeftImage();
 
         editor.MapOpen = editor.HasFloors = true;

@@ -25,7 +25,8 @@
 #include "qal_gfx.h"
 #include "qt_dialogs.h"
 #include "splash_screen.h"
-#include "startup_tiles.h"
+#include "tile_masks.h"
+#include "tile_sets.h"
 #include "tile_catalogue.h"
 #include "wait_windows.h"
 
@@ -173,9 +174,10 @@ int main(int argc, char* argv[]) {
         splash->Advance();  // export parameters
 
         // The tile window: the catalogue with its scaled and pencil pictures.
-        const TStartupMasks masks = LoadTilesForStartup(program.Catalogue, program.Folders);
-        program.Pictures = {&program.Catalogue, masks.UnKnownMask, masks.UnKnown2Mask,
-                            masks.UnSeenMask,   masks.UnSeen2Mask, MakeTopLeftImage()};
+        LoadTileSets(program.Catalogue, {program.Folders.ProgramFolder,
+                                         program.Folders.TilesFolder,
+                                         program.Folders.PencilDrawingFolder});
+        program.Pictures = {&program.Catalogue, PrepareMasks(), MakeTopLeftImage()};
         tileWindow = std::make_unique<TQALgfx>(&program.Catalogue, mainWindow.get());
         mainWindow->SetTiles(&program.Catalogue, &program.Pictures);
         splash->ShowWaitingText(false);

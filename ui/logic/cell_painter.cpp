@@ -228,13 +228,11 @@ void TCellPainter::ClearCache() {
 QImage TCellPainter::Compose(const TSquare& s, bool pencilMode) const {
     const TTileCatalogue& cat = *m_pictures->Catalogue;
     const TTileInfo& tile = *cat.KnownTiles[s.Surface];
-    const TTileMasks masks{m_pictures->UnKnownMask, m_pictures->UnKnown2Mask,
-                           m_pictures->UnSeenMask, m_pictures->UnSeen2Mask};
     const int p = tile.PencilListIndex;
     const QImage* pencil = p >= 0 && p < (int)cat.HandDrawnList.size() ? &cat.HandDrawnList[p]
                                                                         : nullptr;
     return ComposeSquarePicture(cat.TileList[tile.TileListIndex], pencil, s.Status, pencilMode,
-                                masks);
+                                m_pictures->Masks);
 }
 
 const QImage& TCellPainter::Square(const TSquare& s, bool pencilMode, int size) {

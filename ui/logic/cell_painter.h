@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "map_model.h"
+#include "tile_masks.h"
 #include "window_state.h"
 
 class TTileCatalogue;
@@ -19,10 +20,7 @@ class TTileCatalogue;
 // keeps a pointer, so the owner must outlive it (it lives for the whole run).
 struct TGridPictures {
     const TTileCatalogue* Catalogue = nullptr;
-    QImage UnKnownMask;   // AND mask of hidden squares (hatched)
-    QImage UnKnown2Mask;  // OR overlay of hidden and mixed squares
-    QImage UnSeenMask;    // AND mask of mixed and pencil squares
-    QImage UnSeen2Mask;   // OR overlay of pencil squares
+    TTileMasks Masks;     // the four masks of PrepareMasks
     QImage TopLeftImage;  // the corner cell, 40 x 40
 };
 

@@ -59,10 +59,10 @@ class CellPainterTest : public ::testing::Test {
         catalogue.TileList = {Flat(Tile), Flat(Tile2)};
         catalogue.HandDrawnList = {Flat(Pencil)};
         pictures.Catalogue = &catalogue;
-        pictures.UnKnownMask = Flat(UnKnown);
-        pictures.UnKnown2Mask = Flat(UnKnown2);
-        pictures.UnSeenMask = Flat(UnSeen);
-        pictures.UnSeen2Mask = Flat(UnSeen2);
+        pictures.Masks.UnKnownMask = Flat(UnKnown);
+        pictures.Masks.UnKnown2Mask = Flat(UnKnown2);
+        pictures.Masks.UnSeenMask = Flat(UnSeen);
+        pictures.Masks.UnSeen2Mask = Flat(UnSeen2);
         pictures.TopLeftImage = MakeTopLeftImage();
         painter.SetPictures(&pictures);
 
