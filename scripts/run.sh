@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
-if [ -x build/bin/qal ]; then
-  exec build/bin/qal "$@"
+# The build copies the demo data beside the programs; qal uses that folder as its home.
+if [ $# -eq 0 ]; then
+  set -- build/bin/Maps/demo.arm
 fi
-exec build/bin/qalcli dump build/bin/Maps/demo.arm
+exec build/bin/qal "$@"
