@@ -148,7 +148,7 @@ bool TQALFloorMng::Run(TEditorState& state, UserDialogs& dialogs) {
 }
 
 void TQALFloorMng::Refresh() {
-    static const std::vector<int> widths = {192, 50, 50, 50, 50};
+    static const std::vector<int> widths = {160, 60, 60, 60, 60};
     if (m_state && !m_state->CurrentMap.Floors.empty())
         FillStringGrid(FloorList, FloorTableCells(m_state->CurrentMap), widths);
     else
