@@ -5,23 +5,15 @@
 #include <QTest>
 
 #include "edit_grid.h"
+#include "gui_test_app.h"
 #include "map_model.h"
 
 namespace {
 
-void EnsureApp() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "edit_grid_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 class EditGridTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        EnsureApp();
+        EnsureTestApplication();
         editor.MapOpen = editor.HasFloors = true;
         InitMap(editor.CurrentMap, "a", "m");
         InsertFloor(editor.CurrentMap, "Patro 1", 30, -1, 20);

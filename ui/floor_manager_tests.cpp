@@ -13,23 +13,15 @@
 
 #include "cp1250.h"
 #include "floor_manager.h"
+#include "gui_test_app.h"
 #include "scripted_dialogs.h"
 #include "undo.h"
 
 namespace {
 
-void EnsureApp() {
-    if (qApp) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "floor_manager_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 class FloorManager : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { EnsureApp(); }
+    static void SetUpTestSuite() { EnsureTestApplication(); }
 
     void SetUp() override {
         InitMap(state.CurrentMap, "autor", "mapa");

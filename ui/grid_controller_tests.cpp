@@ -9,6 +9,7 @@
 
 #include "edit_grid.h"
 #include "grid_controller.h"
+#include "gui_test_app.h"
 #include "power_changer.h"
 #include "scripted_bulk_chooser.h"
 #include "scripted_dialogs.h"
@@ -17,15 +18,6 @@
 namespace {
 
 using R = TDlgResult;
-
-void EnsureApp() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "grid_controller_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 class TNoLegendHost : public TLegendToolHost {
   public:
@@ -39,7 +31,7 @@ class TNoLegendHost : public TLegendToolHost {
 class GridControllerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        EnsureApp();
+        EnsureTestApplication();
         controller.reset();
         grid.reset();
         editor = TEditorState{};

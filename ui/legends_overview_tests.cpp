@@ -16,20 +16,12 @@
 #include <functional>
 
 #include "cp1250.h"
+#include "gui_test_app.h"
 #include "legend_editor.h"
 #include "legends_overview.h"
 #include "scripted_dialogs.h"
 
 namespace {
-
-void EnsureApp() {
-    if (qApp) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "legends_overview_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // Types text as key presses; characters without a key of their own come with their text only.
 void TypeText(QWidget* w, const QString& text) {
@@ -56,7 +48,7 @@ void WhenModal(std::function<void()> f) {
 
 class Legends : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { EnsureApp(); }
+    static void SetUpTestSuite() { EnsureTestApplication(); }
 
     void SetUp() override {
         config.ConfigAdd("COLBASIC", "000000");

@@ -13,19 +13,11 @@
 #include "config.h"
 #include "file_io.h"
 #include "folders.h"
+#include "gui_test_app.h"
 #include "main_window.h"
 #include "map_file.h"
 #include "map_model.h"
 #include "scripted_dialogs.h"
-
-inline QApplication& TestApplication() {
-    static int argc = 1;
-    static char name[] = "qal_tests";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: a QApplication torn down among the static destructors crashes.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 class TMainWindowFixture {
   public:
@@ -38,7 +30,7 @@ class TMainWindowFixture {
     std::unique_ptr<TQALmain> Win;
 
     TMainWindowFixture() : Home(Dir.path().toStdString()), Folders(Home) {
-        TestApplication();
+        EnsureTestApplication();
         Folders.CreateFolders();
     }
     ~TMainWindowFixture() { Win.reset(); }

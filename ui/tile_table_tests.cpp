@@ -5,20 +5,12 @@
 #include <QTest>
 #include <memory>
 
+#include "gui_test_app.h"
 #include "map_model.h"
 #include "tile_table.h"
 #include "window_state.h"
 
 namespace {
-
-void EnsureApp() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tile_table_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 QImage Flat(uint32_t rgb) {
     QImage img(40, 40, QImage::Format_RGB32);
@@ -31,7 +23,7 @@ constexpr uint32_t Red = 0xFFC00000, Green = 0xFF008000, Pencil = 0xFF303030;
 class TileTableTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        EnsureApp();
+        EnsureTestApplication();
         // Tiles 3 and 9 in set "Hrad" (9 twice), tile 5 without a picture.
         catalogue.KnownTiles.resize(10);
         auto tile = [&](int n, int index, int pencil) {
@@ -66,7 +58,7 @@ class TileTableTest : public ::testing::Test {
     }
 
     struct AppFirst {
-        AppFirst() { EnsureApp(); }
+        AppFirst() { EnsureTestApplication(); }
     } app;  // before the widgets
     TTileCatalogue catalogue;
     TWindowState window;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "gui_test_app.h"
 #include "new_map_dialog.h"
 #include "qt_dialogs.h"
 #include "scripted_dialogs.h"
@@ -19,18 +20,9 @@
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "app_windows_tests";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: a QApplication torn down among the static destructors crashes.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 class AppWindowsTest : public ::testing::Test {
   protected:
-    void SetUp() override { App(); }
+    void SetUp() override { EnsureTestApplication(); }
 };
 
 TEST_F(AppWindowsTest, NewMapDialogMarksEveryOffendingField) {

@@ -6,23 +6,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include "gui_test_app.h"
 #include "power_changer.h"
 #include "tile_catalogue.h"
 
 namespace {
 
-// Made once and never destroyed: widgets of static lifetime must not outlive it.
-void EnsureApp() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "power_changer_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 struct TWithApp {
-    TWithApp() { EnsureApp(); }
+    TWithApp() { EnsureTestApplication(); }
 };
 
 class PowerChangerTest : public ::testing::Test, TWithApp {

@@ -5,19 +5,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "gui_test_app.h"
 #include "qal_gfx.h"
 #include "tile_catalogue.h"
 
 namespace {
-
-void EnsureApp() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qal_gfx_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 QImage Flat(uint32_t rgb) {
     QImage img(40, 40, QImage::Format_RGB32);
@@ -26,7 +18,7 @@ QImage Flat(uint32_t rgb) {
 }
 
 TEST(TileViewer, StepsJumpsAndShowsEveryScale) {
-    EnsureApp();
+    EnsureTestApplication();
     TTileCatalogue catalogue;
     catalogue.TileList = {Flat(0xFFFF0000), Flat(0xFF00FF00), Flat(0xFF0000FF)};
     catalogue.HandDrawnList = {Flat(0xFFFFFFFF), Flat(0xFF000000)};  // one tile has none

@@ -6,19 +6,10 @@
 #include <memory>
 
 #include "cell_painter.h"
+#include "gui_test_app.h"
 #include "tile_catalogue.h"
 
 namespace {
-
-// Text rendering needs a QGuiApplication (offscreen platform under ctest).
-void EnsureApp() {
-    if (QGuiApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "cell_painter_tests";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
 
 constexpr uint32_t Tile = 0xFFC86432;     // the flat standard picture of tile 1
 constexpr uint32_t Pencil = 0xFF102030;   // its pencil picture
@@ -43,7 +34,7 @@ uint32_t Rgb(uint32_t v) {
 class CellPainterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        EnsureApp();
+        EnsureTestApplication();  // text rendering needs a QGuiApplication
         catalogue.KnownTiles.resize(5);
         auto t1 = std::make_unique<TTileInfo>();
         t1->NotLoaded = false;
