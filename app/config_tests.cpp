@@ -3,27 +3,22 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 
 #include "config.h"
 #include "file_io.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 class ConfigTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        m_dir =
-            fs::temp_directory_path() / ("qal_config_" + std::to_string(std::random_device{}()));
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
     fs::path Write(const std::string& name, const std::string& content) {
         std::ofstream(m_dir / name, std::ios::binary) << content;
         return m_dir / name;
     }
-    fs::path m_dir;
+    TTempFolder m_tmp{"qal_config"};
+    const fs::path m_dir = m_tmp.Path();
 };
 
 std::vector<std::pair<std::string, std::string>> Pairs(const TConfig& c) {

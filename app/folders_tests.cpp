@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 
 #include "folders.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -12,8 +12,8 @@ TEST(Folders, ProgramFolderAndCreation) {
     EXPECT_EQ(ProgramFolderFrom(std::string(""), "/usr/bin"), fs::path("/usr/bin"));
     EXPECT_EQ(ProgramFolderFrom(std::nullopt, "/usr/bin"), fs::path("/usr/bin"));
 
-    const fs::path root = fs::temp_directory_path() /
-                          ("qal_folders_" + std::to_string(std::random_device{}())) / "a" / "b";
+    const TTempFolder home("qal_folders");
+    const fs::path root = home / "a" / "b";
     const TFolders f(root);
     EXPECT_EQ(f.PencilDrawingFolder, root / "PencilDrawing");
     ASSERT_TRUE(f.CreateFolders());
@@ -26,5 +26,4 @@ TEST(Folders, ProgramFolderAndCreation) {
     fs::remove_all(root / "Maps");
     { std::ofstream(root / "Maps") << "x"; }
     EXPECT_FALSE(f.CreateFolders());
-    fs::remove_all(root.parent_path().parent_path());
 }

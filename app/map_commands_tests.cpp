@@ -2,12 +2,12 @@
 
 #include <deque>
 #include <fstream>
-#include <random>
 
 #include "file_io.h"
 #include "map_commands.h"
 #include "map_file.h"
 #include "scripted_dialogs.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -46,7 +46,6 @@ class TFakeWindow : public TMapWindow {
 class MapCommandsTest : public ::testing::Test {
   protected:
     void SetUp() override { m_folders.CreateFolders(); }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     // An open map with one floor, saved to "hrad.arm" when saved is set.
     void OpenSample(bool modified, bool saved) {
@@ -67,8 +66,8 @@ class MapCommandsTest : public ::testing::Test {
         return p.string();
     }
 
-    fs::path m_dir =
-        fs::temp_directory_path() / ("qal_mapcmd_" + std::to_string(std::random_device{}()));
+    TTempFolder m_tmp{"qal_mapcmd"};
+    const fs::path m_dir = m_tmp.Path();
     TFolders m_folders{m_dir};
     TEditorState m_state;
     TScriptedDialogs m_dialogs;

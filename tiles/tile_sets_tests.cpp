@@ -4,9 +4,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "file_io.h"
+#include "temp_folder.h"
 #include "tile_schemes.h"
 #include "tile_sets.h"
 
@@ -37,13 +37,10 @@ bool AllOf(const QImage& image, QRgb colour) {
 class TileSetTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_home =
-            fs::temp_directory_path() / ("qal_tiles_" + std::to_string(std::random_device{}()));
         m_folders = {m_home, m_home / "Tiles", m_home / "PencilDrawing"};
         fs::create_directories(m_folders.TilesFolder);
         fs::create_directories(m_folders.PencilDrawingFolder);
     }
-    void TearDown() override { fs::remove_all(m_home); }
 
     // Control files use CR LF like those written on Windows.
     void Control(const std::string& name, const std::vector<std::string>& lines) {
@@ -65,7 +62,8 @@ class TileSetTest : public ::testing::Test {
     }
     std::string Read(const std::string& name) { return ReadWholeFile(m_home / name); }
 
-    fs::path m_home;
+    TTempFolder m_tmp{"qal_tiles"};
+    const fs::path m_home = m_tmp.Path();
     TTileFolders m_folders;
 };
 
