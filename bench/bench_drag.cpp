@@ -14,6 +14,7 @@
 #include <random>
 #include <vector>
 
+#include "bench_fixture.h"
 #include "cell_painter.h"
 #include "edit_grid.h"
 #include "grid_controller.h"
@@ -29,50 +30,16 @@ constexpr int ViewW = 1920, ViewH = 1080;
 constexpr int DragSquares = 1000;
 constexpr int PathCols = 40;  // the path snakes through 40 x 25 squares, all in view at 40 px
 
-struct TScene {
-    TTileCatalogue catalogue;
-    TGridPictures pictures;
-    TEditorState editor;
+struct TScene : TBenchFloor {
     TWindowState window;
     TScriptedDialogs dialogs;
     std::unique_ptr<TEditGrid> grid;
     std::unique_ptr<TGridController> controller;
 
-    TScene() {
-        std::mt19937 rng(11);
-        const int tiles = 64;
-        catalogue.KnownTiles.resize(tiles + 1);
-        for (int n = 1; n <= tiles; ++n) {
-            QImage img(40, 40, QImage::Format_RGB32);
-            for (int y = 0; y < 40; ++y)
-                for (int x = 0; x < 40; ++x) img.setPixel(x, y, rng() | 0xFF000000u);
-            catalogue.TileList.push_back(img);
-            catalogue.HandDrawnList.push_back(img);
-            auto t = std::make_unique<TTileInfo>();
-            t->NotLoaded = false;
-            t->TileListIndex = n - 1;
-            t->PencilListIndex = n - 1;
-            catalogue.KnownTiles[n] = std::move(t);
-        }
-        auto flat = [](uint32_t c) {
-            QImage m(40, 40, QImage::Format_RGB32);
-            m.fill(c);
-            return m;
-        };
-        pictures.Catalogue = &catalogue;
-        pictures.Masks.UnKnownMask = flat(0xFFA0A0A0);
-        pictures.Masks.UnKnown2Mask = flat(0xFF202020);
-        pictures.Masks.UnSeenMask = flat(0xFFA0A0A0);
-        pictures.Masks.UnSeen2Mask = flat(0xFF505050);
-        pictures.TopLeftImage = MakeTopLeftImage();
-
-        editor.MapOpen = editor.HasFloors = true;
-        InitMap(editor.CurrentMap, "bench", "bench");
-        InsertFloor(editor.CurrentMap, "Patro 1", FloorSide, -1, FloorSide);
-        editor.CurrentFloor = 0;
+    TScene() : TBenchFloor(11, FloorSide) {
         for (auto& column : editor.CurrentMap.Floors[0].Squares)
             for (TSquare& s : column) {
-                s.Surface = static_cast<uint16_t>(1 + rng() % tiles);
+                s.Surface = static_cast<uint16_t>(1 + rng() % Tiles);
                 s.Status = static_cast<uint16_t>(rng() % 4);
             }
         window.ActiveTool = toolSurface;

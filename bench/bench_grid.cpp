@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 
+#include "bench_fixture.h"
 #include "cell_painter.h"
 #include "edit_grid.h"
 #include "map_model.h"
@@ -22,47 +23,13 @@ namespace {
 constexpr int FloorSide = 200;
 constexpr int ViewW = 1920, ViewH = 1080;
 
-struct TScene {
-    TTileCatalogue catalogue;
-    TGridPictures pictures;
-    TEditorState editor;
+struct TScene : TBenchFloor {
     TWindowState window;
 
-    TScene() {
-        std::mt19937 rng(7);
-        const int tiles = 64;
-        catalogue.KnownTiles.resize(tiles + 1);
-        for (int n = 1; n <= tiles; ++n) {
-            QImage img(40, 40, QImage::Format_RGB32);
-            for (int y = 0; y < 40; ++y)
-                for (int x = 0; x < 40; ++x) img.setPixel(x, y, rng() | 0xFF000000u);
-            catalogue.TileList.push_back(img);
-            catalogue.HandDrawnList.push_back(img);
-            auto t = std::make_unique<TTileInfo>();
-            t->NotLoaded = false;
-            t->TileListIndex = n - 1;
-            t->PencilListIndex = n - 1;
-            catalogue.KnownTiles[n] = std::move(t);
-        }
-        auto flat = [](uint32_t c) {
-            QImage m(40, 40, QImage::Format_RGB32);
-            m.fill(c);
-            return m;
-        };
-        pictures.Catalogue = &catalogue;
-        pictures.Masks.UnKnownMask = flat(0xFFA0A0A0);
-        pictures.Masks.UnKnown2Mask = flat(0xFF202020);
-        pictures.Masks.UnSeenMask = flat(0xFFA0A0A0);
-        pictures.Masks.UnSeen2Mask = flat(0xFF505050);
-        pictures.TopLeftImage = MakeTopLeftImage();
-
-        editor.MapOpen = editor.HasFloors = true;
-        InitMap(editor.CurrentMap, "bench", "bench");
-        InsertFloor(editor.CurrentMap, "Patro 1", FloorSide, -1, FloorSide);
-        editor.CurrentFloor = 0;
+    TScene() : TBenchFloor(7, FloorSide) {
         for (auto& column : editor.CurrentMap.Floors[0].Squares)
             for (TSquare& s : column) {
-                s.Surface = static_cast<uint16_t>(rng() % (tiles + 1));  // some crosses
+                s.Surface = static_cast<uint16_t>(rng() % (Tiles + 1));  // some crosses
                 s.Status = static_cast<uint16_t>(rng() % 4);
                 s.LegendIndex = rng() % 20 == 0 ? 1 : 0;
             }
@@ -85,59 +52,58 @@ TScene& Scene() {
     return scene;
 }
 
-void BM_FullRepaint(benchmark::State& state) {
-    TScene& s = Scene();
-    const int size = static_cast<int>(state.range(0));
-    s.window.SquareSize = size;
-    const TGridGeometry g = s.Geometry(size);
+// The scene drawn at one square size into a frame of the viewport's size.
+struct TFrame {
+    TScene& scene;
+    const TGridGeometry geometry;
     TGridRenderer renderer;
-    renderer.Painter.SetPictures(&s.pictures);
-    QImage frame(ViewW, ViewH, QImage::Format_RGB32);
-    renderer.Render(frame, frame.rect(), g, s.editor, s.window);  // warms the cache
-    for (auto _ : state) {
-        renderer.Render(frame, frame.rect(), g, s.editor, s.window);
-        benchmark::DoNotOptimize(frame.constBits());
+    QImage image{ViewW, ViewH, QImage::Format_RGB32};
+
+    explicit TFrame(int size) : scene(Scene()), geometry(scene.Geometry(size)) {
+        scene.window.SquareSize = size;
+        renderer.Painter.SetPictures(&scene.pictures);
     }
-    state.counters["cells"] = static_cast<double>(renderer.Painter.CellsPainted) /
+    void Render(const QRect& area) {
+        renderer.Render(image, area, geometry, scene.editor, scene.window);
+    }
+    void Render() { Render(image.rect()); }
+};
+
+void BM_FullRepaint(benchmark::State& state) {
+    TFrame f(static_cast<int>(state.range(0)));
+    f.Render();  // warms the cache
+    for (auto _ : state) {
+        f.Render();
+        benchmark::DoNotOptimize(f.image.constBits());
+    }
+    state.counters["cells"] = static_cast<double>(f.renderer.Painter.CellsPainted) /
                               static_cast<double>(state.iterations() + 1);
 }
 BENCHMARK(BM_FullRepaint)->Arg(10)->Arg(20)->Arg(30)->Arg(40)->Unit(benchmark::kMillisecond);
 
 // The first paint after start-up composes every visible square.
 void BM_FullRepaintCold(benchmark::State& state) {
-    TScene& s = Scene();
-    const int size = static_cast<int>(state.range(0));
-    s.window.SquareSize = size;
-    const TGridGeometry g = s.Geometry(size);
-    TGridRenderer renderer;
-    renderer.Painter.SetPictures(&s.pictures);
-    QImage frame(ViewW, ViewH, QImage::Format_RGB32);
+    TFrame f(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        renderer.Painter.ClearCache();
-        renderer.Render(frame, frame.rect(), g, s.editor, s.window);
-        benchmark::DoNotOptimize(frame.constBits());
+        f.renderer.Painter.ClearCache();
+        f.Render();
+        benchmark::DoNotOptimize(f.image.constBits());
     }
 }
 BENCHMARK(BM_FullRepaintCold)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
 
 // A drag changes one square and repaints its cell only.
 void BM_OneSquare(benchmark::State& state) {
-    TScene& s = Scene();
-    const int size = static_cast<int>(state.range(0));
-    s.window.SquareSize = size;
-    const TGridGeometry g = s.Geometry(size);
-    TGridRenderer renderer;
-    renderer.Painter.SetPictures(&s.pictures);
-    QImage frame(ViewW, ViewH, QImage::Format_RGB32);
-    renderer.Render(frame, frame.rect(), g, s.editor, s.window);
+    TFrame f(static_cast<int>(state.range(0)));
+    f.Render();
     int i = 0;
     for (auto _ : state) {
         const int c = 1 + (i * 7) % 100, r = 1 + (i * 13) % 60;
         ++i;
-        TSquare& sq = s.editor.CurrentMap.Floors[0].Squares[c - 1][r - 1];
+        TSquare& sq = f.scene.editor.CurrentMap.Floors[0].Squares[c - 1][r - 1];
         sq.Surface = static_cast<uint16_t>(1 + i % 64);
-        renderer.Render(frame, g.CellRect(c, r), g, s.editor, s.window);
-        benchmark::DoNotOptimize(frame.constBits());
+        f.Render(f.geometry.CellRect(c, r));
+        benchmark::DoNotOptimize(f.image.constBits());
     }
 }
 BENCHMARK(BM_OneSquare)->Arg(10)->Arg(20)->Arg(30)->Arg(40)->Unit(benchmark::kMicrosecond);
@@ -172,20 +138,13 @@ double MedianMs(F f, int runs) {
 }
 
 void Summary() {
-    TScene& s = Scene();
     std::printf("\nEdit grid, %d x %d floor in a %d x %d viewport (median of 50):\n", FloorSide,
                 FloorSide, ViewW, ViewH);
     for (int size : {10, 20, 30, 40}) {
-        s.window.SquareSize = size;
-        const TGridGeometry g = s.Geometry(size);
-        TGridRenderer renderer;
-        renderer.Painter.SetPictures(&s.pictures);
-        QImage frame(ViewW, ViewH, QImage::Format_RGB32);
-        renderer.Render(frame, frame.rect(), g, s.editor, s.window);
-        const double full =
-            MedianMs([&] { renderer.Render(frame, frame.rect(), g, s.editor, s.window); }, 50);
-        const double one =
-            MedianMs([&] { renderer.Render(frame, g.CellRect(5, 5), g, s.editor, s.window); }, 50);
+        TFrame f(size);
+        f.Render();
+        const double full = MedianMs([&] { f.Render(); }, 50);
+        const double one = MedianMs([&] { f.Render(f.geometry.CellRect(5, 5)); }, 50);
         std::printf("  size %2d: full repaint %6.3f ms%s, one square %6.4f ms (target <= 0.5 ms)\n",
                     size, full, size == 10 ? " (target <= 8 ms)" : "", one);
     }
