@@ -55,6 +55,40 @@ void AddDifference(std::vector<TRect>& dirty, const THighlightRect& a, const THi
     if (a.Right > b.Right) dirty.push_back({b.Right + 1, top, a.Right, bottom});
 }
 
+// What one mouse button's gesture keeps in the window state. The left button lays tiles and draws
+// its CTRL rectangle in slot 1, the right one sets statuses and uses slot 2.
+struct TButtonDrag {
+    bool& Drag;
+    const bool& OtherDrag;
+    bool& RectMode;
+    TGridPoint& Start;
+    TGridPoint& End;
+    int Slot;
+
+    uint32_t Color() const { return Slot == 1 ? SurfaceRectColor : StatusRectColor; }
+};
+
+TButtonDrag ButtonDrag(TWindowState& w, bool left) {
+    if (left) return {w.LeftDrag, w.RightDrag, w.LeftRectMode, w.LeftStart, w.LeftEnd, 1};
+    return {w.RightDrag, w.LeftDrag, w.RightRectMode, w.RightStart, w.RightEnd, 2};
+}
+
+// A button's gesture begins; both buttons down make one gesture, so one undo step.
+void StartDrag(TEditorState& s, const TButtonDrag& d) {
+    if (!d.OtherDrag) OpenUndoStep(s.UndoHistory, ukSurface);
+    d.Drag = true;
+}
+
+// The surface tool on squares: the left button lays the chosen tile with the chosen status,
+// the right one sets the status only.
+void PaintSurfaceTool(TEditorState& s, const TWindowState& w, bool leftButton, int floor,
+                      const TRect& r) {
+    if (leftButton)
+        SetSurfaceInRect(s, floor, r.Left, r.Right, r.Top, r.Bottom, w.ToolParam, w.PaintStatus);
+    else
+        SetStatusInRect(s, floor, r.Left, r.Right, r.Top, r.Bottom, w.PaintStatus);
+}
+
 // Which sides of r pass through square (x, y).
 int BorderFlags(const THighlightRect& r, int x, int y) {
     return (x == r.Left) | (x == r.Right) << 1 | (y == r.Top) << 2 | (y == r.Bottom) << 3;
@@ -138,12 +172,10 @@ TGestureEffects TGestureMachine::Press(const TGridMouse& mouse) {
         PressCorner(mouse, fx);
         w.LastCell = {c, r};
     } else if (c == 0 || r == 0) {
-        if (mouse.Button == TMouseButton::Left) {
-            w.LeftDrag = true;
-            w.LeftStart = {c, r};
-        } else if (mouse.Button == TMouseButton::Right) {
-            w.RightDrag = true;
-            w.RightStart = {c, r};
+        if (mouse.Button != TMouseButton::Other) {
+            const TButtonDrag d = ButtonDrag(w, mouse.Button == TMouseButton::Left);
+            d.Drag = true;
+            d.Start = {c, r};
         }
         w.LastCell = {c, r};
     } else {
@@ -212,42 +244,29 @@ void TGestureMachine::PressSquare(const TGridMouse& mouse, int col, int row, TGe
     if (w.ActiveTool == toolNone || mouse.Button == TMouseButton::Other) return;
     const bool left = mouse.Button == TMouseButton::Left;
     switch (w.ActiveTool) {
-        case toolSurface:
+        case toolSurface: {
             if (w.PaintStatus < 0) {
                 m_dialogs.Info(GestureTexts::ChooseStatusFirst);
                 return;
             }
-            if (left) {
-                if (w.ToolParam <= 0) {
-                    m_dialogs.Info(GestureTexts::ChooseTileFirst);
-                    return;
-                }
-                // Both buttons down make one gesture, so one undo step.
-                if (!w.RightDrag) OpenUndoStep(s.UndoHistory, ukSurface);
-                w.LeftDrag = true;
-                w.LeftRectMode = mouse.Ctrl;
-                w.LeftStart = {col, row};
-                w.LeftEnd = {NoCoord, NoCoord};
-                if (w.LeftRectMode)
-                    w.SetSlotSquare(1, col, row, floor, SurfaceRectColor);
-                else
-                    SetSurfaceInRect(s, floor, col, col, row, row, w.ToolParam, w.PaintStatus);
-            } else {
-                if (!w.LeftDrag) OpenUndoStep(s.UndoHistory, ukSurface);
-                w.RightDrag = true;
-                w.RightRectMode = mouse.Ctrl;
-                w.RightStart = {col, row};
-                w.RightEnd = {NoCoord, NoCoord};
-                if (w.RightRectMode)
-                    w.SetSlotSquare(2, col, row, floor, StatusRectColor);
-                else
-                    SetStatusInRect(s, floor, col, col, row, row, w.PaintStatus);
+            if (left && w.ToolParam <= 0) {
+                m_dialogs.Info(GestureTexts::ChooseTileFirst);
+                return;
             }
+            const TButtonDrag d = ButtonDrag(w, left);
+            StartDrag(s, d);
+            d.RectMode = mouse.Ctrl;
+            d.Start = {col, row};
+            d.End = {NoCoord, NoCoord};
+            if (d.RectMode)
+                w.SetSlotSquare(d.Slot, col, row, floor, d.Color());
+            else
+                PaintSurfaceTool(s, w, left, floor, {col, row, col, row});
             return;
+        }
         case toolThread:
             if (w.ToolParam < 1000) return;
-            if (!(left ? w.RightDrag : w.LeftDrag)) OpenUndoStep(s.UndoHistory, ukSurface);
-            (left ? w.LeftDrag : w.RightDrag) = true;
+            StartDrag(s, ButtonDrag(w, left));
             if (ThreadStroke) ThreadStroke(col, row, left);
             return;
         case toolLegend:
@@ -309,17 +328,13 @@ TGestureEffects TGestureMachine::Move(int c, int r) {
         if (newSquare) {
             if (w.ActiveTool == toolSurface) {
                 const TSquare before = floorPtr->Squares[col][row];
-                if (w.LeftDrag && w.ToolParam > 0) {
-                    if (w.LeftRectMode)
-                        DragSlot(1, w.LeftStart, col, row, SurfaceRectColor, fx);
+                for (const bool left : {true, false}) {
+                    const TButtonDrag d = ButtonDrag(w, left);
+                    if (!d.Drag || (left && w.ToolParam <= 0)) continue;
+                    if (d.RectMode)
+                        DragSlot(d.Slot, d.Start, col, row, d.Color(), fx);
                     else
-                        SetSurfaceInRect(s, floor, col, col, row, row, w.ToolParam, w.PaintStatus);
-                }
-                if (w.RightDrag) {
-                    if (w.RightRectMode)
-                        DragSlot(2, w.RightStart, col, row, StatusRectColor, fx);
-                    else
-                        SetStatusInRect(s, floor, col, col, row, row, w.PaintStatus);
+                        PaintSurfaceTool(s, w, left, floor, {col, row, col, row});
                 }
                 if (!(floorPtr->Squares[col][row] == before))
                     fx.DirtySquares.push_back({col, row, col, row});
@@ -389,13 +404,12 @@ TGestureEffects TGestureMachine::Release(const TGridMouse& mouse) {
         else
             ReleaseHeader(mouse, c == 0, fx);
         // A CTRL rectangle released over a header paints nothing; drop its outline.
-        if (mouse.Button == TMouseButton::Left && w.LeftRectMode) {
-            w.LeftRectMode = false;
-            w.EmptySlot(1);
-        }
-        if (mouse.Button == TMouseButton::Right && w.RightRectMode) {
-            w.RightRectMode = false;
-            w.EmptySlot(2);
+        if (mouse.Button != TMouseButton::Other) {
+            const TButtonDrag d = ButtonDrag(w, mouse.Button == TMouseButton::Left);
+            if (d.RectMode) {
+                d.RectMode = false;
+                w.EmptySlot(d.Slot);
+            }
         }
         w.LeftDrag = false;
         w.RightDrag = false;
@@ -414,31 +428,17 @@ void TGestureMachine::ReleaseSquare(const TGridMouse& mouse, int col, int row,
     const bool right = mouse.Button == TMouseButton::Right;
     switch (w.ActiveTool) {
         case toolSurface:
-            if (left) {
-                w.LeftDrag = false;
-                w.LeftEnd = {col, row};
-                if (w.LeftRectMode) {
-                    w.SetSlot(1, w.LeftStart.Col, w.LeftStart.Row, col, row, floor,
-                              SurfaceRectColor);
-                    w.NormaliseSlot(1);
-                    const THighlightRect& r = w.HighlightSlots[1];
-                    SetSurfaceInRect(s, floor, r.Left, r.Right, r.Top, r.Bottom, w.ToolParam,
-                                     w.PaintStatus);
-                    w.EmptySlot(1);
+            if (left || right) {
+                const TButtonDrag d = ButtonDrag(w, left);
+                d.Drag = false;
+                d.End = {col, row};
+                if (d.RectMode) {
+                    w.SetSlot(d.Slot, d.Start.Col, d.Start.Row, col, row, floor, d.Color());
+                    w.NormaliseSlot(d.Slot);
+                    PaintSurfaceTool(s, w, left, floor, Whole(w.HighlightSlots[d.Slot]));
+                    w.EmptySlot(d.Slot);
                 }
-                w.LeftRectMode = false;
-            } else if (right) {
-                w.RightDrag = false;
-                w.RightEnd = {col, row};
-                if (w.RightRectMode) {
-                    w.SetSlot(2, w.RightStart.Col, w.RightStart.Row, col, row, floor,
-                              StatusRectColor);
-                    w.NormaliseSlot(2);
-                    const THighlightRect& r = w.HighlightSlots[2];
-                    SetStatusInRect(s, floor, r.Left, r.Right, r.Top, r.Bottom, w.PaintStatus);
-                    w.EmptySlot(2);
-                }
-                w.RightRectMode = false;
+                d.RectMode = false;
             }
             break;
         case toolThread:
@@ -487,8 +487,9 @@ void TGestureMachine::ReleaseHeader(const TGridMouse& mouse, bool rowHeader, TGe
     const int r = std::min(mouse.R, floor.Height());
     const bool left = mouse.Button == TMouseButton::Left;
     if (!left && mouse.Button != TMouseButton::Right) return;
-    const TGridPoint start = left ? w.LeftStart : w.RightStart;
-    (left ? w.LeftEnd : w.RightEnd) = {c, r};
+    const TButtonDrag d = ButtonDrag(w, left);
+    const TGridPoint start = d.Start;
+    d.End = {c, r};
     if (rowHeader)
         w.SetSlot(3, 0, start.Row - 1, floor.Width() - 1, r - 1, m_state.CurrentFloor, AreaColor);
     else
