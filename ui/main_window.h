@@ -180,6 +180,7 @@ class TQALmain : public QMainWindow, public TMapWindow {
     void ApplyConfiguration();
     void SelectTab(int tab);
     void ShowGroups(QGroupBox* shown);
+    void RefuseToolWithoutFloor();
     void SurfaceToolClick();
     void LegendToolClick();
     void AreaToolClick();

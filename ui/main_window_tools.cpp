@@ -69,6 +69,15 @@ void TQALmain::ChooseToolTab(int tab) {
     }
 }
 
+// A tool on the squares needs a floor: says what to create first and leaves no tool chosen.
+void TQALmain::RefuseToolWithoutFloor() {
+    if (m_editor.MapOpen)
+        AskForCreatingFloor();
+    else
+        AskForCreatingMap();
+    m_window.ActiveTool = toolNone;
+}
+
 void TQALmain::SurfaceToolClick() {
     if (m_editor.MapOpen && m_editor.HasFloors) {
         m_window.ActiveTool = toolSurface;
@@ -78,11 +87,7 @@ void TQALmain::SurfaceToolClick() {
         ShowGroups(m_surfaceGroup);
         m_floorList->show();
     } else {
-        if (m_editor.MapOpen)
-            AskForCreatingFloor();
-        else
-            AskForCreatingMap();
-        m_window.ActiveTool = toolNone;
+        RefuseToolWithoutFloor();
     }
     m_window.ToolParam = 0;
     HelpGroupUpdate();
@@ -104,11 +109,7 @@ void TQALmain::LegendToolClick() {
         m_window.ToolParam = 0;
         m_window.ClearHighlights();
     } else {
-        if (m_editor.MapOpen)
-            AskForCreatingFloor();
-        else
-            AskForCreatingMap();
-        m_window.ActiveTool = toolNone;
+        RefuseToolWithoutFloor();
     }
     HelpGroupUpdate();
     RepaintAll();
@@ -122,11 +123,7 @@ void TQALmain::AreaToolClick() {
         ShowGroups(m_areaGroup);
         m_floorList->show();
     } else {
-        if (m_editor.MapOpen)
-            AskForCreatingFloor();
-        else
-            AskForCreatingMap();
-        m_window.ActiveTool = toolNone;
+        RefuseToolWithoutFloor();
     }
     m_window.ToolParam = apSelect;
     HelpGroupUpdate();
