@@ -16,6 +16,7 @@
 #include "floor_manager.h"
 #include "folders.h"
 #include "grid_controller.h"
+#include "help_central.h"
 #include "legend_editor.h"
 #include "legends_overview.h"
 #include "main_window.h"
@@ -168,7 +169,9 @@ int main(int argc, char* argv[]) {
         auto* saving = new TQALsaving(mainWindow.get());
         mainWindow->SetWaitWindows(loading, saving);
         splash->Advance();
-        splash->Advance();  // help window
+        auto* helpCentral = new TQALhelpCentral(program.Folders.HelpFolder, mainWindow.get());
+        AddContextHelpItem(*mainWindow, *helpCentral);
+        splash->Advance();
         splash->Advance();  // picture help
         splash->ShowWaitingText(true);
         splash->Advance();  // export parameters

@@ -1,0 +1,50 @@
+#pragma once
+// The help window "Nápověda": topic tabs over a read-only memo that shows the plain-text help
+// files "help<N>.txt" of the help folder. It is not modal, so the user keeps working while it is
+// open; "Nápověda" › "Co mám dělat?" (F1) in the main window shows and hides it.
+
+#include <QWidget>
+#include <array>
+#include <filesystem>
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+class TQALmain;
+
+class TQALhelpCentral : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int TopicCount = 7;
+    static constexpr int NoTab = -1;
+
+    explicit TQALhelpCentral(std::filesystem::path helpFolder, QWidget* parent = nullptr);
+
+    // What every activation does: no tab selected and the memo hidden, so the user picks a
+    // topic again each time the window comes to the front.
+    void Activate();
+    // A click on tab index: the memo gets the lines of its help file, or the single line
+    // "Soubor s nápovědou nenalezen." when the file cannot be read.
+    void ChooseTab(int index);
+    int SelectedTab() const;
+
+    QToolButton* TabButton(int index) const { return m_tabs[index]; }
+    QPlainTextEdit* HelpMemo() const { return m_memo; }
+    QLabel* BottomLabel() const { return m_label; }
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    std::filesystem::path m_helpFolder;
+    std::array<QToolButton*, TopicCount> m_tabs{};
+    QPlainTextEdit* m_memo = nullptr;
+    QLabel* m_label = nullptr;
+    bool m_placed = false;  // centred on the desktop at the first showing
+};
+
+// "Nápověda" › "Co mám dělat?" (F1, checkable): each use toggles the tick; a ticked item shows
+// the window, an unticked one hides it. Closing the window with its own close button leaves the
+// tick as it is, so the next F1 only unticks. Placed before "O programu" when that is there.
+QAction* AddContextHelpItem(TQALmain& win, TQALhelpCentral& help);
