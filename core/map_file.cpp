@@ -326,10 +326,8 @@ void ReadColumn(TLoadLog& log, TSquareFlight* column, std::string_view text) {
             const std::size_t semi = text.find(';');
             if (semi == std::string_view::npos) break;  // a count with no square after it
             const int32_t count = ParseIntOr(text.substr(0, semi), 1);
-            if (count >= 2) {
-                repeat = count;
-                log << static_cast<int64_t>(count) << " x ";
-            }
+            if (count >= 2) repeat = count;
+            log << repeat << " x ";
             text.remove_prefix(semi + 1);
             const std::size_t open = text.find('(');
             if (open == std::string_view::npos) break;
@@ -430,9 +428,10 @@ TFloorHeader ParseFloorHeader(std::string_view header) {
     const std::size_t start = lastQuote == std::string_view::npos ? 1 : lastQuote + 2;
     std::string_view rest = header.substr(std::min(start, header.size()));
     int32_t* values[4] = {&result.Width, &result.Height, &result.OffsetX, &result.OffsetY};
-    for (int32_t* value : values) {
-        const std::size_t stop = rest.find_first_of(";)");
-        *value = ParseIntOr(rest.substr(0, stop), *value);
+    for (int i = 0; i < 4; ++i) {
+        // The last number runs to the ")"; a header that ends early leaves the defaults.
+        const std::size_t stop = rest.find_first_of(i == 3 ? ")" : ";)");
+        *values[i] = ParseIntOr(rest.substr(0, stop), *values[i]);
         if (stop == std::string_view::npos || rest[stop] == ')') break;
         rest.remove_prefix(stop + 1);
     }
@@ -463,6 +462,9 @@ class TMapReader {
   private:
     enum class TPhase { BeforeMagic, Header, Floor };
 
+    // The failures the format itself defines leave the trace as it stands.
+    void Stop() { m_failed = true; }
+    // Failures of the reader's own limits and choices say why.
     void Fail(std::string_view why) {
         m_log << "** " << why << ", loading stopped";
         m_log.EndLine();
@@ -487,7 +489,7 @@ class TMapReader {
         TrimSpaces(m_line);
         switch (m_phase) {
             case TPhase::BeforeMagic:
-                if (m_line != kMagic) return Fail("Not a map file");
+                if (m_line != kMagic) return Stop();
                 InitMap(m_map, "", "");
                 m_phase = TPhase::Header;
                 m_log << "** " << kMagic << " found";
@@ -511,7 +513,7 @@ class TMapReader {
             m_log << "** Map Name loaded";
         } else if (StartsWith(line, "FLOORCOUNT")) {
             const int32_t count = ParseIntOr(line.substr(10), 0);
-            if (count <= 0) return Fail("Bad floor count");
+            if (count <= 0) return Stop();
             if (count > MaxFloorCount) return Fail("Floor count too large");
             SetFloorCount(count);
             m_log << "** Floor count loaded";
@@ -524,7 +526,7 @@ class TMapReader {
             (width ? m_map.DefaultFloorWidth : m_map.DefaultFloorHeight) = value;
             m_log << (width ? "** Map DefFlrWidth loaded" : "** Map DefFlrHeight loaded");
         } else if (!HeaderComplete()) {
-            return Fail("Unexpected line before the header is complete");
+            return Stop();
         } else if (line.find('{') != std::string_view::npos) {
             ++m_floorIndex;
             m_phase = TPhase::Floor;
@@ -541,7 +543,7 @@ class TMapReader {
             m_finished = true;
             return;
         } else {
-            return Fail("Unexpected line between floor blocks");
+            return Stop();
         }
         m_log.EndLine();
         m_line.clear();
@@ -562,7 +564,7 @@ class TMapReader {
         // The header may be spread over several lines.
         if (m_line.find('(') == std::string::npos) {
             for (;;) {
-                if (m_lines.AtEnd()) return Fail("No floor header");
+                if (m_lines.AtEnd()) return Stop();
                 const std::string_view piece = m_lines.NextData();
                 m_line += piece;
                 (m_log << "** Expanding FLINE to ->" << std::string_view(m_line) << "<-").EndLine();
@@ -571,11 +573,10 @@ class TMapReader {
         } else {
             (m_log << "** Floor header included. ").EndLine();
         }
-        if (m_lines.AtEnd()) return Fail("The file ends after the floor header");
+        if (m_lines.AtEnd()) return Stop();
         const std::size_t open = m_line.find('(');
         const int close = LastCharPos(m_line, ')') - 1;
-        if (close < 0 || static_cast<std::size_t>(close) <= open)
-            return Fail("Unusable floor header");
+        if (close < 0 || static_cast<std::size_t>(close) <= open) return Stop();
         const std::string_view headerText =
             std::string_view(m_line).substr(open, static_cast<std::size_t>(close) - open + 1);
         const TFloorHeader header = ParseFloorHeader(headerText);
@@ -646,7 +647,9 @@ class TMapReader {
         int64_t index = 0;
         for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
             index = std::min<int64_t>(index * 10 + (line[i] - '0'), kMaxLegendIndex + 1);
-        const std::string_view indexText = line.substr(0, i);
+        // The index as a number: its digits without leading zeros, however many there are.
+        std::string_view indexText = line.substr(0, i);
+        while (indexText.size() > 1 && indexText[0] == '0') indexText.remove_prefix(1);
         int64_t flags = 0;
         std::string_view text;
         if (line[i] == ' ') {

@@ -426,6 +426,50 @@ TEST_F(MapFileTest, LoadLogIsRecreatedOnEveryLoad) {
     EXPECT_EQ(LoadMapFile(Write("x.arm", MapFileText(ExampleMap())), map, {}), 0);
 }
 
+// The whole trace of small files, failures included: exactly the lines of the reader's passes.
+TEST_F(MapFileTest, LoadLogTraces) {
+    const std::string head = "MORVANEMAPFILE\nMAPAUTHOR a\nMAPNAME b\nFLOORCOUNT 1\n";
+    const std::string headLog =
+        "** New line loaded: MORVANEMAPFILE\n** MORVANEMAPFILE found\n"
+        "** New line loaded: MAPAUTHOR a\n** Map Author loaded\n"
+        "** New line loaded: MAPNAME b\n** Map Name loaded\n"
+        "** New line loaded: FLOORCOUNT 1\n** Floor count loaded\n";
+    const std::string bar = " =============================================\n";
+    auto floorStart = [&](const std::string& line) {
+        return "** New line loaded: " + line + "\n\n\n" + bar + bar +
+               "               NEW FLOOR SECTION              \n" + bar + bar + "** FLINE = ->" +
+               line + "<-\n** Floor header included. \n";
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        int result;
+        std::string log;
+    };
+    const Case cases[] = {
+        {"not a map file", "# c\nHELLO\nMORVANEMAPFILE\n", -1,
+         "** New line loaded: # c\n** New line loaded: HELLO\n"},
+        {"floor count 0", "MORVANEMAPFILE\nFLOORCOUNT 0\n", -1,
+         "** New line loaded: MORVANEMAPFILE\n** MORVANEMAPFILE found\n"
+         "** New line loaded: FLOORCOUNT 0\n"},
+        {"file ends after the floor header", head + "{(\"F\";1;1;0;0);", -1,
+         headLog + floorStart("{(\"F\";1;1;0;0);")},
+        {"row counts, the fourth header number and a legend index",
+         head + "{(\"F\";1;2;3;7;5);\n[1;(4);x;(5)]\n}\nFOOTER\nLEGENDS\n007 A\n", 0,
+         headLog + floorStart("{(\"F\";1;2;3;7;5);") +
+             "** Extracted Floor header: ->(\"F\";1;2;3;7;5)<-\nFloor dimensions: 1;2\n"
+             "Floor alignment: 3;0\n** Loading FLOOR CONTENTS...  LOADED. \n\n"
+             "** Column extracted: [1;(4);x;(5)]\n1 x (4) | 1 x (5) | \n\n"
+             "** New line loaded: FOOTER\n** FOOTER Found...\n"
+             "007 A Analyzis: [Potential OK - Seems basic - Index: 7 - Text: A]\n"},
+    };
+    for (const Case& c : cases) {
+        TMorvaneMap map;
+        EXPECT_EQ(Load(c.text, map), c.result) << c.what;
+        EXPECT_EQ(LogText(), CrLf(c.log)) << c.what;
+    }
+}
+
 TEST_F(MapFileTest, FailedSaveKeepsThePreviousFile) {
     const fs::path file = m_dir / "map.arm";
     SaveMapFile(ExampleMap(), file);
