@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "cp1250.h"
+#include "grid_commands.h"
 #include "text_helpers.h"
 #include "undo.h"
 
@@ -246,18 +247,10 @@ bool FloorManagerMayOpen(const TEditorState& state, UserDialogs& dialogs) {
         dialogs.Beep();
         return false;
     }
-    if (state.UlmarMode) {
-        if (state.UlmarGuard) {
-            dialogs.Info("Mapy pro Ulmar zatím nemohou být vícepatrové.");
-            return false;
-        }
-        return dialogs.Message(TDlgKind::Warning,
+    return UlmarManagerMayOpen(state, dialogs, "Mapy pro Ulmar zatím nemohou být vícepatrové.",
                                "Pozor! Mapy pro Ulmar zatím nesmí být vícepatrové.\rJedno patro "
                                "již v mapě máte, takže Správce pater nepotřebujete.\rOpravdu "
-                               "chcete vstoupit do Správce pater??",
-                               TDlgButtons::YesNo) != TDlgResult::No;
-    }
-    return true;
+                               "chcete vstoupit do Správce pater??");
 }
 
 std::string UserTextToModel(const std::string& utf8, UserDialogs& dialogs) {

@@ -203,6 +203,16 @@ bool UlmarAllows(const TEditorState& state, UserDialogs& dialogs) {
            TDlgResult::Yes;
 }
 
+bool UlmarManagerMayOpen(const TEditorState& state, UserDialogs& dialogs, const char* refusal,
+                         const char* warning) {
+    if (!state.UlmarMode) return true;
+    if (state.UlmarGuard) {
+        dialogs.Info(refusal);
+        return false;
+    }
+    return dialogs.Message(TDlgKind::Warning, warning, TDlgButtons::YesNo) != TDlgResult::No;
+}
+
 TCommandOutcome InsertRowsBelow(TEditorState& state, UserDialogs& dialogs, TBulkChooser& chooser,
                                 TPoint leftEnd, TPoint rightEnd) {
     return InsertAfterSelection(state, dialogs, chooser, TAxis::Rows, leftEnd, rightEnd);

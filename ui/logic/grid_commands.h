@@ -23,6 +23,10 @@ struct TCommandOutcome {
 // Partner-site maps: true when the command may go on (refused silently under the guard,
 // otherwise only after a Yes to the warning).
 bool UlmarAllows(const TEditorState& state, UserDialogs& dialogs);
+// The same for the managers of floors and legends: under the guard refusal is shown; otherwise
+// the window opens unless the warning is answered No.
+bool UlmarManagerMayOpen(const TEditorState& state, UserDialogs& dialogs, const char* refusal,
+                         const char* warning);
 
 // "Přidat řady pod tuto..." / "Přidat sloupce ZA tento...": below the row (after the column) of
 // leftEnd, else of rightEnd.

@@ -1,6 +1,7 @@
 #include "legends_logic.h"
 
 #include "cp1250.h"
+#include "grid_commands.h"
 #include "text_helpers.h"
 
 namespace {
@@ -208,17 +209,9 @@ bool LegendsOverviewNew(TEditorState& state, UserDialogs& dialogs, TLegendEditor
 
 bool LegendsManagerMayOpen(const TEditorState& state, UserDialogs& dialogs) {
     if (!state.MapOpen) return false;
-    if (state.UlmarMode) {
-        if (state.UlmarGuard) {
-            dialogs.Info("Legendy nejsou přístupné pro mapy pro Ulmar");
-            return false;
-        }
-        return dialogs.Message(TDlgKind::Warning,
+    return UlmarManagerMayOpen(state, dialogs, "Legendy nejsou přístupné pro mapy pro Ulmar",
                                "Pozor! Mapy pro Ulmar nemohou obsahovat legendy.\rSkutečně "
-                               "chcete spustit Správce legend??",
-                               TDlgButtons::YesNo) != TDlgResult::No;
-    }
-    return true;
+                               "chcete spustit Správce legend??");
 }
 
 TLegendToolAction LegendToolRelease(TEditorState& state, TWindowState& window,
