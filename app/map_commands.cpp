@@ -68,12 +68,12 @@ TMapCommands::TMapCommands(TEditorState& state, UserDialogs& dialogs, const TFol
                            TMapWindow& window)
     : m_state(state), m_dialogs(dialogs), m_folders(folders), m_window(window) {}
 
-TFileDialogSpec TMapCommands::MapDialogSpec() const {
-    TFileDialogSpec spec;
-    spec.Filter = "Morvane Map Editor MAP|*.arm";
-    spec.DefaultExtension = "arm";
-    spec.StartFolder = m_folders.MapsFolder.string();
-    return spec;
+TFileDialogSetup TMapCommands::MapDialogSpec() const {
+    TFileDialogSetup setup;
+    setup.Filter = "Morvane Map Editor MAP|*.arm";
+    setup.DefaultExtension = "arm";
+    setup.StartFolder = m_folders.MapsFolder.string();
+    return setup;
 }
 
 void TMapCommands::NewMap() {
@@ -117,9 +117,9 @@ void TMapCommands::NewMap() {
 }
 
 void TMapCommands::OpenMap() {
-    TFileDialogSpec spec = MapDialogSpec();
-    spec.AskOverwrite = false;
-    if (std::optional<std::string> path = m_dialogs.OpenFile(spec)) {
+    TFileDialogSetup setup = MapDialogSpec();
+    setup.AskOverwrite = false;
+    if (std::optional<std::string> path = m_dialogs.OpenFile(setup)) {
         m_window.SetDefaultLook();
         m_state.UlmarMode = false;
         m_window.HideMainWindow();
@@ -165,11 +165,11 @@ void TMapCommands::SaveAs() {
         m_dialogs.Info(TextSaveWithoutMap);
         return;
     }
-    TFileDialogSpec spec = MapDialogSpec();
-    spec.Title = "Uložit mapu do souboru...";
-    spec.FileName = m_state.MapFileName;
-    spec.AskOverwrite = true;
-    std::optional<std::string> path = m_dialogs.SaveFile(spec);
+    TFileDialogSetup setup = MapDialogSpec();
+    setup.Title = "Uložit mapu do souboru...";
+    setup.FileName = m_state.MapFileName;
+    setup.AskOverwrite = true;
+    std::optional<std::string> path = m_dialogs.SaveFile(setup);
     if (!path) return;
     const std::string previous = m_state.MapFileName;
     m_state.MapFileName = *path;

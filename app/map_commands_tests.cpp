@@ -284,12 +284,12 @@ TEST_F(MapCommandsTest, SaveAsCancelledAndWithoutMap) {
     const std::string before = ReadWholeFile(m_state.MapFileName);
     m_state.CurrentMap.MapName = "Jiný";
     m_commands.SaveAs();  // the save dialog answers cancel
-    ASSERT_EQ(m_dialogs.FileSpecs.size(), 1u);
-    const TFileDialogSpec& spec = m_dialogs.FileSpecs[0];
-    EXPECT_EQ(spec.Title, "Uložit mapu do souboru...");
-    EXPECT_EQ(spec.Filter, "Morvane Map Editor MAP|*.arm");
-    EXPECT_EQ(spec.FileName, m_state.MapFileName);
-    EXPECT_EQ(spec.StartFolder, m_folders.MapsFolder.string());
+    ASSERT_EQ(m_dialogs.FileSetups.size(), 1u);
+    const TFileDialogSetup& setup = m_dialogs.FileSetups[0];
+    EXPECT_EQ(setup.Title, "Uložit mapu do souboru...");
+    EXPECT_EQ(setup.Filter, "Morvane Map Editor MAP|*.arm");
+    EXPECT_EQ(setup.FileName, m_state.MapFileName);
+    EXPECT_EQ(setup.StartFolder, m_folders.MapsFolder.string());
     EXPECT_EQ(m_state.MapFileName, (m_folders.MapsFolder / "hrad.arm").string());
     EXPECT_EQ(ReadWholeFile(m_state.MapFileName), before);
     EXPECT_TRUE(m_state.MapModified);
@@ -384,7 +384,7 @@ TEST_F(MapCommandsTest, OpenReplacesOnlyOnSuccess) {
     EXPECT_EQ(m_window.Log,
               (std::vector<std::string>{"default look", "hide main", "show loading", "hide loading",
                                         "show main", "floor list", "grid 0", "help", "repaint"}));
-    EXPECT_FALSE(m_dialogs.FileSpecs.back().AskOverwrite);
+    EXPECT_FALSE(m_dialogs.FileSetups.back().AskOverwrite);
 
     // Cancelled dialog: nothing changes.
     m_commands.OpenMap();

@@ -24,7 +24,7 @@ public:
     std::deque<std::optional<uint32_t>> Colors;
     std::deque<std::optional<TFontChoice>> Fonts;
     std::vector<TShown> Shown;
-    std::vector<TFileDialogSpec> FileSpecs;
+    std::vector<TFileDialogSetup> FileSetups;
     int Beeps = 0;
 
     TDlgResult Message(TDlgKind kind, const std::string& text, TDlgButtons buttons) override {
@@ -37,14 +37,14 @@ public:
         Shown.push_back({"input", TDlgKind::Information, TDlgButtons::Ok, prompt});
         return Pop(Inputs, std::optional<std::string>{});
     }
-    std::optional<std::string> OpenFile(const TFileDialogSpec& spec) override {
-        Shown.push_back({"open", TDlgKind::Information, TDlgButtons::Ok, spec.Title});
-        FileSpecs.push_back(spec);
+    std::optional<std::string> OpenFile(const TFileDialogSetup& setup) override {
+        Shown.push_back({"open", TDlgKind::Information, TDlgButtons::Ok, setup.Title});
+        FileSetups.push_back(setup);
         return Pop(Files, std::optional<std::string>{});
     }
-    std::optional<std::string> SaveFile(const TFileDialogSpec& spec) override {
-        Shown.push_back({"save", TDlgKind::Information, TDlgButtons::Ok, spec.Title});
-        FileSpecs.push_back(spec);
+    std::optional<std::string> SaveFile(const TFileDialogSetup& setup) override {
+        Shown.push_back({"save", TDlgKind::Information, TDlgButtons::Ok, setup.Title});
+        FileSetups.push_back(setup);
         return Pop(Files, std::optional<std::string>{});
     }
     void Beep() override { ++Beeps; }

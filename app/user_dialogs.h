@@ -11,7 +11,7 @@ enum class TDlgKind { Information, Warning, Error, Confirmation };
 enum class TDlgButtons { Ok, YesNo, YesNoCancel, YesCancel };
 enum class TDlgResult { Ok, Yes, No, Cancel };
 
-struct TFileDialogSpec {
+struct TFileDialogSetup {
     std::string Title;             // empty: the platform's default title
     std::string Filter;            // "Morvane Map Editor MAP|*.arm" (pairs separated by "|")
     std::string DefaultExtension;  // "arm", without the dot
@@ -38,8 +38,8 @@ public:
     virtual std::optional<std::string> InputBox(const std::string& caption,
                                                 const std::string& prompt,
                                                 const std::string& initial) = 0;
-    virtual std::optional<std::string> OpenFile(const TFileDialogSpec& spec) = 0;
-    virtual std::optional<std::string> SaveFile(const TFileDialogSpec& spec) = 0;
+    virtual std::optional<std::string> OpenFile(const TFileDialogSetup& setup) = 0;
+    virtual std::optional<std::string> SaveFile(const TFileDialogSetup& setup) = 0;
     virtual void Beep() = 0;
     // Colours in 0x00BBGGRR.
     virtual std::optional<uint32_t> ChooseColor(uint32_t initial) = 0;

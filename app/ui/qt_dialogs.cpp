@@ -47,12 +47,12 @@ QString FromStd(const std::string& s) {
 }
 
 // File dialogs are Qt's own so they look the same everywhere and follow the Czech translation.
-void PrepareFileDialog(QFileDialog& dialog, const TFileDialogSpec& spec) {
-    if (!spec.Title.empty()) dialog.setWindowTitle(FromStd(spec.Title));
+void PrepareFileDialog(QFileDialog& dialog, const TFileDialogSetup& setup) {
+    if (!setup.Title.empty()) dialog.setWindowTitle(FromStd(setup.Title));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setNameFilters(QtNameFilters(spec.Filter).split(";;", Qt::SkipEmptyParts));
-    if (!spec.DefaultExtension.empty()) dialog.setDefaultSuffix(FromStd(spec.DefaultExtension));
-    if (!spec.StartFolder.empty()) dialog.setDirectory(FromStd(spec.StartFolder));
+    dialog.setNameFilters(QtNameFilters(setup.Filter).split(";;", Qt::SkipEmptyParts));
+    if (!setup.DefaultExtension.empty()) dialog.setDefaultSuffix(FromStd(setup.DefaultExtension));
+    if (!setup.StartFolder.empty()) dialog.setDirectory(FromStd(setup.StartFolder));
 }
 
 }  // namespace
@@ -124,22 +124,22 @@ std::optional<std::string> TQtDialogs::InputBox(const std::string& caption,
     return ToStd(dialog.textValue());
 }
 
-std::optional<std::string> TQtDialogs::OpenFile(const TFileDialogSpec& spec) {
+std::optional<std::string> TQtDialogs::OpenFile(const TFileDialogSetup& setup) {
     QFileDialog dialog(m_parent);
-    PrepareFileDialog(dialog, spec);
+    PrepareFileDialog(dialog, setup);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return ToStd(dialog.selectedFiles().front());
 }
 
-std::optional<std::string> TQtDialogs::SaveFile(const TFileDialogSpec& spec) {
+std::optional<std::string> TQtDialogs::SaveFile(const TFileDialogSetup& setup) {
     QFileDialog dialog(m_parent);
-    PrepareFileDialog(dialog, spec);
+    PrepareFileDialog(dialog, setup);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.AskOverwrite);
-    if (!spec.FileName.empty()) dialog.selectFile(FromStd(spec.FileName));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.AskOverwrite);
+    if (!setup.FileName.empty()) dialog.selectFile(FromStd(setup.FileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return ToStd(dialog.selectedFiles().front());
 }

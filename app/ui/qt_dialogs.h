@@ -16,8 +16,8 @@ class TQtDialogs : public UserDialogs {
     TDlgResult Message(TDlgKind kind, const std::string& text, TDlgButtons buttons) override;
     std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& initial) override;
-    std::optional<std::string> OpenFile(const TFileDialogSpec& spec) override;
-    std::optional<std::string> SaveFile(const TFileDialogSpec& spec) override;
+    std::optional<std::string> OpenFile(const TFileDialogSetup& setup) override;
+    std::optional<std::string> SaveFile(const TFileDialogSetup& setup) override;
     void Beep() override;
     std::optional<uint32_t> ChooseColor(uint32_t initial) override;
     std::optional<TFontChoice> ChooseFont(const TFontChoice& initial) override;
