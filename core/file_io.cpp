@@ -55,8 +55,9 @@ std::string ReadWholeFile(const fs::path& path) {
 void WriteFileAtomically(const fs::path& path, const std::string& content) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::random_device rd;
-    const fs::path temp =
-        folder / ("." + path.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+    // The temporary name is cut so that it fits wherever the target's name fits.
+    const std::string base = path.filename().string().substr(0, 200);
+    const fs::path temp = folder / ("." + base + ".tmp" + std::to_string(rd() % 1000000));
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) throw TFileError(ErrnoText("Cannot create", path));
     const char* p = content.data();

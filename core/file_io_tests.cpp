@@ -46,6 +46,12 @@ TEST_F(FileIoTest, AtomicWriteReplacesOrKeepsTheOldFile) {
     }
     EXPECT_EQ(ReadWholeFile(file), std::string("new\0bytes", 9));
     EXPECT_EQ(Entries(), 2u);  // no temporary files left
+    // A name as long as the file system allows still leaves room for the temporary file.
+    const fs::path longName = m_dir / (std::string(251, 'n') + ".arm");
+    WriteFileAtomically(longName, "a");
+    WriteFileAtomically(longName, "b");
+    EXPECT_EQ(ReadWholeFile(longName), "b");
+    EXPECT_EQ(Entries(), 3u);
 }
 
 TEST_F(FileIoTest, ReadWholeFileFailsCleanly) {
