@@ -1,15 +1,25 @@
-// GUI tests of the help windows: the help window with its topic files and its F1 item.
+// GUI tests of the help windows: the help window with its topic files and its F1 item, the
+// picture help from the grid's corner.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
+#include "cell_painter.h"
+#include "complex_help.h"
+#include "edit_grid.h"
+#include "grid_controller.h"
 #include "help_central.h"
 #include "main_window_testing.h"
+#include "tile_catalogue.h"
+#include "tile_masks.h"
 
 namespace fs = std::filesystem;
 
@@ -99,6 +109,71 @@ TEST_F(HelpWindowsTest, F1TogglesTheHelpWindow) {
     PressF1();
     EXPECT_TRUE(item->isChecked());
     EXPECT_TRUE(help->isVisible());
+}
+
+TEST_F(HelpWindowsTest, CornerQuestionMarkShowsPictureHelp) {
+    using R = TDlgResult;
+    StartWithSample();
+    // The dialog is made before the tiles are loaded, as at start-up.
+    TTileCatalogue catalogue;
+    TGridPictures pictures{&catalogue, PrepareMasks(), MakeTopLeftImage()};
+    TQALcomplexHelp help(&pictures, Win.get());
+    EXPECT_EQ(help.windowTitle(), "Komplexní nápověda");
+    EXPECT_EQ(help.size(), QSize(646, 523));
+    const QRgb blue = qRgb(0, 0, 255);
+    QImage tile(40, 40, QImage::Format_RGB32);
+    tile.fill(blue);
+    catalogue.TileList.push_back(tile);
+    catalogue.KnownTiles.resize(2);
+    catalogue.KnownTiles[1] = std::make_unique<TTileInfo>();
+    catalogue.KnownTiles[1]->NotLoaded = false;
+    catalogue.KnownTiles[1]->TileListIndex = 0;
+    catalogue.KnownSets.push_back(TOneSet{"Sada", "Sada", "", {{1, 0, -1}}});
+    Win->SetTiles(&catalogue, &pictures);
+    TGridController grid(*Win->Grid(), Editor, Win->Window(), Dialogs, Win.get());
+    ConnectPictureHelp(grid, help);
+
+    struct TCase {
+        const char* name;
+        bool expert;
+        R answer;
+        bool shown;
+    };
+    const TCase cases[] = {
+        {"answered Yes", false, R::Yes, true},
+        {"answered No", false, R::No, false},
+        {"expert mode", true, R::No, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor.ExpertMode = c.expert;
+        Dialogs.Shown.clear();
+        Dialogs.Answers = {c.answer};
+        bool shown = false;
+        QRgb seen = 0, hidden = 0;
+        // Runs inside the dialog's own loop when it is shown, or after the click when not.
+        QTimer::singleShot(0, [&] {
+            if (QApplication::activeModalWidget() != &help) return;
+            shown = true;
+            const QImage looks = help.Picture(2)->pixmap().toImage();
+            seen = looks.pixel(23, 164);
+            hidden = looks.pixel(23, 68);
+            QTest::mouseClick(help.OkButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(Win->Grid()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::qWait(20);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_FALSE(help.isVisible());
+        EXPECT_EQ(Dialogs.Messages().size(), c.expert ? 0u : 1u);
+        if (!c.expert) {
+            EXPECT_TRUE(Dialogs.Messages()[0].starts_with("Přejete si obdržet KOMPLEXNÍ"));
+        }
+        if (c.shown) {
+            // The squares show the tile loaded after the dialog was made, in their looks.
+            EXPECT_EQ(seen, blue);
+            EXPECT_NE(hidden, blue);
+        }
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cell_painter.h"
+#include "complex_help.h"
 #include "config.h"
 #include "floor_manager.h"
 #include "folders.h"
@@ -26,9 +27,9 @@
 #include "qal_gfx.h"
 #include "qt_dialogs.h"
 #include "splash_screen.h"
+#include "tile_catalogue.h"
 #include "tile_masks.h"
 #include "tile_sets.h"
-#include "tile_catalogue.h"
 #include "wait_windows.h"
 
 namespace {
@@ -172,13 +173,14 @@ int main(int argc, char* argv[]) {
         auto* helpCentral = new TQALhelpCentral(program.Folders.HelpFolder, mainWindow.get());
         AddContextHelpItem(*mainWindow, *helpCentral);
         splash->Advance();
-        splash->Advance();  // picture help
+        // The picture help draws its pictures from the tiles loaded further down.
+        ConnectPictureHelp(*grid, *new TQALcomplexHelp(&program.Pictures, mainWindow.get()));
+        splash->Advance();
         splash->ShowWaitingText(true);
         splash->Advance();  // export parameters
 
         // The tile window: the catalogue with its scaled and pencil pictures.
-        LoadTileSets(program.Catalogue, {program.Folders.ProgramFolder,
-                                         program.Folders.TilesFolder,
+        LoadTileSets(program.Catalogue, {program.Folders.ProgramFolder, program.Folders.TilesFolder,
                                          program.Folders.PencilDrawingFolder});
         program.Pictures = {&program.Catalogue, PrepareMasks(), MakeTopLeftImage()};
         tileWindow = std::make_unique<TQALgfx>(&program.Catalogue, mainWindow.get());
