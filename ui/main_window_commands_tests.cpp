@@ -284,10 +284,10 @@ TEST_F(MapCommandWindowTest, SaveAsCancelledWritesNothing) {
     const std::string before = SampleText();
     Dialogs.Files = {std::nullopt};
     Win->SaveAsClick();
-    ASSERT_EQ(Dialogs.FileSpecs.size(), 1u);
-    EXPECT_EQ(Dialogs.FileSpecs[0].Title, "Uložit mapu do souboru...");
-    EXPECT_EQ(Dialogs.FileSpecs[0].FileName, path);
-    EXPECT_EQ(Dialogs.FileSpecs[0].StartFolder, Folders.MapsFolder.string());
+    ASSERT_EQ(Dialogs.FileSetups.size(), 1u);
+    EXPECT_EQ(Dialogs.FileSetups[0].Title, "Uložit mapu do souboru...");
+    EXPECT_EQ(Dialogs.FileSetups[0].FileName, path);
+    EXPECT_EQ(Dialogs.FileSetups[0].StartFolder, Folders.MapsFolder.string());
     EXPECT_EQ(Editor.MapFileName, path);
     EXPECT_TRUE(Editor.MapModified);
     EXPECT_EQ(SampleText(), before);
