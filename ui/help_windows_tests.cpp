@@ -1,5 +1,5 @@
 // GUI tests of the help windows: the help window with its topic files and its F1 item, the
-// picture help from the grid's corner.
+// picture help from the grid's corner, the about screen.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -17,6 +19,7 @@
 #include "edit_grid.h"
 #include "grid_controller.h"
 #include "help_central.h"
+#include "logo_screen.h"
 #include "main_window_testing.h"
 #include "tile_catalogue.h"
 #include "tile_masks.h"
@@ -79,8 +82,9 @@ TEST_F(HelpWindowsTest, TabLoadsItsTopicFile) {
 
 TEST_F(HelpWindowsTest, F1TogglesTheHelpWindow) {
     Start();
+    // Made in start-up order: the about screen first.
+    QAction* about = AddAboutItem(*Win, *new TQALlogoScreen(Win.get()));
     auto* help = new TQALhelpCentral(Folders.HelpFolder, Win.get());
-    QAction* about = Win->AddMenuItem(TMainMenu::Help, "QALmenuitemAbout", "O programu");
     QAction* item = AddContextHelpItem(*Win, *help);
     QMenu* menu = Win->Menu(TMainMenu::Help);
     EXPECT_EQ(menu->actions(), (QList<QAction*>{item, about}));
@@ -149,7 +153,7 @@ TEST_F(HelpWindowsTest, CornerQuestionMarkShowsPictureHelp) {
         Editor.ExpertMode = c.expert;
         Dialogs.Shown.clear();
         Dialogs.Answers = {c.answer};
-        bool shown = false;
+        bool shown = false, closedByOk = false;
         QRgb seen = 0, hidden = 0;
         // Runs inside the dialog's own loop when it is shown, or after the click when not.
         QTimer::singleShot(0, [&] {
@@ -159,11 +163,13 @@ TEST_F(HelpWindowsTest, CornerQuestionMarkShowsPictureHelp) {
             seen = looks.pixel(23, 164);
             hidden = looks.pixel(23, 68);
             QTest::mouseClick(help.OkButton(), Qt::LeftButton);
+            closedByOk = !help.isVisible();
+            if (!closedByOk) help.reject();  // fails below instead of hanging
         });
         QTest::mouseClick(Win->Grid()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::qWait(20);
         EXPECT_EQ(shown, c.shown);
-        EXPECT_FALSE(help.isVisible());
+        EXPECT_EQ(closedByOk, c.shown);
         EXPECT_EQ(Dialogs.Messages().size(), c.expert ? 0u : 1u);
         if (!c.expert) {
             EXPECT_TRUE(Dialogs.Messages()[0].starts_with("Přejete si obdržet KOMPLEXNÍ"));
@@ -174,6 +180,42 @@ TEST_F(HelpWindowsTest, CornerQuestionMarkShowsPictureHelp) {
             EXPECT_NE(hidden, blue);
         }
     }
+}
+
+TEST_F(HelpWindowsTest, AboutScreenClosesOnAnyClick) {
+    Start();
+    auto* logo = new TQALlogoScreen(Win.get());
+    QAction* item = AddAboutItem(*Win, *logo);
+    EXPECT_EQ(item->text(), "O programu");
+    const QScreen* screen = Win->screen();
+    // Where the click goes: 0 the title text, 1 an empty spot low on the screen, 2 the "x".
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        bool shown = false, stillOpen = false;
+        QRect geometry;
+        QTimer::singleShot(0, [&] {
+            if (QApplication::activeModalWidget() != logo) return;
+            shown = true;
+            geometry = logo->geometry();
+            QWidget* target = i == 2 ? logo->CloseButton() : static_cast<QWidget*>(logo);
+            const QPoint at = i == 0   ? logo->TitleLabel()->geometry().center()
+                              : i == 1 ? QPoint(10, logo->height() - 10)
+                                       : logo->CloseButton()->rect().center();
+            QTest::mouseClick(target, Qt::LeftButton, {}, at);
+            // A click that did not close it fails the case instead of hanging the test.
+            stillOpen = logo->isVisible();
+            if (stillOpen) logo->reject();
+        });
+        item->trigger();
+        QTest::qWait(20);
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(stillOpen);
+        EXPECT_EQ(geometry, screen->geometry());
+    }
+    EXPECT_TRUE(logo->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(logo->CloseButton()->toolTip(), "Zpět");
+    // The button sits in the top right corner.
+    EXPECT_EQ(logo->CloseButton()->geometry().right(), logo->width() - 5);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "help_central.h"
 #include "legend_editor.h"
 #include "legends_overview.h"
+#include "logo_screen.h"
 #include "main_window.h"
 #include "map_model.h"
 #include "new_map_dialog.h"
@@ -148,7 +149,8 @@ int main(int argc, char* argv[]) {
         auto* powerChanger = new TQALpowerChanger(program.Catalogue, mainWindow.get());
         powerChanger->SetWindowToHide(mainWindow.get());
         splash->Advance();
-        splash->Advance();  // about screen
+        AddAboutItem(*mainWindow, *new TQALlogoScreen(mainWindow.get()));
+        splash->Advance();
         auto* floorManager = new TQALFloorMng(mainWindow.get());
         splash->Advance();
         mainWindow->SetNewMapDialog(new TQALnewmap(dialogs, mainWindow.get()));
