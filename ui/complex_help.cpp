@@ -79,6 +79,24 @@ std::vector<uint16_t> SampleTiles(const TTileCatalogue* catalogue, std::size_t c
 }
 
 // An open map whose current floor is the one given.
+// The tile whose picture has the strongest colours, so the three looks differ clearly.
+uint16_t MostColourful(const TTileCatalogue* catalogue, const std::vector<uint16_t>& tiles) {
+    uint16_t best = tiles.empty() ? 0 : tiles[0];
+    long bestSum = -1;
+    for (uint16_t t : tiles) {
+        const QImage& picture = *catalogue->Picture(t);
+        long sum = 0;
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2)
+                sum += QColor(picture.pixel(x, y)).hsvSaturation();
+        if (sum > bestSum) {
+            bestSum = sum;
+            best = t;
+        }
+    }
+    return best;
+}
+
 TEditorState SampleEditor(int width, int height) {
     TEditorState editor;
     InitMap(editor.CurrentMap, "QAL", "Sample");
@@ -198,6 +216,13 @@ TQALcomplexHelp::TQALcomplexHelp(const TGridPictures* pictures, QWidget* parent)
         text->setGeometry(Texts[i].X, Texts[i].Y, TextWidth, bottom - Texts[i].Y);
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // The stand-in for the design font runs wider: a text that would not fit its place
+        // gets a pixel or two less.
+        QFont fitted = text->font();
+        for (int px = 10; px >= 9 && text->heightForWidth(TextWidth) > text->height(); --px) {
+            fitted.setPixelSize(px);
+            text->setFont(fitted);
+        }
         m_texts[i] = text;
     }
 
@@ -250,7 +275,8 @@ void TQALcomplexHelp::DrawPictures() {
     // 3: one square of each look beside its text: no picture, hidden, pencil, seen.
     {
         TEditorState editor = SampleEditor(4, 1);
-        const uint16_t tile = tiles.empty() ? 0 : tiles[0];
+        const uint16_t tile =
+            MostColourful(pictures.Catalogue, SampleTiles(pictures.Catalogue, 20));
         const TSquare looks[4] = {
             {0, ssNormal}, {tile, ssHidden}, {tile, ssPencil}, {tile, ssNormal}};
         for (int i = 0; i < 4; ++i) editor.CurrentMap.Floors[0].Squares[i][0] = looks[i];
@@ -269,7 +295,7 @@ void TQALcomplexHelp::DrawPictures() {
         QImage image = Blank(PicturePlaces[3].W, PicturePlaces[3].H, background);
         QPainter p(&image);
         const struct { int Top, Field; } rows[4] = {{0, 0}, {48, 2}, {102, 1}, {150, 3}};
-        const int cornerX = 140, zoomX = 196, half = Cell / 2;
+        const int cornerX = 136, zoomX = 192, half = Cell / 2;
         for (const auto& row : rows) {
             const QRect field((row.Field % 2) * half, (row.Field / 2) * half, half, half);
             p.drawImage(cornerX, row.Top, corner);
