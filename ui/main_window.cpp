@@ -326,10 +326,10 @@ void TQALmain::UpdateTitle() {
         setWindowTitle(QStringLiteral("QAL - [Žádná mapa]"));
         return;
     }
+    // One pass, so a "%1" inside a name stays as it is.
     QString title = QStringLiteral("QAL - [%1] - (%2) %3")
-                        .arg(FromCp1250(m_editor.CurrentMap.MapName))
-                        .arg(index + 1)
-                        .arg(FromCp1250(floors[index].Name));
+                        .arg(FromCp1250(m_editor.CurrentMap.MapName), QString::number(index + 1),
+                             FromCp1250(floors[index].Name));
     if (m_editor.MapModified) title += QStringLiteral(" *");
     setWindowTitle(title);
 }

@@ -114,6 +114,12 @@ TEST_F(MainWindowTest, TitleShowsModifiedMap) {
     Win->SaveMapClick();
     EXPECT_FALSE(Editor.MapModified);
     EXPECT_EQ(Title(), "QAL - [Hrad] - (1) Patro 1");
+
+    // Names are shown as they are, also when they look like placeholders.
+    Editor.CurrentMap.MapName = "100%1 %2";
+    Editor.CurrentMap.Floors[0].Name = "%3 %1";
+    Win->PrepareEditGrid(0, 40);
+    EXPECT_EQ(Title(), "QAL - [100%1 %2] - (1) %3 %1");
 }
 
 TEST_F(MainWindowTest, FloorWithoutColumnsShowsNoGrid) {
