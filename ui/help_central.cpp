@@ -30,7 +30,7 @@ QFont ArialFont(int points) {
     return f;
 }
 
-// The lines of a help file as the memo shows them; empty when the file cannot be read.
+// The lines of a help file as the memo shows them; nothing when the file cannot be read.
 std::optional<QStringList> ReadHelpFile(const std::filesystem::path& path) {
     std::string bytes;
     try {
