@@ -87,8 +87,7 @@ void RunParallel(std::size_t count, int threads, Fn&& fn) {
     for (std::thread& thread : pool) thread.join();
 }
 
-// Reads a picture with one open and one read; bitmaps are decoded directly, anything else Qt
-// knows is accepted too.
+// Reads a Windows bitmap with one open and one read; a file in another format does not load.
 QImage ReadBitmap(const fs::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return {};
@@ -108,15 +107,13 @@ QImage ReadBitmap(const fs::path& path) {
         bytes.resize(done);
     }
     ::close(fd);
-    QImage image = QImage::fromData(bytes, "BMP");
-    if (image.isNull()) image = QImage::fromData(bytes);
-    return image;
+    return QImage::fromData(bytes, "BMP");
 }
 
-// Modification time, or nothing when the file does not exist.
+// Modification time, or nothing when the file does not exist (a folder is no file).
 std::optional<struct timespec> ModificationTime(const fs::path& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     return info.st_mtim;
 }
 

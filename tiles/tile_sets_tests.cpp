@@ -231,6 +231,29 @@ TEST_F(TileSetTest, ReportsAreWrittenLineByLine) {
     EXPECT_EQ(Read("tiles.rep"), "No tiles.\r\n\r\nNo schemes.\r\n");
 }
 
+// Only files count as pictures, and only Windows bitmaps load.
+TEST_F(TileSetTest, FoldersAndOtherFormatsAreNoPictures) {
+    fs::create_directories(m_folders.TilesFolder / "d.bmp");
+    ASSERT_TRUE(
+        Split().save(QString::fromStdString((m_folders.TilesFolder / "p.bmp").string()), "PNG"));
+    Control("s.txt", {"MORVANETILESET", "SETNAME s", "1 d", "2 p"});
+    TTileCatalogue catalogue;
+    Load(catalogue);
+    const std::string tiles = m_folders.TilesFolder.string() + "/";
+    EXPECT_EQ(Read("preload.rep"),
+              "=================\r\n"
+              "!!     1 d [" +
+                  tiles +
+                  "d.bmp] not found!\r\n"
+                  "       2 p [" +
+                  tiles +
+                  "p.bmp] found.\r\n"
+                  " !!!! Exception encountered - ignored !!!! \r\n");
+    EXPECT_TRUE(catalogue.Tile(1)->NotLoaded);
+    EXPECT_TRUE(catalogue.Tile(2)->NotLoaded);
+    EXPECT_TRUE(catalogue.TileList.empty());
+}
+
 TEST_F(TileSetTest, UnreadableControlFileIsReportedAndSkipped) {
     TTileCatalogue catalogue;
     TTileSetReader reader(catalogue, m_folders);
