@@ -94,9 +94,9 @@ TEST_F(ConfigTest, LoadAppendsAndLookupsTakeTheFirstMatch) {
     EXPECT_EQ(c.ConfigValue("NOPE"), "");
     EXPECT_EQ(c.ConfigEntries[1].Source, "a.cfg");
     EXPECT_EQ(c.ConfigEntries[0].Source, "");
-    // A folder in place of the file exists but cannot be read.
+    // A folder of that name is no file.
     fs::create_directories(m_dir / "dir.cfg");
-    EXPECT_EQ(c.ConfigLoad(m_dir / "dir.cfg"), 1);
+    EXPECT_EQ(c.ConfigLoad(m_dir / "dir.cfg"), -1);
     EXPECT_EQ(c.ConfigEntries.size(), 4u);
 }
 
@@ -123,6 +123,9 @@ TEST_F(ConfigTest, StartupOrderDecidesWhichFileWins) {
 
     // Without export.cfg the colour texts stay empty, also after an earlier load.
     fs::remove(m_dir / "export.cfg");
+    LoadStartupConfig(c, m_dir, {});
+    EXPECT_EQ(c.LegendHtmlColors, (std::array<std::string, 4>{}));
+    fs::create_directories(m_dir / "export.cfg");
     LoadStartupConfig(c, m_dir, {});
     EXPECT_EQ(c.LegendHtmlColors, (std::array<std::string, 4>{}));
     // All files missing: nothing loaded, no failure.
