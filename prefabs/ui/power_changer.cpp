@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -213,6 +214,13 @@ std::optional<TBulkChoice> TQALpowerChanger::Choose(TBulkPurpose purpose) {
     QWidget* hidden =
         wholeFloor && m_windowToHide && m_windowToHide->isVisible() ? m_windowToHide : nullptr;
     if (hidden) hidden->hide();
+    // In the middle of the desktop rather than over the main window.
+    adjustSize();
+    if (const QScreen* desk = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(desk->availableGeometry().center());
+        move(frame.topLeft());
+    }
     const int result = exec();
     if (hidden) hidden->show();
     if (result != QDialog::Accepted) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -110,6 +111,23 @@ TEST_F(PowerChangerTest, ChooseForWholeFloorOrFill) {
     });
     EXPECT_EQ(dialog.Choose(TBulkPurpose::Fill), std::nullopt);
     EXPECT_FALSE(mainHidden);
+}
+
+// The dialog stands in the middle of the desktop, not over its owner.
+TEST_F(PowerChangerTest, CentredOnTheDesktop) {
+    QWidget owner;
+    owner.setGeometry(0, 0, 120, 90);
+    owner.show();
+    TQALpowerChanger changer(catalogue, &owner);
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+        centre = changer.frameGeometry().center();
+        changer.reject();
+    });
+    changer.Choose(TBulkPurpose::Fill);
+    const QPoint desktop = changer.screen()->availableGeometry().center();
+    // A few pixels of leeway: the window frame is known only once the dialog is shown.
+    EXPECT_LE((centre - desktop).manhattanLength(), 12) << centre.x() << "," << centre.y();
 }
 
 }  // namespace
