@@ -98,6 +98,10 @@ void TGridController::Pressed(const TGridMouseEvent& event) {
 void TGridController::Moved(const TGridMouseEvent& event) {
     const TGridMouse m = ToMouse(event);
     Apply(m_gestures.Move(m.C, m.R), event);
+    // The hint text is set on every movement: the window may have emptied it meanwhile
+    // ("Ukazuj legendy" switched off and on again).
+    const QString hint = QString::fromStdString(Cp1250ToUtf8(m_gestures.HintText()));
+    if (m_grid.HintText() != hint) m_grid.SetHintText(hint);
 }
 
 void TGridController::Released(const TGridMouseEvent& event) {

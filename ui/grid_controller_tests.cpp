@@ -471,6 +471,14 @@ TEST_F(GridControllerTest, LegendHints) {
     window.LegendsAsHints = false;
     MoveTo(3, 3, Qt::NoButton);
     EXPECT_EQ(grid->HintText(), "");
+    // Switched off and on again from the menu while the pointer rests on the legend: the next
+    // movement, even within the square, shows it again.
+    window.LegendsAsHints = true;
+    MoveTo(3, 3, Qt::NoButton);
+    EXPECT_EQ(grid->HintText(), "Past");
+    grid->SetHintText(QString());  // what unticking "Ukazuj legendy" does
+    MoveTo(At(3, 3) + QPoint(2, 2), Qt::NoButton);
+    EXPECT_EQ(grid->HintText(), "Past");
 }
 
 }  // namespace

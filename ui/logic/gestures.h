@@ -58,6 +58,8 @@ class TGestureMachine {
     TGestureEffects Press(const TGridMouse& mouse);
     TGestureEffects Move(int c, int r);
     TGestureEffects Release(const TGridMouse& mouse);
+    // The legend hint of the last movement (cp1250; empty: no hint).
+    const std::string& HintText() const { return m_hint; }
 
     // The thread tool's work on one square (left or right button); unset: the thread tool
     // draws nothing.
