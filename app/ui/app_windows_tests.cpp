@@ -72,10 +72,15 @@ TEST_F(AppWindowsTest, NewMapDialogMarksEveryOffendingField) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialogs.Shown.empty());
-    dialog.Prepare({"Já", "30", "30", false});
+    // The next run keeps what was typed; only an author of the open map replaces the author.
+    dialog.Prepare({"", "30", "30", false});
     EXPECT_FALSE(TQALnewmap::IsRed(dialog.WidthEdit()));
-    EXPECT_TRUE(dialog.NameEdit()->text().isEmpty());
+    EXPECT_EQ(dialog.AuthorEdit()->text(), QString::fromUtf8("Já"));
+    EXPECT_EQ(dialog.NameEdit()->text(), QStringLiteral("Hrad"));
+    EXPECT_EQ(dialog.WidthEdit()->text(), QStringLiteral("30"));
     EXPECT_FALSE(dialog.WidthEdit()->isEnabled());
+    dialog.Prepare({"Petr", "40", "40", true});
+    EXPECT_EQ(dialog.AuthorEdit()->text(), QStringLiteral("Petr"));
 }
 
 TEST_F(AppWindowsTest, NewMapDialogShowsTheStoredFormOfForeignCharacters) {

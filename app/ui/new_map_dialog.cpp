@@ -81,8 +81,8 @@ TQALnewmap::TQALnewmap(UserDialogs& dialogs, QWidget* parent)
 }
 
 void TQALnewmap::Prepare(const TNewMapSetup& setup) {
-    m_author->setText(FromCp1250(setup.Author));
-    m_name->clear();
+    // The fields keep what was typed last time; only the open map's author replaces it.
+    if (!setup.Author.empty()) m_author->setText(FromCp1250(setup.Author));
     m_width->setText(FromCp1250(setup.Width));
     m_height->setText(FromCp1250(setup.Height));
     m_width->setEnabled(setup.SizesEnabled);

@@ -15,7 +15,8 @@ class TQALnewmap : public QDialog {
   public:
     explicit TQALnewmap(UserDialogs& dialogs, QWidget* parent = nullptr);
 
-    // Fills the fields for a new run (the name is emptied, red marks are removed).
+    // Fills the fields for a new run: the sizes, the author when the setup has one; red marks
+    // are removed.
     void Prepare(const TNewMapSetup& setup);
     // Prepare, show modally; the input after a valid "Vytvořit", nullopt after "Zrušit".
     std::optional<TNewMapInput> Run(const TNewMapSetup& setup);
