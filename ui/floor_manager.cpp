@@ -41,7 +41,8 @@ TQALFloorMng::TQALFloorMng(QWidget* parent) : QDialog(parent) {
 
     FloorList = new QTableWidget(this);
     FloorList->setObjectName("FloorList");
-    FloorList->setFixedHeight(213);
+    // Fixed, so the message column of a floorless map is right before the first layout.
+    FloorList->setFixedSize(438, 213);
     SetupStringGrid(FloorList);
 
     auto* newGroup = new QGroupBox(QString::fromUtf8("Nové patro:"), this);

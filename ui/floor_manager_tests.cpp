@@ -327,6 +327,19 @@ TEST_F(FloorManager, RemovingTheOnlyFloor) {
     EXPECT_EQ(state.CurrentFloor, 0);
 }
 
+TEST_F(FloorManager, FirstOpeningOnAMapWithoutFloors) {
+    // Filled before the dialog was ever laid out, as a first Run does.
+    TEditorState bare;
+    InitMap(bare.CurrentMap, "autor", "mapa");
+    bare.MapOpen = true;
+    TQALFloorMng fresh;
+    fresh.Prepare(bare, dialogs);
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    ASSERT_EQ(fresh.FloorList->columnCount(), 1);
+    EXPECT_EQ(fresh.FloorList->columnWidth(0), fresh.FloorList->width() - 30);
+}
+
 TEST_F(FloorManager, HelpSequenceFromTheCorner) {
     dialogs.Answers = {TDlgResult::Yes, TDlgResult::No};
     ClickCorner();
