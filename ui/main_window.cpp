@@ -213,6 +213,7 @@ QWidget* TQALmain::BuildToolPanel() {
         RefillPalette();
         m_palette->update();
     });
+    m_palette->CanChoose = [this] { return m_editor.MapOpen && m_editor.HasFloors; };
     connect(m_palette, &TileTable::TileChosen, this, &TQALmain::TileChosen);
     return m_toolGroup;
 }

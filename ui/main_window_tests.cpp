@@ -224,10 +224,24 @@ TEST_F(MainWindowTest, ToolTabsWithMapAndWithoutFloors) {
     EXPECT_EQ(Win->Window().ActiveTool, toolArea);
     EXPECT_TRUE(Win->AreaGroup()->isVisible());
     EXPECT_FALSE(Win->SurfaceGroup()->isVisible());
+    // A tile chosen under another tool switches the surface tool on with the status "Skryté".
+    Win->TileChosen(9);
+    EXPECT_EQ(Win->Window().ActiveTool, toolSurface);
+    EXPECT_EQ(Win->SelectedTab(), TabSurface);
+    EXPECT_EQ(Win->Window().ToolParam, 9);
+    EXPECT_EQ(Win->Window().PaintStatus, ssHidden);
+    EXPECT_TRUE(Win->findChild<QRadioButton*>("StatusRadio0")->isChecked());
+    EXPECT_TRUE(Win->SurfaceGroup()->isVisible());
+    EXPECT_FALSE(Win->AreaGroup()->isVisible());
+    ClickTab(TabArea);
 
     // The last floor went away: the tools need a floor now.
     Editor.CurrentMap.Floors.clear();
     Editor.HasFloors = false;
+    Win->TileChosen(8);  // the palette chooses nothing without a floor
+    EXPECT_EQ(Win->Window().ActiveTool, toolArea);
+    EXPECT_EQ(Win->Window().ToolParam, apSelect);
+    EXPECT_FALSE(Win->Palette()->CanChoose());
     ClickTab(TabLegend);
     EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{TextAskForCreatingFloor});
     EXPECT_EQ(Win->SelectedTab(), TabArea);

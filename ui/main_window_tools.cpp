@@ -146,8 +146,17 @@ void TQALmain::RefillPalette() {
 }
 
 void TQALmain::TileChosen(int tile) {
-    if (m_window.ActiveTool == toolSurface) m_window.ToolParam = tile;
+    // A tile is chosen only while there is a floor to paint on.
+    if (!m_editor.MapOpen || !m_editor.HasFloors) return;
+    if (m_window.ActiveTool != toolSurface) {
+        m_window.ActiveTool = toolSurface;
+        SelectTab(TabSurface);
+        ShowGroups(m_surfaceGroup);
+        SetStatusItem(0);
+    }
+    m_window.ToolParam = tile;
     HelpGroupUpdate();
+    m_palette->update();
 }
 
 void TQALmain::PickSurface(const TPickedSurface& picked) {

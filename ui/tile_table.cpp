@@ -199,7 +199,7 @@ void TileTable::paintEvent(QPaintEvent* event) {
 }
 
 void TileTable::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
+    if (event->button() != Qt::LeftButton || (CanChoose && !CanChoose())) return;
     const QPoint cell = CellAt(event->position().toPoint());
     const int entry = EntryAt(cell.x(), cell.y());
     if (entry < 0) return;

@@ -5,6 +5,7 @@
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <functional>
 
 #include "tile_catalogue.h"
 
@@ -64,6 +65,9 @@ class TileTable : public QAbstractScrollArea {
     void SelectCell(int col, int row);  // scrolls it into view
     // Selects the cell of entry position p (column p mod columns, row p div columns).
     void SelectPosition(int position);
+
+    // Whether a click may choose a tile now; unset: always.
+    std::function<bool()> CanChoose;
 
   signals:
     // A left click on a cell with an entry: its tile number.

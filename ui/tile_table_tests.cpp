@@ -131,6 +131,12 @@ TEST_F(TileTableTest, ClickingChoosesTheTile) {
     QTest::mouseClick(table.viewport(), Qt::RightButton, {}, table.CellRect(0, 0).center());
     EXPECT_EQ(chosen.count(), 2);  // undefined cells and other buttons choose nothing
     EXPECT_EQ(table.SelectedCell(), QPoint(1, 0));
+    // While choosing is not allowed (no floor to paint on) a click changes nothing.
+    table.CanChoose = [] { return false; };
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.CellRect(2, 0).center());
+    EXPECT_EQ(chosen.count(), 2);
+    EXPECT_EQ(table.SelectedCell(), QPoint(1, 0));
+    table.CanChoose = nullptr;
     // Columns follow the panel width.
     table.SetColumnCount(2);
     EXPECT_EQ(table.RowCount(), 2);
