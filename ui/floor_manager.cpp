@@ -55,9 +55,8 @@ TQALFloorMng::TQALFloorMng(QWidget* parent) : QDialog(parent) {
     NewFloorHeightEdit = new QLineEdit(newGroup);
     NewFloorHeightEdit->setMaxLength(3);
     NewFloorHeightEdit->setToolTip(Tip("Zadejte výchozí délku patra (počet řádků)"));
-    UnsupportedCharsLabel = new QLabel(
-        QString::fromUtf8("Znak, který nelze v mapě uložit, byl nahrazen otazníkem (?)."),
-        newGroup);
+    UnsupportedCharsLabel =
+        new QLabel(QString::fromUtf8("Nepodporovaný znak nahrazen otazníkem (?)."), this);
     UnsupportedCharsLabel->setStyleSheet("color: #C00000;");
     UnsupportedCharsLabel->setVisible(false);
     InstallCp1250Guard(NewFloorNameEdit, UnsupportedCharsLabel);
@@ -80,7 +79,6 @@ TQALFloorMng::TQALFloorMng(QWidget* parent) : QDialog(parent) {
     newLayout->addWidget(NewFloorHeightEdit, 1, 3);
     newLayout->addWidget(btnAddFloor, 2, 0, 1, 2);
     newLayout->addWidget(btnInsertFloor, 2, 2, 1, 2);
-    newLayout->addWidget(UnsupportedCharsLabel, 3, 0, 1, 4);
 
     auto* toolGroup = new QGroupBox(QString::fromUtf8("Nástroje"), this);
     btnMoveFloor = Button(toolGroup, "Přesuň patro",
@@ -102,6 +100,7 @@ TQALFloorMng::TQALFloorMng(QWidget* parent) : QDialog(parent) {
     toolLayout->addWidget(btnRemoveFloor);
 
     btnClose = Button(this, "Opustit Správce pater", "");
+    btnClose->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(newGroup, 1);
@@ -110,7 +109,11 @@ TQALFloorMng::TQALFloorMng(QWidget* parent) : QDialog(parent) {
     main->setContentsMargins(0, 0, 0, 3);
     main->addWidget(FloorList);
     main->addLayout(groups);
-    main->addWidget(btnClose);
+    // The note shares the last row with the close button, so the dialog keeps its layout.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(UnsupportedCharsLabel);
+    bottom->addWidget(btnClose);
+    main->addLayout(bottom);
     setFixedSize(438, 328 + 20);
 
     connect(btnAddFloor, &QPushButton::clicked, this, [this] { AddClicked(); });

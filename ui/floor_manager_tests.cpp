@@ -366,6 +366,13 @@ TEST_F(FloorManager, TypedNameWithoutCp1250FormIsReplacedVisibly) {
     QApplication::sendEvent(dlg->NewFloorNameEdit, &snowman);
     EXPECT_EQ(dlg->NewFloorNameEdit->text(), "Les?");
     EXPECT_FALSE(dlg->UnsupportedCharsLabel->isHidden());
+    // The note fits as a whole and pushes nothing over the table.
+    QApplication::processEvents();
+    QLabel* note = dlg->UnsupportedCharsLabel;
+    EXPECT_GE(note->width(), note->sizeHint().width());
+    EXPECT_EQ(dlg->FloorList->height(), 213);
+    for (QWidget* w : {static_cast<QWidget*>(dlg->NewFloorNameEdit), static_cast<QWidget*>(note)})
+        EXPECT_GT(w->mapTo(dlg.get(), QPoint(0, 0)).y(), dlg->FloorList->geometry().bottom());
     QTest::keyClicks(dlg->NewFloorNameEdit, "y");
     EXPECT_EQ(dlg->NewFloorNameEdit->text(), "Les?y");
     EXPECT_TRUE(dlg->UnsupportedCharsLabel->isHidden());
