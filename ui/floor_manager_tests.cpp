@@ -274,9 +274,11 @@ TEST_F(FloorManager, OffsetsInput) {
 
 TEST_F(FloorManager, SizeColumnsBeep) {
     ClickNumber(1);
+    dlg->NewFloorWidthEdit->setFocus();
     ClickCell(1, 2);
     ClickCell(1, 3);
     EXPECT_EQ(dialogs.Beeps, 2);
+    EXPECT_TRUE(dlg->NewFloorWidthEdit->hasFocus());  // only the tools give the name field focus
     EXPECT_EQ(dlg->Logic().SelectedFloor(), -1);
     EXPECT_FALSE(state.MapModified);
 }

@@ -156,6 +156,7 @@ void TFloorManagerLogic::CellReleased(TEditorState& state, UserDialogs& dialogs,
             // Sizes are changed with the row and column commands of the edit grid.
             dialogs.Beep();
             Deselect();
+            m_focusName = false;
             break;
         case 4:
         case 5:
