@@ -99,8 +99,8 @@ std::optional<TConfigEntry> ParseConfigLine(const std::string& line) {
 int TConfig::ConfigLoad(const fs::path& path) {
     std::error_code ec;
     const auto status = fs::status(path, ec);
-    // A folder of that name is no file.
-    if (ec || !fs::exists(status) || fs::is_directory(status)) return -1;
+    // Only a plain file counts: a folder of that name is no file, and a pipe would block.
+    if (ec || !fs::is_regular_file(status)) return -1;
     std::ifstream in(path, std::ios::binary);
     if (!in) return 1;
     const std::string source = path.filename().string();

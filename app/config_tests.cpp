@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,9 @@ TEST_F(ConfigTest, LoadAppendsAndLookupsTakeTheFirstMatch) {
     // A folder of that name is no file.
     fs::create_directories(m_dir / "dir.cfg");
     EXPECT_EQ(c.ConfigLoad(m_dir / "dir.cfg"), -1);
+    // Nor is a pipe, which would block the reader.
+    ASSERT_EQ(::mkfifo((m_dir / "pipe.cfg").c_str(), 0600), 0);
+    EXPECT_EQ(c.ConfigLoad(m_dir / "pipe.cfg"), -1);
     EXPECT_EQ(c.ConfigEntries.size(), 4u);
 }
 
