@@ -85,7 +85,8 @@ void TQALmain::BuildLayout() {
 
     auto* middle = new QHBoxLayout;
     middle->setSpacing(2);
-    middle->addWidget(BuildToolPanel());
+    // On the left also while the grid is hidden and nothing else takes the width.
+    middle->addWidget(BuildToolPanel(), 0, Qt::AlignLeft);
 
     m_grid = new TEditGrid(central);
     m_grid->setObjectName(QStringLiteral("EG"));

@@ -56,6 +56,10 @@ TEST_F(MainWindowTest, StartsWithoutMap) {
     EXPECT_EQ(help->font().pointSize(), 12);
     EXPECT_TRUE(help->toolTip().contains("Tato oblast jednak neustále zobrazuje"));
     EXPECT_FALSE(Win->FastRunBar()->isVisible());
+    // The tool panel stays on the left while the grid is hidden.
+    Win->resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_LT(Win->ToolGroup()->mapTo(Win.get(), QPoint(0, 0)).x(), 10);
 }
 
 TEST_F(MainWindowTest, StartOpensLastMap) {
