@@ -28,3 +28,9 @@ qalcli_check(qalcli_resave_unwritable
   "ARGS=resave|${QALCLI_TESTDATA}/hrad.arm|%HOME%/out.arm" RC=2 PREPARE_DIR=%HOME%/out.arm/keep
   EXISTS=%HOME%/out.arm/keep)
 qalcli_check(qalcli_resave_usage "ARGS=resave|${QALCLI_TESTDATA}/hrad.arm" RC=64)
+# config and tiles on an empty program folder: the JSON shapes of the contract.
+qalcli_check(qalcli_config_lastmap "ARGS=config|--lastmap|/m/a b.arm" RC=0
+  EXPECT_STDOUT=${QALCLI_TESTDATA}/config_lastmap.json)
+qalcli_check(qalcli_tiles_empty "ARGS=tiles" RC=0 EXPECT_STDOUT=${QALCLI_TESTDATA}/tiles_empty.json
+  EXISTS=%HOME%/tiles.rep)
+qalcli_check(qalcli_compose_bad_status "ARGS=compose|in.bmp|4|out.bmp" RC=64)
