@@ -83,6 +83,11 @@ TGridMouse TGridController::ToMouse(const TGridMouseEvent& e) const {
     TGridMouse m;
     m.C = e.EdgeCol;
     m.R = e.EdgeRow;
+    // Beyond the view's edge (a drag held outside the window) the pointer is over no shown
+    // cell, even where a scrolled floor goes on out of view.
+    const QSize view = m_grid.viewport()->size();
+    if (e.X >= view.width()) m.C = m_grid.ColCount();
+    if (e.Y >= view.height()) m.R = m_grid.RowCount();
     m.Button = ToButton(e.Button);
     m.Ctrl = e.Ctrl;
     m.Alt = e.Alt;

@@ -218,6 +218,33 @@ TEST_F(GridControllerTest, CtrlRectanglesReleasedOutsideTheGrid) {
     }
 }
 
+// A floor wider and taller than the view: a pointer beyond the view's edge is over no cell, so a
+// drag paints nothing there and a rectangle released there reaches the floor's last column/row.
+TEST_F(GridControllerTest, PointerBeyondTheViewOfALargeFloor) {
+    editor.CurrentMap.Floors.clear();
+    AddFloor(60, 50, 0);
+    Layout();
+    const QSize view = View()->size();
+    ASSERT_LT(view.width(), grid->Geometry().ContentRight()) << "the floor must not fit";
+    ASSERT_LT(view.height(), grid->Geometry().ContentBottom());
+    const QPoint right(view.width() + 15, At(4, 3).y());
+    const QPoint below(At(4, 3).x(), view.height() + 15);
+
+    Press(3, 3, Qt::RightButton);
+    MoveTo(right, Qt::RightButton);
+    MoveTo(below, Qt::RightButton);
+    Release(below, Qt::RightButton);
+    for (int x = 0; x < 60; ++x)
+        for (int y = 0; y < 50; ++y)
+            ASSERT_EQ(Sq(x, y).Status, x == 2 && y == 2 ? ssNormal : ssHidden) << x << "," << y;
+
+    Press(4, 4, Qt::LeftButton, Qt::ControlModifier);
+    Release(QPoint(view.width() + 15, view.height() + 15), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(Sq(59, 49), (TSquare{5, ssNormal}));
+    EXPECT_EQ(Sq(3, 3), (TSquare{5, ssNormal}));
+    EXPECT_EQ(Sq(2, 3).Status, ssHidden);
+}
+
 TEST_F(GridControllerTest, HeaderSelectionsAndTheirMenus) {
     // Rows 3..6 from the row headers.
     Press(0, 4);
