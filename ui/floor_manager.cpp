@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -176,9 +177,15 @@ void TQALFloorMng::Refresh() {
 
 void TQALFloorMng::AddClicked() {
     if (!m_state) return;
-    if (m_logic.Add(*m_state, LineEditCp1250(NewFloorNameEdit), Latin(NewFloorWidthEdit),
-                    Latin(NewFloorHeightEdit)))
-        Refresh();
+    if (!m_logic.Add(*m_state, LineEditCp1250(NewFloorNameEdit), Latin(NewFloorWidthEdit),
+                     Latin(NewFloorHeightEdit)))
+        return;
+    Refresh();
+    // Counted in grid rows with the header row: the new last row is shown whole at the bottom.
+    const int gridRows = FloorList->rowCount() + 1;
+    const int topGridRow = gridRows > 10 ? gridRows - 9 : 1;
+    FloorList->doItemsLayout();  // the scroll range must count the new row first
+    FloorList->verticalScrollBar()->setValue(topGridRow - 1);
 }
 
 void TQALFloorMng::InsertClicked() {

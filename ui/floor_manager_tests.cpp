@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -196,6 +197,28 @@ TEST_F(FloorManager, AddValidatesSilently) {
     // Closing now makes the added floor current.
     dlg->Finish();
     EXPECT_EQ(state.CurrentFloor, 4);
+}
+
+TEST_F(FloorManager, AddScrollsTheNewRowIntoView) {
+    // Grid rows are the header plus one per floor; the top row is count - 9 above 10 rows.
+    struct Case {
+        int floorsBefore;
+        int topFloorRow;
+    };
+    for (const Case c : {Case{4, 0}, Case{8, 0}, Case{9, 1}, Case{12, 4}, Case{30, 22}}) {
+        SCOPED_TRACE(c.floorsBefore);
+        state.CurrentMap.Floors.resize(4);
+        while (static_cast<int>(state.CurrentMap.Floors.size()) < c.floorsBefore)
+            InsertFloor(state.CurrentMap, "F", 10, -1, 10);
+        dlg->Refresh();
+        dlg->FloorList->scrollToTop();
+        SetNewFloor("N", "10", "10");
+        Click(dlg->btnAddFloor);
+        // Rows scroll one by one: the value is the first row shown whole.
+        EXPECT_EQ(dlg->FloorList->verticalScrollBar()->value(), c.topFloorRow);
+        QTableWidget* t = dlg->FloorList;
+        EXPECT_LE(t->visualItemRect(t->item(c.floorsBefore, 0)).bottom(), t->viewport()->height());
+    }
 }
 
 TEST_F(FloorManager, InsertBeforeTheSelectedFloor) {

@@ -30,6 +30,8 @@ void SetupStringGrid(QTableWidget* table) {
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setFocusPolicy(Qt::NoFocus);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Whole rows, so the scroll value is the top row whatever the style prefers.
+    table->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setCornerButtonEnabled(true);
     for (QHeaderView* h : {table->horizontalHeader(), table->verticalHeader()}) {
