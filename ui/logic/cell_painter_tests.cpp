@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
 #include <functional>
 #include <memory>
 
@@ -275,6 +276,47 @@ TEST_F(GridRenderTest, ColumnHeadersAtSizeTenSpanEvenColumnAndItsLeftNeighbour) 
     EXPECT_EQ(white, 0);
     // The corner keeps its picture.
     EXPECT_EQ(frame.copy(0, 0, 40, 40), pictures.TopLeftImage);
+}
+
+// A header cell as the layout rules place its pieces: green, white 8 pt Arial text, each piece's
+// top-left corner given, everything outside the cell cut off.
+QImage HeaderReference(int width, int height,
+                       const std::vector<std::pair<QString, QPoint>>& pieces) {
+    QImage img(width, height, QImage::Format_RGB32);
+    img.fill(HeaderGreen);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics fm(font);
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    for (const auto& [text, at] : pieces) p.drawText(at.x(), at.y() + fm.ascent(), text);
+    return img;
+}
+
+TEST_F(GridRenderTest, HeaderLabelsStandWhereTheLayoutPutsThem) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics fm(font);
+    const int h = fm.height();
+    auto w = [&](const char* t) { return fm.horizontalAdvance(QString::fromLatin1(t)); };
+    for (int size : {10, 20, 30, 40}) {
+        SCOPED_TRACE(testing::Message() << "size " << size);
+        const QImage frame = Render(size);
+        // Row 8 is row index 7: "AAAH", centred in the 40-pixel header, (size - h) div 2 down.
+        const QRect row = geometry.CellRect(0, 8);
+        EXPECT_EQ(frame.copy(row),
+                  HeaderReference(40, size, {{"AAAH", {(40 - w("AAAH")) / 2, (size - h) / 2}}}));
+        // Column 10: "00" above "10", the last piece touching the bottom; at size 10 centred
+        // over the column and its left neighbour, from Left - 10.
+        const int span = size == 10 ? 2 * size : size;
+        const QRect col = geometry.CellRect(10, 0).adjusted(size - span, 0, 0, 0);
+        EXPECT_EQ(frame.copy(col), HeaderReference(span, 40,
+                                                   {{"00", {(span - w("00")) / 2, 40 - 2 * h}},
+                                                    {"10", {(span - w("10")) / 2, 40 - h}}}));
+    }
 }
 
 TEST_F(GridRenderTest, RowHeadersKeepTheirLabelInsideTheirRow) {
