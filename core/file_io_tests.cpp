@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "file_io.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -11,24 +12,13 @@ namespace {
 
 class FileIoTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("qal_file_io_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(m_dir, ec);
-    }
     std::size_t Entries() {
         std::size_t n = 0;
         for ([[maybe_unused]] const auto& e : fs::directory_iterator(m_dir)) ++n;
         return n;
     }
-    fs::path m_dir;
+    TTempFolder m_temp{"qal_file_io"};
+    const fs::path m_dir = m_temp.Path();
 };
 
 TEST_F(FileIoTest, AtomicWriteReplacesOrKeepsTheOldFile) {

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "file_io.h"
+#include "temp_folder.h"
 #include "map_file.h"
 
 namespace fs = std::filesystem;
@@ -16,18 +17,6 @@ const std::string kUnnamed = "Nepojmenovan\xE9 patro";
 
 class MapFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("qal_map_file_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(m_dir, ec);
-    }
 
     fs::path Write(const std::string& name, const std::string& text) {
         const fs::path p = m_dir / name;
@@ -40,7 +29,8 @@ class MapFileTest : public ::testing::Test {
     }
     std::string LogText() { return ReadWholeFile(m_dir / "LoadingDBG.rep"); }
 
-    fs::path m_dir;
+    TTempFolder m_temp{"qal_map_file"};
+    const fs::path m_dir = m_temp.Path();
 };
 
 // A map file text from LF-separated lines, with CR LF line ends.
