@@ -15,16 +15,13 @@
 
 #include "legend_editor.h"
 #include "legends_overview.h"
+#include "qt_dialogs.h"
 
 namespace {
 
-QString Tip(const char* text) {
-    return QString::fromUtf8(text).replace('\r', '\n');
-}
-
 QPushButton* Button(QWidget* parent, const char* caption, const char* hint) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setToolTip(Tip(hint));
+    b->setToolTip(DialogText(hint));
     b->setAutoDefault(false);
     return b;
 }
@@ -49,13 +46,13 @@ TQALFloorMng::TQALFloorMng(QWidget* parent) : QDialog(parent) {
     auto* newGroup = new QGroupBox(QString::fromUtf8("Nové patro:"), this);
     NewFloorNameEdit = new QLineEdit(newGroup);
     NewFloorNameEdit->setMaxLength(static_cast<int>(MaxNameLength));
-    NewFloorNameEdit->setToolTip(Tip("Zadejte název patra"));
+    NewFloorNameEdit->setToolTip(DialogText("Zadejte název patra"));
     NewFloorWidthEdit = new QLineEdit(newGroup);
     NewFloorWidthEdit->setMaxLength(3);
-    NewFloorWidthEdit->setToolTip(Tip("Zadejte výchozí šířku patra (počet sloupců)"));
+    NewFloorWidthEdit->setToolTip(DialogText("Zadejte výchozí šířku patra (počet sloupců)"));
     NewFloorHeightEdit = new QLineEdit(newGroup);
     NewFloorHeightEdit->setMaxLength(3);
-    NewFloorHeightEdit->setToolTip(Tip("Zadejte výchozí délku patra (počet řádků)"));
+    NewFloorHeightEdit->setToolTip(DialogText("Zadejte výchozí délku patra (počet řádků)"));
     UnsupportedCharsLabel =
         new QLabel(QString::fromUtf8("Nepodporovaný znak nahrazen otazníkem (?)."), this);
     UnsupportedCharsLabel->setStyleSheet("color: #C00000;");
@@ -63,7 +60,7 @@ TQALFloorMng::TQALFloorMng(QWidget* parent) : QDialog(parent) {
     InstallCp1250Guard(NewFloorNameEdit, UnsupportedCharsLabel);
 
     btnAddFloor = new QPushButton(QString::fromUtf8("Přidej"), newGroup);
-    btnAddFloor->setToolTip(Tip("Nové patro bude přidáno ZA poslední patro v tabulce."));
+    btnAddFloor->setToolTip(DialogText("Nové patro bude přidáno ZA poslední patro v tabulce."));
     QFont bold = btnAddFloor->font();
     bold.setBold(true);
     btnAddFloor->setFont(bold);

@@ -13,15 +13,12 @@
 #include <QVBoxLayout>
 
 #include "cp1250.h"
+#include "qt_dialogs.h"
 
 namespace {
 
 QColor ToQColor(uint32_t bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-QString Tip(const char* text) {
-    return QString::fromUtf8(text).replace('\r', '\n');
 }
 
 QToolButton* StyleButton(QWidget* parent, const char* caption, const char* hint,
@@ -31,7 +28,7 @@ QToolButton* StyleButton(QWidget* parent, const char* caption, const char* hint,
     b->setCheckable(true);
     b->setFixedSize(43, 43);
     b->setFont(font);
-    b->setToolTip(Tip(hint));
+    b->setToolTip(DialogText(hint));
     return b;
 }
 
@@ -72,7 +69,7 @@ TQALlegendEditor::TQALlegendEditor(const TConfig& config, QWidget* parent) : QDi
     RemainingCharsLabel = new QLabel(QString::number(MaxLegendLength), this);
     RemainingCharsLabel->setObjectName("RemainingCharsLabel");
     RemainingCharsLabel->setToolTip(
-        Tip("Zde vidíte, kolik znaků ještě můžete do textu legendy napsat. "));
+        DialogText("Zde vidíte, kolik znaků ještě můžete do textu legendy napsat. "));
     UnsupportedCharsLabel = new QLabel(
         QString::fromUtf8("Znak, který nelze v mapě uložit, byl nahrazen otazníkem (?)."), this);
     UnsupportedCharsLabel->setStyleSheet("color: #C00000;");
@@ -96,9 +93,9 @@ TQALlegendEditor::TQALlegendEditor(const TConfig& config, QWidget* parent) : QDi
 
     auto* sizeBox = new QGroupBox(QString::fromUtf8("Velikost:"), this);
     sizeBox->setToolTip(
-        Tip("1) Možnosti jsou uvedeny v \"podivném\", nicméně správném "
-            "pořadí.\r2) Základní velikost je \"Normální\", zbývající možnosti "
-            "znamenají \"změnu\""));
+        DialogText("1) Možnosti jsou uvedeny v \"podivném\", nicméně správném "
+                   "pořadí.\r2) Základní velikost je \"Normální\", zbývající možnosti "
+                   "znamenají \"změnu\""));
     auto* sizeLayout = new QGridLayout(sizeBox);
     sizeLayout->setContentsMargins(6, 2, 6, 2);
     sizeLayout->setVerticalSpacing(0);
@@ -113,8 +110,8 @@ TQALlegendEditor::TQALlegendEditor(const TConfig& config, QWidget* parent) : QDi
 
     auto* colorBox = new QGroupBox(QString::fromUtf8("Barva:"), this);
     colorBox->setToolTip(
-        Tip("Aktuální přiřazení barev vidíte v okýnkách vedle možností,\r"
-            "počítejte nicméně s tím, že správci serveru mohou provést změnu."));
+        DialogText("Aktuální přiřazení barev vidíte v okýnkách vedle možností,\r"
+                   "počítejte nicméně s tím, že správci serveru mohou provést změnu."));
     auto* colorLayout = new QGridLayout(colorBox);
     colorLayout->setContentsMargins(6, 2, 6, 2);
     colorLayout->setVerticalSpacing(0);

@@ -11,15 +11,12 @@
 #include <QVBoxLayout>
 
 #include "legend_editor.h"
+#include "qt_dialogs.h"
 
 namespace {
 
 QAbstractButton* CornerOf(const QTableWidget* table) {
     return table->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-QString Tip(const char* text) {
-    return QString::fromUtf8(text).replace('\r', '\n');
 }
 
 }  // namespace
@@ -125,13 +122,13 @@ TQALlegends::TQALlegends(TQALlegendEditor& editor, const TConfig& config, QWidge
 
     btnNewLegend = new QPushButton(QString::fromUtf8("Nová"), this);
     btnNewLegend->setToolTip(
-        Tip("Zobrazí Editor legend, ve kterém vytvoříte novou legendu. Této "
-            "legendě bude přiděleno nové číslo."));
+        DialogText("Zobrazí Editor legend, ve kterém vytvoříte novou legendu. Této "
+                   "legendě bude přiděleno nové číslo."));
     btnNewLegend->setAutoDefault(false);
     btnEdit = new QPushButton(QString::fromUtf8("Edituj"), this);
     btnEdit->setVisible(false);
     btnExit = new QPushButton(QString::fromUtf8("Odejít"), this);
-    btnExit->setToolTip(Tip("Návrat zpět do Hlavního editoru."));
+    btnExit->setToolTip(DialogText("Návrat zpět do Hlavního editoru."));
     btnExit->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
