@@ -11,40 +11,12 @@
 #include "demo_paint.h"
 #include "demo_texts.h"
 #include "demo_tiles.h"
+#include "pencil_look.h"
 #include "text_helpers.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The editor's pencil sketch (black edges on white), with a fixed seed so the shipped web
-// pictures of pencil squares do not change from one run to the next.
-QImage PencilLook(const QImage& tile, std::mt19937& random) {
-    QImage out(40, 40, QImage::Format_RGB32);
-    out.fill(Qt::white);
-    std::uniform_int_distribution<int> draw(0, 19);
-    for (int y = 0; y < 40; ++y) {
-        for (int x = 0; x < 40; ++x) {
-            const QColor c0(tile.pixel(x, y));
-            int count = 0, window = 0;
-            for (int v = std::max(0, y - 2); v <= std::min(39, y + 2); ++v) {
-                for (int u = std::max(0, x - 2); u <= std::min(39, x + 2); ++u) {
-                    ++window;
-                    const QColor c1(tile.pixel(u, v));
-                    const int diff =
-                        (std::abs(c1.red() - c0.red()) + std::abs(c1.green() - c0.green()) +
-                         std::abs(c1.blue() - c0.blue())) /
-                        3;
-                    if (diff >= 48) ++count;
-                }
-            }
-            const int p = count * 100 / window;
-            const int b = (c0.red() + c0.green() + c0.blue()) / 3 / 32;
-            if (draw(random) + p - b >= 42) out.setPixel(x, y, qRgb(0, 0, 0));
-        }
-    }
-    return out;
-}
 
 void WriteTileSet(const fs::path& root, const demo::TTileSetDef& set, std::mt19937& random) {
     std::vector<std::string> lines = {"# Morvane Map Editor - Tile set file",
@@ -65,7 +37,10 @@ void WriteTileSet(const fs::path& root, const demo::TTileSetDef& set, std::mt199
         demo::WriteBmp(root / "Tiles" / rel, img);
         const fs::path web = fs::path(set.Folder) / (tile.Stem + ".gif");
         demo::WriteGif(root / "Export" / demo::WebTilesFolder / web, img);
-        demo::WriteGif(root / "Export" / demo::WebPencilFolder / web, PencilLook(img, random));
+        // A fixed seed keeps the shipped web pictures of pencil squares the same between runs.
+        std::uniform_int_distribution<int> draw(0, 19);
+        demo::WriteGif(root / "Export" / demo::WebPencilFolder / web,
+                       MakePencilLook(img, [&] { return draw(random); }));
         lines.push_back(PadNumber(tile.Number, 4, ' ') + " " + set.Folder + "\\" + tile.Stem +
                         ".bmp");
     }
