@@ -130,13 +130,13 @@ void TGridController::Apply(const TGestureEffects& fx, const TGridMouseEvent& ev
                   : fx.Menu == TGridMenu::Column ? m_colMenu
                   : fx.Menu == TGridMenu::Square ? m_squareMenu
                                                  : nullptr;
+    if (!menu || !PopupMenu) return;
     // The copy entries work through the area clipboard; they show only once it is there.
     for (auto [m, caption] : {std::pair{m_rowMenu, "Kopírovat vybrané řady"},
                               std::pair{m_colMenu, "Kopírovat vybrané sloupce"}}) {
         if (QAction* copy = FindAction(m, caption)) copy->setVisible(bool(Host.CopyArea));
     }
-    if (menu && PopupMenu)
-        PopupMenu(*menu, m_grid.viewport()->mapToGlobal(QPoint(event.X, event.Y)));
+    PopupMenu(*menu, m_grid.viewport()->mapToGlobal(QPoint(event.X, event.Y)));
 }
 
 void TGridController::AfterShapeCommand(const TCommandOutcome&) {
