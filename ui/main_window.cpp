@@ -287,7 +287,6 @@ void TQALmain::Activate() {
 void TQALmain::SetDefaultLook() {
     m_grid->hide();
     ShowGroups(nullptr);
-    MapFloorListUpdate();
     m_floorList->show();
     SelectTab(TabNone);
     ClearUndo(m_editor.UndoHistory);
