@@ -68,7 +68,7 @@ TMapCommands::TMapCommands(TEditorState& state, UserDialogs& dialogs, const TFol
                            TMapWindow& window)
     : m_state(state), m_dialogs(dialogs), m_folders(folders), m_window(window) {}
 
-TFileDialogSetup TMapCommands::MapDialogSpec() const {
+TFileDialogSetup TMapCommands::MapDialogSetup() const {
     TFileDialogSetup setup;
     setup.Filter = "Morvane Map Editor MAP|*.arm";
     setup.DefaultExtension = "arm";
@@ -117,7 +117,7 @@ void TMapCommands::NewMap() {
 }
 
 void TMapCommands::OpenMap() {
-    TFileDialogSetup setup = MapDialogSpec();
+    TFileDialogSetup setup = MapDialogSetup();
     setup.AskOverwrite = false;
     if (std::optional<std::string> path = m_dialogs.OpenFile(setup)) {
         m_window.SetDefaultLook();
@@ -165,7 +165,7 @@ void TMapCommands::SaveAs() {
         m_dialogs.Info(TextSaveWithoutMap);
         return;
     }
-    TFileDialogSetup setup = MapDialogSpec();
+    TFileDialogSetup setup = MapDialogSetup();
     setup.Title = "Uložit mapu do souboru...";
     setup.FileName = m_state.MapFileName;
     setup.AskOverwrite = true;

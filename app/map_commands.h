@@ -95,7 +95,7 @@ class TMapCommands {
     // Writes "qalconfig.cfg"; a failure is shown as an error box. True when written.
     bool WriteConfig();
 
-    TFileDialogSetup MapDialogSpec() const;
+    TFileDialogSetup MapDialogSetup() const;
 
   private:
     void CloseNow();
