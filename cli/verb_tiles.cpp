@@ -7,6 +7,7 @@
 
 #include "cli.h"
 #include "cp1250.h"
+#include "folders.h"
 #include "pencil_look.h"
 #include "text_helpers.h"
 #include "tile_masks.h"
@@ -38,8 +39,9 @@ TPencilRandom RandomFrom(std::vector<std::string>& args) {
 // The catalogue of ProgramFolder as start-up builds it: reports written, pencil cache filled.
 int VerbTiles(TCliContext& context) {
     if (!context.Args.empty()) return ExitUsage;
-    TTileFolders folders{context.ProgramFolder, context.ProgramFolder / "Tiles",
-                         context.ProgramFolder / "PencilDrawing"};
+    const TFolders program(context.ProgramFolder);
+    const TTileFolders folders{program.ProgramFolder, program.TilesFolder,
+                               program.PencilDrawingFolder};
     std::error_code ec;
     fs::create_directories(folders.TilesFolder, ec);
     fs::create_directories(folders.PencilDrawingFolder, ec);
