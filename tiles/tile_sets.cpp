@@ -427,13 +427,9 @@ std::string TTileSetReader::TImpl::JobLines(const TTileJob& job) {
     tile.TileListIndex = static_cast<int32_t>(Catalogue.TileList.size());
     Catalogue.TileList.push_back(work.Standard);
     tile.NotLoaded = false;
-    lines += "      successfully inserted as " + std::to_string(tile.TileListIndex) +
-             ". tile into TileList.";
-    if (tile.PencilListIndex >= 0)
-        lines += " HandDrawn image also added as " + std::to_string(tile.PencilListIndex) + ".";
-    else
-        lines += " HandDrawn image creation failed.";
-    return lines + kEol;
+    return lines + "      successfully inserted as " + std::to_string(tile.TileListIndex) +
+           ". tile into TileList. HandDrawn image also added as " +
+           std::to_string(tile.PencilListIndex) + "." + kEol;
 }
 
 std::string TTileSetReader::Finish() {
