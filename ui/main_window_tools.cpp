@@ -164,9 +164,9 @@ void TQALmain::PickSurface(const TPickedSurface& picked) {
     if (picked.SetIndex < 0) return;
     ChooseToolTab(TabSurface);
     if (m_window.ActiveTool != toolSurface) return;
+    // A new filter refills the palette through SchemeChosen.
     m_schemes->setCurrentIndex(picked.SetIndex + 1);
     m_window.ToolParam = picked.Surface;
-    RefillPalette();
     m_palette->SelectPosition(picked.Position);
     m_palette->update();
     HelpGroupUpdate();
@@ -176,8 +176,8 @@ void TQALmain::SetStatusItem(int item) {
     static constexpr int statuses[3] = {ssHidden, ssPencil, ssNormal};
     if (item < 0 || item > 2) return;
     if (m_statusRadio->checkedId() != item) m_statusRadio->button(item)->setChecked(true);
+    // The status changes only how the palette draws (pencil pictures), not what it holds.
     m_window.PaintStatus = statuses[item];
-    RefillPalette();
     m_palette->update();
 }
 
