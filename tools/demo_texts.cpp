@@ -11,6 +11,7 @@
 #include "demo_paint.h"
 #include "demo_tiles.h"
 #include "file_io.h"
+#include "text_helpers.h"
 
 namespace fs = std::filesystem;
 
@@ -389,10 +390,7 @@ void WritePrefabFiles(const fs::path& prefabsFolder) {
             "TILES "};
         for (const auto& row : prefab.Rows) {
             std::string line;
-            for (int value : row) {
-                std::string number = std::to_string(value);
-                line += std::string(5 - number.size(), ' ') + number + " ";
-            }
+            for (int value : row) line += PadNumber(value, 5, ' ') + " ";
             lines.push_back(line);
         }
         lines.push_back("# Hotspot:");
