@@ -476,8 +476,6 @@ void TQALmain::UndoClick() {
 // ---- the configuration, applied once at the first activation ----
 
 void TQALmain::ApplyConfiguration() {
-    MakePanelWide(3);
-    CheckPanelWidthAction(3);
     m_switches = ReadUserSwitches(m_config);
     m_editor.UlmarMode = m_switches.UlmarMode;
     m_ulmarMenu->menuAction()->setVisible(m_switches.UlmarMode);
@@ -490,10 +488,7 @@ void TQALmain::ApplyConfiguration() {
     SetPencilDrawing(m_settings.PencilDrawing);
     if (m_config.ConfigHas("ZOOM")) SetSquareSize(m_settings.SquareSize);
     SetFastPanel(m_settings.FastPanel);
-    const std::optional<int32_t> columns = ParseInt(m_config.ConfigValue("TILECOLUMNS"));
-    if (columns && *columns >= 3 && *columns <= 10) {
-        MakePanelWide(*columns);
-        CheckPanelWidthAction(*columns);
-    }
+    MakePanelWide(m_settings.TileColumns);
+    CheckPanelWidthAction(m_settings.TileColumns);
     m_commands->OpenLastMap(m_config);
 }
