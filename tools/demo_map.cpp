@@ -2,6 +2,7 @@
 // below it, drawn from character plans. Walls, doors and roads get their connection shapes
 // from their neighbours, as the thread tool would give them.
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -18,7 +19,6 @@ namespace demo {
 namespace {
 
 constexpr int N = 64, W = 16, E = 8, S = 2;
-constexpr int RoadTileFirst = RoadFirst;
 constexpr int DoorH = 40, DoorV = 41;
 
 const std::map<char, int> PlainTiles = {
@@ -50,9 +50,7 @@ int SideMask(const TPlan& plan, int x, int y, const std::string& joins, bool edg
 }
 
 int RoadTile(int mask) {
-    for (int i = 0; i < 16; ++i)
-        if (BasicMaskOrder[i] == mask) return RoadTileFirst + i;
-    return RoadTileFirst;
+    return RoadFirst + std::max(BasicMaskIndex(mask), 0);
 }
 
 int SurfaceAt(const TPlan& plan, int x, int y) {

@@ -421,11 +421,9 @@ void WriteThreadFiles(const fs::path& threadsFolder) {
             "# Lines beginning with # are comments.",
             "# Toto je soubor s definicí vlákna pro Morvane Map Editor.", "MORVANETHREAD",
             std::string("THREADNAME ") + thread.Name};
-        for (int mask : editorOrder) {
-            int index = 0;
-            while (BasicMaskOrder[index] != mask) ++index;
-            lines.push_back(keyText(mask) + " " + std::to_string(thread.First + index));
-        }
+        for (int mask : editorOrder)
+            lines.push_back(keyText(mask) + " " +
+                            std::to_string(thread.First + BasicMaskIndex(mask)));
         lines.push_back("# End of thread definition.");
         WriteTextFile(threadsFolder / thread.File, lines);
     }

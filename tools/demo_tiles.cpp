@@ -9,10 +9,15 @@ namespace demo {
 
 const int BasicMaskOrder[16] = {0, 2, 8, 10, 16, 18, 24, 26, 64, 66, 72, 74, 80, 82, 88, 90};
 
-int WallTile(int mask) {
+int BasicMaskIndex(int mask) {
     for (int i = 0; i < 16; ++i)
-        if (BasicMaskOrder[i] == mask) return WallFirst + i;
-    return 0;
+        if (BasicMaskOrder[i] == mask) return i;
+    return -1;
+}
+
+int WallTile(int mask) {
+    const int index = BasicMaskIndex(mask);
+    return index < 0 ? 0 : WallFirst + index;
 }
 
 namespace {
@@ -710,9 +715,8 @@ std::string MaskCaption(int mask) {
                                     "T (sever, západ, jih)",
                                     "T (sever, západ, východ)",
                                     "křížení"};
-    for (int i = 0; i < 16; ++i)
-        if (BasicMaskOrder[i] == mask) return names[i];
-    return "";
+    const int index = BasicMaskIndex(mask);
+    return index < 0 ? "" : names[index];
 }
 
 std::string MaskStem(int mask) {

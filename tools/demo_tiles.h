@@ -29,6 +29,8 @@ struct TTileSetDef {
 // The 16 masks of a wall or road made of side connections only, ascending; a family's tile
 // for BasicMaskOrder[i] is its first number + i.
 extern const int BasicMaskOrder[16];
+// The place of a mask in BasicMaskOrder; -1 for masks with corner bits.
+int BasicMaskIndex(int mask);
 constexpr int WallFirst = 100;
 constexpr int RoadFirst = 220;
 int WallTile(int mask);  // 0 for masks with corner bits
