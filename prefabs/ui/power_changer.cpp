@@ -12,14 +12,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "qt_dialogs.h"
 #include "tile_catalogue.h"
 
 namespace {
-
-// Hints keep the "\r" line breaks of their texts.
-QString Hint(const char* text) {
-    return QString::fromUtf8(text).replace('\r', '\n');
-}
 
 const char* const StatusHint =
     "Zvolte Stav, který se má použít pro všechna ovlivněná \rpolíčka mapy. Jestliže zvolíte "
@@ -57,7 +53,7 @@ TPowerTileTable::TPowerTileTable(const TTileCatalogue& catalogue, QWidget* paren
     setObjectName("PowerTileTable");
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setToolTip(Hint(TileHint));
+    setToolTip(DialogText(TileHint));
     const int width = PowerTileColumns * Pitch + LineWidth;
     const int height = VisibleRows * Pitch + LineWidth;
     setFixedSize(width + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
@@ -150,7 +146,7 @@ TQALpowerChanger::TQALpowerChanger(const TTileCatalogue& catalogue, QWidget* par
 
     auto* statusBox = new QGroupBox(QString::fromUtf8("Nový Stav:"), this);
     statusBox->setObjectName("PowerStatusRadio");
-    statusBox->setToolTip(Hint(StatusHint));
+    statusBox->setToolTip(DialogText(StatusHint));
     auto* statusLayout = new QVBoxLayout(statusBox);
     m_status = new QButtonGroup(this);
     const char* const items[] = {"Skrytý", "Tužka", "Normální", "Neměnit"};
