@@ -18,7 +18,6 @@ namespace demo {
 
 namespace {
 
-constexpr int N = 64, W = 16, E = 8, S = 2;
 constexpr int DoorH = 40, DoorV = 41;
 
 const std::map<char, int> PlainTiles = {
@@ -45,8 +44,8 @@ int SideMask(const TPlan& plan, int x, int y, const std::string& joins, bool edg
         const char c = plan.At(u, v);
         return c == '\0' ? edgeJoins : joins.find(c) != std::string::npos;
     };
-    return (joined(x, y - 1) ? N : 0) | (joined(x - 1, y) ? W : 0) | (joined(x + 1, y) ? E : 0) |
-           (joined(x, y + 1) ? S : 0);
+    return (joined(x, y - 1) ? MaskN : 0) | (joined(x - 1, y) ? MaskW : 0) |
+           (joined(x + 1, y) ? MaskE : 0) | (joined(x, y + 1) ? MaskS : 0);
 }
 
 int RoadTile(int mask) {
@@ -56,7 +55,10 @@ int RoadTile(int mask) {
 int SurfaceAt(const TPlan& plan, int x, int y) {
     const char c = plan.At(x, y);
     if (c == '#') return WallTile(SideMask(plan, x, y, "#D", false));
-    if (c == 'D') return (SideMask(plan, x, y, "#", false) & (W | E)) == (W | E) ? DoorH : DoorV;
+    if (c == 'D') {
+        const int sides = SideMask(plan, x, y, "#", false) & (MaskW | MaskE);
+        return sides == (MaskW | MaskE) ? DoorH : DoorV;
+    }
     if (c == 'r') return RoadTile(SideMask(plan, x, y, "rIHD", true));
     const auto it = PlainTiles.find(c);
     if (it == PlainTiles.end()) throw std::runtime_error(std::string("unknown plan mark ") + c);

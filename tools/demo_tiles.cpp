@@ -22,8 +22,6 @@ int WallTile(int mask) {
 
 namespace {
 
-constexpr int MaskN = 64, MaskW = 16, MaskE = 8, MaskS = 2;
-
 // Shared seeds: tiles that show floor around something use the floor's own texture, so they
 // line up with the plain floor tile beside them.
 const uint32_t StoneSeed = SeedOf("floor_stone");

@@ -26,6 +26,8 @@ struct TTileSetDef {
     std::vector<std::pair<int, std::string>> Borrowed;
 };
 
+// Side connection bits of a wall or road mask.
+constexpr int MaskN = 64, MaskW = 16, MaskE = 8, MaskS = 2;
 // The 16 masks of a wall or road made of side connections only, ascending; a family's tile
 // for BasicMaskOrder[i] is its first number + i.
 extern const int BasicMaskOrder[16];
