@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "map_model.h"
+#include "selection_frame.h"
 #include "tile_schemes.h"
 #include "window_state.h"
 
@@ -41,21 +42,6 @@ void SchemeCombo::Refill() {
 
 namespace {
 constexpr int Step = TileTable::CellSize + TileTable::LineWidth;
-constexpr uint32_t Lime = 0x0000FF00;
-constexpr uint32_t Aqua = 0x0000FFFF;
-
-// Applies op to the pixels of the ring between insets a and b (a < b) of a 40 x 40 picture.
-template <typename Op>
-void Ring(QImage& img, int a, int b, Op op) {
-    for (int y = a; y < TileTable::CellSize - a; ++y) {
-        auto* d = reinterpret_cast<uint32_t*>(img.scanLine(y));
-        for (int x = a; x < TileTable::CellSize - a; ++x) {
-            const bool inner =
-                x >= b && x < TileTable::CellSize - b && y >= b && y < TileTable::CellSize - b;
-            if (!inner) d[x] = op(d[x]) | 0xFF000000u;
-        }
-    }
-}
 }  // namespace
 
 TileTable::TileTable(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -174,9 +160,7 @@ QImage TileTable::CellImage(int col, int row) const {
     }
     if (m_window && m_window->ActiveTool == toolSurface && m_window->ToolParam > 0 &&
         e.TileNumber == m_window->ToolParam) {
-        // A 4-pixel lime frame merged in, inset 1, then a 2-pixel aqua one XORed, inset 3.
-        Ring(img, 1, 5, [](uint32_t v) { return v | Lime; });
-        Ring(img, 3, 5, [](uint32_t v) { return v ^ Aqua; });
+        DrawTileSelectionFrame(img);
     }
     return img;
 }

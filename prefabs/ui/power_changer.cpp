@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "qt_dialogs.h"
+#include "selection_frame.h"
 #include "tile_catalogue.h"
 
 namespace {
@@ -25,24 +26,6 @@ const char* const TileHint =
     "Zvolte (kliknutím) Povrch, který se má použít \rpro všechná ovlivněná políčka "
     "mapy.\rZvolíte-li políčko \"s křížkem\" (nedefinovaný povrch),\rnebude povrch žádného "
     "políčka změněn (změní se pouze Stav \rv závislosti na volbě Stavu vlevo)";
-
-// The selection frame of the tile tables: a 4-pixel lime ring merged in at inset 1, then a
-// 2-pixel aqua ring XORed in at inset 3.
-void DrawSelectionFrame(QImage& cell) {
-    auto ring = [&](int inset, int width, auto op) {
-        const int n = cell.width();
-        for (int y = inset; y < n - inset; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(cell.scanLine(y));
-            for (int x = inset; x < n - inset; ++x) {
-                const bool inner = x >= inset + width && x < n - inset - width &&
-                                   y >= inset + width && y < n - inset - width;
-                if (!inner) line[x] = op(line[x]);
-            }
-        }
-    };
-    ring(1, 4, [](QRgb p) { return p | 0xFF00FF00u; });
-    ring(3, 2, [](QRgb p) { return 0xFF000000u | ((p ^ 0x0000FFFFu) & 0x00FFFFFFu); });
-}
 
 }  // namespace
 
@@ -113,7 +96,7 @@ void TPowerTileTable::DrawCell(QPainter& painter, int cell, const QRect& rect) c
         p.drawLine(0, 0, CellSize - 1, CellSize - 1);
         p.drawLine(CellSize - 1, 0, 0, CellSize - 1);
     }
-    if (cell == m_selected) DrawSelectionFrame(image);
+    if (cell == m_selected) DrawTileSelectionFrame(image);
     painter.drawImage(rect.topLeft(), image);
 }
 
