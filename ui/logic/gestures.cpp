@@ -146,12 +146,8 @@ TGestureMachine::TGestureMachine(TEditorState& state, TWindowState& window, User
       m_legendHost(legendHost) {}
 
 const TFloor* TGestureMachine::Floor() const {
-    const TEditorState& s = m_state;
-    if (!s.MapOpen || !s.HasFloors || s.CurrentFloor < 0 ||
-        s.CurrentFloor >= static_cast<int>(s.CurrentMap.Floors.size()))
-        return nullptr;
-    const TFloor& floor = s.CurrentMap.Floors[s.CurrentFloor];
-    return floor.Width() > 0 && floor.Height() > 0 ? &floor : nullptr;
+    const TFloor* floor = m_state.MapOpen ? m_state.Floor() : nullptr;
+    return floor && floor->Width() > 0 && floor->Height() > 0 ? floor : nullptr;
 }
 
 bool TGestureMachine::Active() const {
