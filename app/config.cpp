@@ -73,6 +73,14 @@ std::optional<int64_t> ParseHex(std::string_view digits) {
     }
     return value;
 }
+
+// The first entry with the keyword (read from sourceFile when given), or nullptr.
+const TConfigEntry* FindEntry(const std::vector<TConfigEntry>& entries, const std::string& keyword,
+                              const std::string* sourceFile = nullptr) {
+    for (const TConfigEntry& e : entries)
+        if (e.Keyword == keyword && (!sourceFile || e.Source == *sourceFile)) return &e;
+    return nullptr;
+}
 }  // namespace
 
 // ---- the list ----
@@ -116,28 +124,22 @@ int TConfig::ConfigLoad(const fs::path& path) {
 }
 
 bool TConfig::ConfigHas(const std::string& keyword) const {
-    for (const TConfigEntry& e : ConfigEntries)
-        if (e.Keyword == keyword) return true;
-    return false;
+    return FindEntry(ConfigEntries, keyword) != nullptr;
 }
 
 std::string TConfig::ConfigValue(const std::string& keyword) const {
-    for (const TConfigEntry& e : ConfigEntries)
-        if (e.Keyword == keyword) return e.Value;
-    return {};
+    const TConfigEntry* e = FindEntry(ConfigEntries, keyword);
+    return e ? e->Value : std::string();
 }
 
 bool TConfig::ConfigHasFrom(const std::string& keyword, const std::string& sourceFile) const {
-    for (const TConfigEntry& e : ConfigEntries)
-        if (e.Keyword == keyword && e.Source == sourceFile) return true;
-    return false;
+    return FindEntry(ConfigEntries, keyword, &sourceFile) != nullptr;
 }
 
 std::string TConfig::ConfigValueFrom(const std::string& keyword,
                                      const std::string& sourceFile) const {
-    for (const TConfigEntry& e : ConfigEntries)
-        if (e.Keyword == keyword && e.Source == sourceFile) return e.Value;
-    return {};
+    const TConfigEntry* e = FindEntry(ConfigEntries, keyword, &sourceFile);
+    return e ? e->Value : std::string();
 }
 
 std::string ConfigDumpText(const TConfig& config) {
