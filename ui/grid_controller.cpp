@@ -103,8 +103,8 @@ void TGridController::Pressed(const TGridMouseEvent& event) {
 void TGridController::Moved(const TGridMouseEvent& event) {
     const TGridMouse m = ToMouse(event);
     Apply(m_gestures.Move(m.C, m.R), event);
-    // The hint text is set on every movement: the window may have emptied it meanwhile
-    // ("Ukazuj legendy" switched off and on again).
+    // The hint is compared on every movement, not only when the machine reports a change: the
+    // window may have emptied it meanwhile ("Ukazuj legendy" switched off and on again).
     const QString hint = QString::fromStdString(Cp1250ToUtf8(m_gestures.HintText()));
     if (m_grid.HintText() != hint) m_grid.SetHintText(hint);
 }
@@ -122,7 +122,6 @@ void TGridController::Apply(const TGestureEffects& fx, const TGridMouseEvent& ev
         for (const TRect& r : fx.DirtySquares)
             m_grid.UpdateSquareRect(r.Left, r.Top, r.Right, r.Bottom);
     }
-    if (fx.HintChanged) m_grid.SetHintText(QString::fromStdString(Cp1250ToUtf8(fx.HintText)));
     if (fx.HelpUpdate) Call(Host.HelpGroupUpdate);
     if (fx.TitleUpdate) Call(Host.UpdateTitle);
     if (fx.PictureHelp) Call(Host.ShowPictureHelp);
