@@ -34,6 +34,15 @@ QString FromCp1250(const std::string& bytes) {
     return QString::fromUtf8(Cp1250ToUtf8(bytes).c_str());
 }
 
+// The floor at index when the grid can show it: an open map with floors, and a square at least.
+const TFloor* ShowableFloor(const TEditorState& editor, int index) {
+    const auto& floors = editor.CurrentMap.Floors;
+    if (!editor.MapOpen || !editor.HasFloors || index < 0 || index >= int(floors.size()))
+        return nullptr;
+    const TFloor& floor = floors[index];
+    return floor.Width() >= 1 && floor.Height() >= 1 ? &floor : nullptr;
+}
+
 constexpr int FloorListHeight = 43;
 constexpr int HelpGroupHeight = 54;
 
@@ -301,15 +310,11 @@ void TQALmain::PrepareEditGrid(int floor) {
 }
 
 void TQALmain::PrepareEditGrid(int floorIndex, int size) {
-    const auto& floors = m_editor.CurrentMap.Floors;
-    if (m_editor.MapOpen && m_editor.HasFloors && floorIndex >= 0 &&
-        floorIndex < int(floors.size()) && floors[floorIndex].Width() >= 1 &&
-        floors[floorIndex].Height() >= 1) {
+    if (const TFloor* floor = ShowableFloor(m_editor, floorIndex)) {
         UpdateTitle();
-        const TFloor& floor = floors[floorIndex];
         m_grid->hide();
         m_grid->SetLineWidth(m_window.GridLineWidth());
-        m_grid->SetGridSize(floor.Width() + 1, floor.Height() + 1, size);
+        m_grid->SetGridSize(floor->Width() + 1, floor->Height() + 1, size);
         m_grid->show();
     } else {
         setWindowTitle(QStringLiteral("QAL - [Žádná mapa]"));
@@ -320,17 +325,16 @@ void TQALmain::PrepareEditGrid(int floorIndex, int size) {
 }
 
 void TQALmain::UpdateTitle() {
-    const auto& floors = m_editor.CurrentMap.Floors;
     const int index = m_editor.CurrentFloor;
-    if (!m_editor.MapOpen || !m_editor.HasFloors || index < 0 || index >= int(floors.size()) ||
-        floors[index].Width() < 1 || floors[index].Height() < 1) {
+    const TFloor* floor = ShowableFloor(m_editor, index);
+    if (!floor) {
         setWindowTitle(QStringLiteral("QAL - [Žádná mapa]"));
         return;
     }
     // One pass, so a "%1" inside a name stays as it is.
     QString title = QStringLiteral("QAL - [%1] - (%2) %3")
                         .arg(FromCp1250(m_editor.CurrentMap.MapName), QString::number(index + 1),
-                             FromCp1250(floors[index].Name));
+                             FromCp1250(floor->Name));
     if (m_editor.MapModified) title += QStringLiteral(" *");
     setWindowTitle(title);
 }
