@@ -235,8 +235,7 @@ TQALcomplexHelp::TQALcomplexHelp(const TGridPictures* pictures, QWidget* parent)
     m_ok->setGeometry(6, 462, 187, 61);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-
-    DrawPictures();
+    // The pictures are drawn at every showing; at start-up the tiles are not loaded yet.
 }
 
 void TQALcomplexHelp::DrawPictures() {
