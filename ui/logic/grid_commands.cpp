@@ -1,10 +1,10 @@
 #include "grid_commands.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 
 #include "geometry.h"
+#include "text_helpers.h"
 #include "tile_catalogue.h"
 
 namespace GridTexts {
@@ -178,16 +178,8 @@ TCommandOutcome MoveSquare(TEditorState& state, UserDialogs& dialogs, TPoint squ
 }  // namespace
 
 int ParseInsertCount(const std::string& text) {
-    std::size_t from = text.find_first_not_of(' ');
-    std::size_t to = text.find_last_not_of(' ');
-    if (from == std::string::npos) return 0;
-    const char* first = text.data() + from;
-    const char* last = text.data() + to + 1;
-    if (*first == '+') ++first;
-    int value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || value < 1 || value > 10) return 0;
-    return value;
+    const std::optional<int32_t> value = ParseInt(Trimmed(text));
+    return value && *value >= 1 && *value <= 10 ? *value : 0;
 }
 
 bool UndoCommand(TEditorState& state, UserDialogs& dialogs) {
