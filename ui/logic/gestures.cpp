@@ -26,8 +26,6 @@ const char* const MarkFloorQuestion =
 
 namespace {
 
-constexpr uint8_t PlaceKindStatic = 0;  // the first placement kind: a prefab at its own size
-
 bool Yes(UserDialogs& dialogs, TDlgKind kind, const char* text) {
     return dialogs.Message(kind, text, TDlgButtons::YesNo) == TDlgResult::Yes;
 }
@@ -274,7 +272,7 @@ void TGestureMachine::PressSquare(const TGridMouse& mouse, int col, int row, TGe
                 // A right press cancels whatever the area tool was doing.
                 w.LeftDrag = false;
                 w.ToolParam = apSelect;
-                w.PlaceKind = PlaceKindStatic;
+                w.PlaceKind = pkStatic;
                 w.ClearHighlights();
                 return;
             }

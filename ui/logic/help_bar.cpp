@@ -4,9 +4,6 @@
 
 namespace {
 
-// Placement kinds, in the order the prefab placement classifies them.
-enum : uint8_t { kStatic = 0, kCorners, kPartial, kDynamic, kTooSmall, kWaiting };
-
 constexpr uint32_t Green = 0x008000;
 constexpr uint32_t Red = 0xFF0000;
 
@@ -74,33 +71,33 @@ THelpBarLook Legend(const TEditorState& e, const TWindowState& w) {
 
 THelpBarLook PrefabPlacement(const TWindowState& w, bool placingDynamic) {
     switch (w.PlaceKind) {
-        case kStatic:
+        case pkStatic:
             return Placement(17,
                              "[Vkládání prefabrikátu] - Statické umístění.\rPrefabrikát zaplní "
                              "vyznačenou oblast.    P.T.M. = Zrušení akce.",
                              0x008000);
-        case kCorners:
+        case pkCorners:
             return Placement(18,
                              "[Vkládání prefabrikátu] - Nyní by byly vloženy pouze rohové "
                              "díly.\rVětší exemplář vytvoříte tažením myši do stran.   P.T.M. = "
                              "Zrušení akce.",
                              0x0000FF);
-        case kPartial:
+        case pkPartial:
             return Placement(19,
                              "[Vkládání prefabrikátu] - Částečně dynamické vložení.\rVětší "
                              "exemplář vytvoříte tažením myši do stran.   P.T.M. = Zrušení akce.",
                              0x00FFFF);
-        case kDynamic:
+        case pkDynamic:
             return Placement(20,
                              "[Vkládání prefabrikátu] - Dynamická velikost.\rPři vložení budou "
                              "použity všechny části prototypu.   P.T.M. = Zrušení akce.",
                              0x00FF00);
-        case kTooSmall:
+        case pkTooSmall:
             return Placement(21,
                              "[Vkládání prefabrikátu] - Nedostatečná velikost (Zvětšete "
                              "oblast)\rUvolníte-li nyní tlačítko myši, nebude mapa změněna.",
                              0xFF0000);
-        case kWaiting:
+        case pkWaiting:
             return Placement(
                 22,
                 std::string("[Vkládání prefabrikátu] - Statické vložení: Přesuňte žlutý obrys a "

@@ -22,8 +22,7 @@ struct THelpBarLook {
     int Row = 0;  // the table row that matched, 0 when none did (kept for tests and debugging)
 };
 
-// state.PlaceKind follows the prefab placement kinds in this order: 0 static, 1 corners only,
-// 2 partly dynamic, 3 dynamic, 4 too small, 5 waiting. placingDynamic tells whether the prefab
-// being placed may be stretched.
+// placingDynamic tells whether the prefab being placed (window.PlaceKind one of the pk* kinds)
+// may be stretched.
 THelpBarLook HelpGroupUpdate(const TEditorState& editor, const TWindowState& window,
                              bool placingDynamic = false);

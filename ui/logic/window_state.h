@@ -19,6 +19,14 @@ constexpr int32_t apPickHotspot = 10;
 constexpr int32_t apExtractReady = 20;
 constexpr int32_t apPlacePrefab = 22;
 
+// Prefab placement kinds (PlaceKind while ToolParam is apPlacePrefab).
+constexpr uint8_t pkStatic = 0;    // the prefab at its own size
+constexpr uint8_t pkCorners = 1;   // only the corner parts would be placed
+constexpr uint8_t pkPartial = 2;   // partly dynamic
+constexpr uint8_t pkDynamic = 3;   // every part of the prototype used
+constexpr uint8_t pkTooSmall = 4;  // the rectangle is too small to place anything
+constexpr uint8_t pkWaiting = 5;   // the outline follows the pointer until a click
+
 // Marks an empty highlight slot, and an unset end point of a gesture.
 constexpr int32_t NoCoord = INT32_MAX;  // 2147483647
 
@@ -60,7 +68,7 @@ struct TWindowState {
     int32_t PaintStatus = 3;    // status painted by the surface tool: 0, 2 or 3
     uint16_t RepeatLegend = 0;  // legend placed again by CTRL+click; 0 = none
     int32_t PickedLegend = 0;   // legend chosen in the legends overview in pick mode
-    uint8_t PlaceKind = 0;      // classification of the prefab placement (pk* of the prefabs)
+    uint8_t PlaceKind = 0;      // classification of the prefab placement (pk*)
     // Rectangles over the grid; index 0 unused. 1 CTRL+left drag, 2 CTRL+right drag, 3 the area,
     // 4 hotspot / pointer square, 5 prefab outline, 6 prefab placement rectangle.
     std::array<THighlightRect, HighlightSlotCount + 1> HighlightSlots{};
