@@ -161,6 +161,15 @@ QIcon MakeIcon(TIcon kind) {
     return QIcon(pixmap);
 }
 
+// Every action button of the toolbar has the size its 24 x 24 pictures were drawn for.
+void AddBarAction(QToolBar* bar, QAction* action, QAction* before = nullptr) {
+    if (before)
+        bar->insertAction(before, action);
+    else
+        bar->addAction(action);
+    if (QWidget* w = bar->widgetForAction(action)) w->setFixedSize(31, 30);
+}
+
 }  // namespace
 
 // Creates a menu item with its object name, caption, hint and shortcut.
@@ -328,11 +337,8 @@ void TQALmain::AddFastRunButton(QAction* action, const char* before) {
             action->setIcon(MakeIcon(TIcon::Export));
     }
     QAction* next = before ? Action(before) : nullptr;
-    if (next && m_fastRunBar->actions().contains(next))
-        m_fastRunBar->insertAction(next, action);
-    else
-        m_fastRunBar->addAction(action);
-    if (QWidget* w = m_fastRunBar->widgetForAction(action)) w->setFixedSize(31, 30);
+    AddBarAction(m_fastRunBar, action,
+                 next && m_fastRunBar->actions().contains(next) ? next : nullptr);
 }
 
 void TQALmain::UpdateMenuBar() {
@@ -357,8 +363,7 @@ void TQALmain::BuildToolBar() {
 
     auto button = [this](QAction* action, TIcon icon) {
         action->setIcon(MakeIcon(icon));
-        m_fastRunBar->addAction(action);
-        if (QWidget* w = m_fastRunBar->widgetForAction(action)) w->setFixedSize(31, 30);
+        AddBarAction(m_fastRunBar, action);
     };
     button(Action("QALmenuitemNewMap"), TIcon::NewMap);
     button(Action("QALmenuitemOpenMap"), TIcon::OpenMap);
@@ -381,9 +386,7 @@ void TQALmain::BuildToolBar() {
     m_fastRunBar->addWidget(sizes)->setObjectName(QStringLiteral("FastRunSizesAction"));
 
     // "Kresli tužkou": the check item itself, so the button shows its pressed state.
-    m_fastRunBar->addAction(Action("QALmenuitemPencilDrawing"));
-    if (QWidget* w = m_fastRunBar->widgetForAction(Action("QALmenuitemPencilDrawing")))
-        w->setFixedSize(31, 30);
+    AddBarAction(m_fastRunBar, Action("QALmenuitemPencilDrawing"));
 
     m_ulmarButton = new QToolButton(m_fastRunBar);
     m_ulmarButton->setObjectName(QStringLiteral("FastRunUlmar"));
