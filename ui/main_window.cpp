@@ -113,8 +113,8 @@ void TQALmain::BuildLayout() {
     m_helpLabel->setWordWrap(true);
     m_helpLabel->setFont(QFont(QStringLiteral("Arial"), 10));
     helpLayout->addWidget(m_helpLabel);
-    // The bar grows when a narrow window wraps its text to more lines; Linux fonts are taller
-    // than the design's 54 pixels allow for two lines.
+    // HelpGroupHeight is only the least height: a narrow window wraps the text to more lines,
+    // and Linux fonts need more than 54 pixels for two lines already.
     m_helpGroup->setMinimumHeight(HelpGroupHeight);
     m_helpGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     outer->addWidget(m_helpGroup);
