@@ -4,8 +4,8 @@
 // hints, and runs the grid's pop-up menus (row and column headers, the square menu of
 // ALT + right button) with their commands.
 //
-// The main window creates one controller for its grid and fills Host; "Zpět" (Ctrl+Z) calls
-// Undo().
+// The start-up creates one controller for the main window's grid and fills Host. The menu's
+// "Zpět" (Ctrl+Z) is the main window's own UndoClick; Undo() does the same for the grid alone.
 
 #include <QObject>
 #include <QPoint>
