@@ -172,11 +172,7 @@ TEST_F(MapCommandWindowTest, CloseMapWithEveryAnswer) {
     for (bool expert : {false, true}) {
         for (const TQuitCase& c : cases) {
             SCOPED_TRACE(std::string(c.Name) + (expert ? ", expert" : ""));
-            Win.reset();
-            Config = {};
-            Editor = {};
-            Dialogs = {};
-            StartWithSample();
+            RestartWithSample();
             Win->SetExpertMode(expert);
             const std::string before = SampleText();
             if (c.Modified) Modify();
@@ -239,11 +235,7 @@ TEST_F(MapCommandWindowTest, ExitWithEveryAnswer) {
     for (bool expert : {false, true}) {
         for (const TQuitCase& c : cases) {
             SCOPED_TRACE(std::string(c.Name) + (expert ? ", expert" : ""));
-            Win.reset();
-            Config = {};
-            Editor = {};
-            Dialogs = {};
-            StartWithSample();
+            RestartWithSample();
             fs::remove(Home / "qalconfig.cfg");
             Win->SetExpertMode(expert);
             const std::string before = SampleText();

@@ -65,6 +65,14 @@ class TMainWindowFixture {
         WriteHomeFile("qalconfig.cfg", "LASTMAP " + path + "\r\n");
         Start();
     }
+    // A fresh run of the program with the sample map, for one case of a table.
+    void RestartWithSample() {
+        Win.reset();
+        Config = {};
+        Editor = {};
+        Dialogs = {};
+        StartWithSample();
+    }
     std::string Title() const { return Win->windowTitle().toStdString(); }
     bool ConfigWritten() const { return std::filesystem::exists(Home / "qalconfig.cfg"); }
     std::string ConfigText() const { return ReadWholeFile(Home / "qalconfig.cfg"); }
