@@ -1,12 +1,13 @@
 #include "file_io.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -28,62 +29,186 @@ bool LessNoCase(const std::string& a, const std::string& b) {
 bool EqualNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && !LessNoCase(a, b) && !LessNoCase(b, a);
 }
+
+// Closes a descriptor on every way out.
+class TFd {
+  public:
+    explicit TFd(int fd) : m_fd(fd) {}
+    ~TFd() { Close(); }
+    TFd(const TFd&) = delete;
+    TFd& operator=(const TFd&) = delete;
+    int Close() {
+        if (m_fd < 0) return 0;
+        const int result = ::close(m_fd);
+        m_fd = -1;
+        return result;
+    }
+
+  private:
+    int m_fd;
+};
 }  // namespace
 
-std::string ReadWholeFile(const fs::path& path) {
-    // A folder opens as a stream whose end lies at an absurd offset.
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        errno = EISDIR;
-        throw TFileError(ErrnoText("Cannot read", path));
+std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
+    // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; only regular files are read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) throw TFileError(ErrnoText("Cannot open", path));
+    TFd guard(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw TFileError(ErrnoText("Cannot read", path));
+    if (!S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        throw TFileError(ErrnoText("Cannot read", path) + " (not a regular file)");
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw TFileError(ErrnoText("Cannot open", path));
-    std::string content;
-    in.seekg(0, std::ios::end);
-    const auto size = in.tellg();
-    if (size > 0) {
-        content.resize(static_cast<std::size_t>(size));
-        in.seekg(0);
-        in.read(content.data(), size);
-        content.resize(static_cast<std::size_t>(in.gcount()));
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        errno = EFBIG;
+        throw TFileError(ErrnoText("Cannot read", path) + " (larger than " +
+                         std::to_string(maxBytes) + " bytes)");
     }
-    if (in.bad()) throw TFileError(ErrnoText("Cannot read", path));
+    std::string content(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t done = 0;
+    // The file may shrink or grow while it is read: the declared size is all that is taken.
+    while (done < content.size()) {
+        const ssize_t n = ::read(fd, content.data() + done, content.size() - done);
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN) continue;
+            throw TFileError(ErrnoText("Cannot read", path));
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    content.resize(done);
     return content;
 }
 
-void WriteFileAtomically(const fs::path& path, const std::string& content) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::random_device rd;
-    // The temporary name is cut so that it fits wherever the target's name fits.
-    const std::string base = path.filename().string().substr(0, 200);
-    const fs::path temp = folder / ("." + base + ".tmp" + std::to_string(rd() % 1000000));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) throw TFileError(ErrnoText("Cannot create", path));
+namespace {
+// Follows a chain of symbolic links to the path a write must replace, so that the link stays
+// and its target gets the new content. A dangling link gives the path it points to.
+fs::path ResolveWriteTarget(const fs::path& path) {
+    fs::path current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(current, ec);
+        if (ec || !fs::is_symlink(st)) return current;
+        const fs::path link = fs::read_symlink(current, ec);
+        if (ec) return current;
+        current = link.is_absolute() ? link : current.parent_path() / link;
+    }
+    errno = ELOOP;
+    throw TFileError(ErrnoText("Cannot write", path));
+}
+
+const std::string kTempInfix = ".tmp";
+
+// "." + the name (cut so that the temporary's name fits wherever the target's fits) + ".tmp".
+std::string TempPrefix(const fs::path& target) {
+    return "." + target.filename().string().substr(0, 200) + kTempInfix;
+}
+
+// Temporaries of the target left by a save that was killed. A save in progress holds a lock
+// on its temporary, so only abandoned ones are removed.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& prefix) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                         [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        TFd guard(fd);
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) continue;
+        ::unlink(it->path().c_str());
+    }
+}
+
+// Writes everything or fails; a write that makes no progress counts as a full disk.
+bool WriteAll(int fd, const std::string& content) {
     const char* p = content.data();
     std::size_t left = content.size();
     while (left > 0) {
         const ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const std::string message = ErrnoText("Cannot write", path);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            throw TFileError(message);
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const std::string message = ErrnoText("Cannot write", path);
+    return true;
+}
+
+// Makes the rename itself survive a crash.
+void SyncFolder(const fs::path& folder, const fs::path& path) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw TFileError(ErrnoText("Cannot write", path));
+    TFd guard(fd);
+    // Some file systems cannot sync a folder; the rename is as safe there as it gets.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
+        throw TFileError(ErrnoText("Cannot write", path));
+}
+}  // namespace
+
+void WriteFileAtomically(const fs::path& path, const std::string& content) {
+    const fs::path target = ResolveWriteTarget(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    struct stat old {};
+    const bool exists = ::lstat(target.c_str(), &old) == 0;
+    if (exists) {
+        if (!S_ISREG(old.st_mode)) {
+            errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+            throw TFileError(ErrnoText("Cannot write", path) + " (not a regular file)");
+        }
+        // Write rights are tested on the file itself: renaming over it would need only the
+        // folder's, and root passes access() whatever the bits say.
+        if (::access(target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0) {
+            errno = EACCES;
+            throw TFileError(ErrnoText("Cannot write", path) + " (the file is read-only)");
+        }
+    } else if (errno != ENOENT) {
+        throw TFileError(ErrnoText("Cannot write", path));
+    }
+    const std::string prefix = TempPrefix(target);
+    RemoveStaleTemporaries(folder, prefix);
+
+    std::random_device rd;
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = folder / (prefix + std::to_string(rd() % 1000000));
+        // Private until it has the old file's rights; a new file gets the usual ones.
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                    exists ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) throw TFileError(ErrnoText("Cannot create", path));
+    TFd guard(fd);
+    const auto fail = [&](const char* what) {
+        const std::string message = ErrnoText(what, path);
+        guard.Close();
         ::unlink(temp.c_str());
         throw TFileError(message);
+    };
+    // The lock marks the temporary as in use for RemoveStaleTemporaries of a parallel save.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    if (exists) {
+        // The owner can only be kept by root; anyone else's save makes the file theirs.
+        if (::geteuid() == 0) (void)!::fchown(fd, old.st_uid, old.st_gid);
+        if (::fchmod(fd, old.st_mode & 07777) != 0) fail("Cannot write");
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const std::string message = ErrnoText("Cannot replace", path);
-        ::unlink(temp.c_str());
-        throw TFileError(message);
-    }
+    if (!WriteAll(fd, content)) fail("Cannot write");
+    if (::fsync(fd) != 0) fail("Cannot write");
+    if (::rename(temp.c_str(), target.c_str()) != 0) fail("Cannot replace");
+    // Closed only now so that the lock lasts until the rename; the content is already synced.
+    guard.Close();
+    SyncFolder(folder, path);
 }
 
 fs::path ResolveDataPath(const fs::path& base, const std::string& winPath) {

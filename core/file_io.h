@@ -2,6 +2,7 @@
 // File helpers of the core: whole-file reads, writes that never leave a half-written file in
 // place of a good one, and Windows paths from data files resolved on this file system.
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -9,21 +10,31 @@
 
 // A file could not be read or written. what() is a UTF-8 text that names the file.
 class TFileError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads a whole file; throws TFileError when it cannot be opened or read.
-std::string ReadWholeFile(const std::filesystem::path& path);
+// Size limits of files read whole. No real file comes near them; a larger one is refused before
+// anything is allocated for it.
+constexpr std::uintmax_t MaxTextFileBytes = std::uintmax_t{16} << 20;  // control and help files
+constexpr std::uintmax_t MaxMapFileBytes = std::uintmax_t{1} << 30;
+
+// Reads a whole regular file of at most maxBytes; throws TFileError when it cannot be opened or
+// read, is no regular file (a FIFO is refused without waiting for a writer) or is larger.
+std::string ReadWholeFile(const std::filesystem::path& path,
+                          std::uintmax_t maxBytes = MaxMapFileBytes);
 // Writes the content to a temporary file beside the target and renames it over the target once
-// everything was written and flushed. On failure the previous file is untouched and TFileError
-// is thrown.
+// everything was written and synced, then syncs the folder. A symbolic link is written through
+// to the file it points to; the target keeps its permission bits; a target that is no regular
+// file or is read-only is refused. Temporaries of the same target left by a killed save are
+// removed. On failure the previous file is untouched and TFileError is thrown.
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& content);
 
 // Turns a path written in a data file ("Hrad\zed.bmp") into a path below base: backslashes
 // become separators, and a component that does not exist with that exact case is replaced by
 // one that matches without regard to case. Components that match nothing are kept as written.
-std::filesystem::path ResolveDataPath(const std::filesystem::path& base, const std::string& winPath);
+std::filesystem::path ResolveDataPath(const std::filesystem::path& base,
+                                      const std::string& winPath);
 
 // The regular files directly in folder whose names end with the extension (for example ".txt",
 // compared without regard to case), sorted by name without regard to case. Empty when the

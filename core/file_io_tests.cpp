@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -44,11 +47,93 @@ TEST_F(FileIoTest, AtomicWriteReplacesOrKeepsTheOldFile) {
     EXPECT_EQ(Entries(), 3u);
 }
 
+TEST_F(FileIoTest, AtomicWriteGoesThroughSymlinksAndKeepsRights) {
+    const fs::path real = m_dir / "real.arm";
+    WriteFileAtomically(real, "old");
+    fs::create_directories(m_dir / "links");
+    fs::create_symlink("../real.arm", m_dir / "links" / "rel.arm");
+    fs::create_symlink(m_dir / "links" / "rel.arm", m_dir / "chain.arm");
+    WriteFileAtomically(m_dir / "chain.arm", "new");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(m_dir / "chain.arm")));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(m_dir / "links" / "rel.arm")));
+    EXPECT_EQ(ReadWholeFile(real), "new");
+    // No temporary beside the link.
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "links"), fs::directory_iterator()), 1);
+
+    fs::create_symlink("dangling.arm", m_dir / "to_new.arm");
+    WriteFileAtomically(m_dir / "to_new.arm", "made");
+    EXPECT_EQ(ReadWholeFile(m_dir / "dangling.arm"), "made");
+
+    ::chmod(real.c_str(), 0600);
+    WriteFileAtomically(real, "private");
+    struct stat st {};
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    const mode_t mask = ::umask(022);
+    WriteFileAtomically(m_dir / "fresh.arm", "x");
+    ::umask(mask);
+    ASSERT_EQ(::stat((m_dir / "fresh.arm").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+TEST_F(FileIoTest, AtomicWriteRefusesWhatIsNoWritableRegularFile) {
+    const fs::path fifo = m_dir / "fifo.arm";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const fs::path readOnly = m_dir / "ro.arm";
+    WriteFileAtomically(readOnly, "keep");
+    ::chmod(readOnly.c_str(), 0444);
+    fs::create_symlink("/dev/null", m_dir / "null.arm");
+    for (const fs::path& target : {fifo, readOnly, m_dir / "null.arm"}) {
+        SCOPED_TRACE(target.string());
+        EXPECT_THROW(WriteFileAtomically(target, "lost"), TFileError);
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+    EXPECT_EQ(ReadWholeFile(readOnly), "keep");
+    EXPECT_TRUE(fs::is_character_file(fs::status(m_dir / "null.arm")));
+    EXPECT_EQ(Entries(), 3u);
+    try {
+        WriteFileAtomically(readOnly, "lost");
+    } catch (const TFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("ro.arm"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(FileIoTest, AtomicWriteRemovesStaleTemporariesOfItsTarget) {
+    const fs::path file = m_dir / "a.arm";
+    WriteFileAtomically(file, "1");
+    for (const char* name : {".a.arm.tmp123456", ".a.arm.tmp7", ".b.arm.tmp5", ".a.arm.tmpx"})
+        std::ofstream(m_dir / name) << std::string(1000, 'x');
+    // A temporary that another save is still writing is locked and must stay.
+    const int busy = ::open((m_dir / ".a.arm.tmp42").c_str(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+    WriteFileAtomically(file, "2");
+    ::close(busy);
+    EXPECT_FALSE(fs::exists(m_dir / ".a.arm.tmp123456"));
+    EXPECT_FALSE(fs::exists(m_dir / ".a.arm.tmp7"));
+    EXPECT_TRUE(fs::exists(m_dir / ".a.arm.tmp42"));
+    EXPECT_TRUE(fs::exists(m_dir / ".b.arm.tmp5"));
+    EXPECT_TRUE(fs::exists(m_dir / ".a.arm.tmpx"));
+    EXPECT_EQ(ReadWholeFile(file), "2");
+}
+
 TEST_F(FileIoTest, ReadWholeFileFailsCleanly) {
     EXPECT_THROW(ReadWholeFile(m_dir / "missing"), TFileError);
     EXPECT_THROW(ReadWholeFile(m_dir), TFileError);
     std::ofstream(m_dir / "empty");
     EXPECT_EQ(ReadWholeFile(m_dir / "empty"), "");
+    // A FIFO without a writer would block a plain open for ever.
+    ASSERT_EQ(::mkfifo((m_dir / "fifo").c_str(), 0644), 0);
+    EXPECT_THROW(ReadWholeFile(m_dir / "fifo"), TFileError);
+    // A sparse file far over the limit is refused before anything is allocated for it.
+    const fs::path huge = m_dir / "huge";
+    std::ofstream(huge) << "x";
+    fs::resize_file(huge, std::uintmax_t{100} << 30);
+    EXPECT_THROW(ReadWholeFile(huge, MaxTextFileBytes), TFileError);
+    EXPECT_THROW(ReadWholeFile(huge), TFileError);
+    fs::resize_file(huge, 10);
+    EXPECT_EQ(ReadWholeFile(huge, 10).size(), 10u);
+    EXPECT_THROW(ReadWholeFile(huge, 9), TFileError);
 }
 
 TEST_F(FileIoTest, SplitLines) {
