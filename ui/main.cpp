@@ -14,6 +14,7 @@
 #include "cell_painter.h"
 #include "complex_help.h"
 #include "config.h"
+#include "debug_menu.h"
 #include "floor_manager.h"
 #include "folders.h"
 #include "grid_controller.h"
@@ -186,6 +187,7 @@ int main(int argc, char* argv[]) {
                                          program.Folders.PencilDrawingFolder});
         program.Pictures = {&program.Catalogue, PrepareMasks(), MakeTopLeftImage()};
         tileWindow = std::make_unique<TQALgfx>(&program.Catalogue, mainWindow.get());
+        new TDebugMenu(*mainWindow, *tileWindow);
         mainWindow->SetTiles(&program.Catalogue, &program.Pictures);
         splash->ShowWaitingText(false);
         splash->Advance();

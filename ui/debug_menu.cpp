@@ -1,0 +1,53 @@
+#include "debug_menu.h"
+
+#include <QAction>
+
+#include "main_window.h"
+#include "qal_gfx.h"
+#include "tile_catalogue.h"
+
+TDebugMenu::TDebugMenu(TQALmain& win, TQALgfx& tileWindow)
+    : QObject(&win),
+      m_win(win),
+      m_commands(win.Dialogs(), win.Config(), win.Folders().ProgramFolder) {
+    Add("QALmenuitemDebugPassword", "Enter Debug password", [this] {
+        m_commands.EnterPassword();
+        TickLocked();
+    });
+    m_showTiles = AddLocked("QALmenuitemDebugShowTiles", "DBG Show Tile window",
+                            [&tileWindow] { tileWindow.exec(); });
+    m_reportTiles = AddLocked("QALmenuitemDebugReportTiles", "DBG Report tiles", [this] {
+        static const TTileCatalogue empty;
+        m_commands.ReportTiles(m_win.Catalogue() ? *m_win.Catalogue() : empty);
+    });
+    Add("QALmenuitemDebugDumpHistory", "Dump history",
+        [this] { m_commands.DumpHistory(m_win.Editor()); });
+    Add("QALmenuitemDebugShowConfig", "Show CONFIG", [this] { m_commands.ShowConfig(); });
+}
+
+QAction* TDebugMenu::Add(const char* name, const char* caption, const std::function<void()>& run) {
+    QAction* item = m_win.AddMenuItem(TMainMenu::Debug, name, QString::fromUtf8(caption));
+    connect(item, &QAction::triggered, this, run);
+    return item;
+}
+
+QAction* TDebugMenu::AddLocked(const char* name, const char* caption,
+                               const std::function<void()>& run) {
+    QAction* item = m_win.AddMenuItem(TMainMenu::Debug, name, QString::fromUtf8(caption));
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, [this, run] {
+        // Qt toggles the tick on every click; the tick means "unlocked" here.
+        TickLocked();
+        m_commands.RunLocked([this, run] {
+            TickLocked();
+            run();
+        });
+        TickLocked();
+    });
+    return item;
+}
+
+void TDebugMenu::TickLocked() {
+    for (QAction* item : {m_showTiles, m_reportTiles})
+        if (item) item->setChecked(m_commands.Unlocked());
+}

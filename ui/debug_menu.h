@@ -1,0 +1,31 @@
+#pragma once
+// The Debug menu of the main window: the password prompt, the two locked items (the tile viewer
+// and the tile report), and the reports of the history, the configuration and the chosen
+// thread's connections. The menu shows only in debug mode (the window decides at its first
+// activation).
+
+#include <QObject>
+#include <functional>
+
+#include "debug_commands.h"
+
+class QAction;
+class TQALgfx;
+class TQALmain;
+
+class TDebugMenu : public QObject {
+    Q_OBJECT
+  public:
+    TDebugMenu(TQALmain& win, TQALgfx& tileWindow);
+    TDebugCommands& Commands() { return m_commands; }
+
+  private:
+    QAction* Add(const char* name, const char* caption, const std::function<void()>& run);
+    QAction* AddLocked(const char* name, const char* caption, const std::function<void()>& run);
+    void TickLocked();
+
+    TQALmain& m_win;
+    TDebugCommands m_commands;
+    QAction* m_showTiles = nullptr;
+    QAction* m_reportTiles = nullptr;
+};

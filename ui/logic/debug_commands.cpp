@@ -1,0 +1,48 @@
+#include "debug_commands.h"
+
+#include "config.h"
+#include "file_io.h"
+#include "map_model.h"
+
+bool TDebugCommands::EnterPassword() {
+    const auto typed = m_dialogs.InputBox("Request", "Enter password:", "-cptoej-");
+    if (!typed || typed->empty()) return m_unlocked;
+    // No password configured: nothing unlocks.
+    if (DebugPasswordMatches(m_config.ConfigValue(DebugPasswordKey), *typed)) {
+        m_unlocked = true;
+    } else {
+        m_dialogs.Beep();
+    }
+    return m_unlocked;
+}
+
+void TDebugCommands::RunLocked(const std::function<void()>& action) {
+    if (!m_unlocked && !EnterPassword()) return;
+    action();
+}
+
+bool TDebugCommands::Write(const char* fileName, const std::string& text) {
+    try {
+        WriteReport(m_programFolder, fileName, text);
+        return true;
+    } catch (const TFileError& e) {
+        m_dialogs.Error(e.what());
+        return false;
+    }
+}
+
+bool TDebugCommands::ReportTiles(const TTileCatalogue& catalogue) {
+    return Write(TilesReportFileName, TilesReportText(catalogue));
+}
+
+bool TDebugCommands::DumpHistory(const TEditorState& editor) {
+    return Write(HistoryReportFileName, HistoryReportText(editor.UndoHistory, editor.CurrentMap));
+}
+
+bool TDebugCommands::ShowConfig() {
+    return Write(ConfigReportFileName, ConfigDumpText(m_config));
+}
+
+bool TDebugCommands::ReportConns(int columns, int rows, const TConnectionAt& connection) {
+    return Write(ConnsReportFileName, ConnsReportText(columns, rows, connection));
+}
