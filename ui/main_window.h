@@ -91,6 +91,8 @@ class TQALmain : public QMainWindow, public TMapWindow {
     void SaveAsClick() { m_commands->SaveAs(); }
     void SecretSaveClick() { m_commands->SecretSave(); }
     void CloseMapClick() { m_commands->CloseMap(); }
+    void OpenUlmarMapClick();
+    void SaveUlmarMapClick();
     void ExitClick();
     void UndoClick();
     // Tool tabs 0..3 as a click on the tab does (a refused tool brings the previous tab back).

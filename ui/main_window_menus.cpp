@@ -226,6 +226,12 @@ void TQALmain::BuildMenus() {
     m_ulmarMenu->setObjectName(QStringLiteral("QALsubmenuUlmar"));
     m_ulmarMenu->menuAction()->setToolTip(QStringLiteral("Nabídka pro ULMAR"));
     m_ulmarMenu->menuAction()->setVisible(false);
+    connect(AddItem(this, m_ulmarMenu, "QALmenuitemOpenUlmarMap",
+                    QStringLiteral("Otevřít Ulmar-mapu")),
+            &QAction::triggered, this, &TQALmain::OpenUlmarMapClick);
+    connect(AddItem(this, m_ulmarMenu, "QALmenuitemSaveUlmarMap",
+                    QStringLiteral("Uložit jako Ulmar-mapu")),
+            &QAction::triggered, this, &TQALmain::SaveUlmarMapClick);
     QAction* guard = AddItem(this, m_ulmarMenu, "QALmenuitemUlmarGuard", QStringLiteral("Hlídání"));
     guard->setCheckable(true);
     guard->setChecked(true);
