@@ -34,6 +34,38 @@ const char* const TextExitModified =
     "/ NO = Neukládat, skončit.\rStorno/Cancel = Neukončovat program.";
 const char* const TextExitSaved = "Opravdu skončit?";
 
+namespace {
+
+std::string NumberList(const std::vector<int>& numbers) {
+    std::string out;
+    for (int n : numbers) out += (out.empty() ? "" : ", ") + std::to_string(n);
+    return out;
+}
+
+}  // namespace
+
+std::string IncompleteLoadText(const TLoadReport& report, const fs::path& logFile) {
+    std::vector<std::string> parts;
+    const std::size_t filled = report.FilledFloors.size();
+    if (filled == 1)
+        parts.push_back("patro č. " + NumberList(report.FilledFloors) +
+                        " v souboru chybí, bylo doplněno prázdné ve výchozí velikosti");
+    else if (filled > 1)
+        parts.push_back("patra č. " + NumberList(report.FilledFloors) +
+                        " v souboru chybí, byla doplněna prázdná ve výchozí velikosti");
+    if (!report.CutFloors.empty())
+        parts.push_back((report.CutFloors.size() == 1 ? "obsah patra č. " : "obsah pater č. ") +
+                        NumberList(report.CutFloors) +
+                        " je v souboru useknutý nebo poškozený, co chybí, zůstalo prázdné");
+    if (report.SkippedBlocks > 0)
+        parts.push_back("bloků pater nad počet uvedený v hlavičce nenačteno: " +
+                        std::to_string(report.SkippedBlocks));
+    std::string text = "Mapa byla načtena neúplná: ";
+    for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? "; " : "") + parts[i];
+    return text + ".\rPodrobnosti jsou v záznamu načítání \"" + logFile.string() +
+           "\".\rUložením pod stejným jménem se původní soubor přepíše.";
+}
+
 // ---- the new-map dialog ----
 
 TNewMapValidation ValidateNewMap(const TNewMapInput& input) {
@@ -127,10 +159,11 @@ void TMapCommands::OpenMap() {
         // The reader replaces the map only on success, so a file that fails anywhere leaves the
         // open map as it was, still under its own file name.
         TMorvaneMap loaded;
+        TLoadReport report;
         int result = -1;
         std::string error;
         try {
-            result = LoadMapFile(fs::path(*path), loaded, m_folders.ProgramFolder);
+            result = LoadMapFile(fs::path(*path), loaded, m_folders.ProgramFolder, &report);
         } catch (const std::exception& e) {
             error = e.what();
         }
@@ -145,6 +178,7 @@ void TMapCommands::OpenMap() {
         m_window.HideLoadingWindow();
         m_window.ShowMainWindow();
         if (!error.empty()) m_dialogs.Error(error);
+        if (result == 0) WarnIfIncomplete(report);
         ClearUndo(m_state.UndoHistory);
     }
     m_window.MapFloorListUpdate();
@@ -295,9 +329,10 @@ bool TMapCommands::OpenLastMap(const TConfig& config) {
     std::error_code ec;
     if (path.empty() || !fs::is_regular_file(fs::path(path), ec)) return false;
     m_state.MapFileName = path;
+    TLoadReport report;
     int result = -1;
     try {
-        result = LoadMapFile(fs::path(path), m_state.CurrentMap, m_folders.ProgramFolder);
+        result = LoadMapFile(fs::path(path), m_state.CurrentMap, m_folders.ProgramFolder, &report);
     } catch (const std::exception& e) {
         m_dialogs.Error(e.what());
     }
@@ -309,7 +344,16 @@ bool TMapCommands::OpenLastMap(const TConfig& config) {
     m_state.HasFloors = !m_state.CurrentMap.Floors.empty();
     m_state.CurrentFloor = m_state.HasFloors ? 0 : -1;
     m_window.MapFloorListUpdate();
+    WarnIfIncomplete(report);
     return true;
+}
+
+void TMapCommands::WarnIfIncomplete(const TLoadReport& report) {
+    // The map becomes the current file either way; the user must know before saving over it.
+    if (report.Incomplete())
+        m_dialogs.Message(TDlgKind::Warning,
+                          IncompleteLoadText(report, m_folders.ProgramFolder / "LoadingDBG.rep"),
+                          TDlgButtons::Ok);
 }
 
 void ApplyEditorSwitches(const TConfig& config, TEditorState& state) {

@@ -8,6 +8,7 @@
 
 #include "config.h"
 #include "folders.h"
+#include "map_file.h"
 #include "map_model.h"
 #include "user_dialogs.h"
 
@@ -100,12 +101,17 @@ class TMapCommands {
   private:
     void CloseNow();
     void AfterClose();
+    void WarnIfIncomplete(const TLoadReport& report);
 
     TEditorState& m_state;
     UserDialogs& m_dialogs;
     TFolders m_folders;
     TMapWindow& m_window;
 };
+
+// The warning after a load that had to fill or leave out floors (UTF-8): what was made up and
+// where the load log lies.
+std::string IncompleteLoadText(const TLoadReport& report, const std::filesystem::path& logFile);
 
 // The editor-state switches of the configuration: EXPERT, ULMARMODE and ULMARGUARD.
 void ApplyEditorSwitches(const TConfig& config, TEditorState& state);

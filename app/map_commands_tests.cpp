@@ -437,3 +437,48 @@ TEST_F(MapCommandsTest, LastMapAtStartup) {
     EXPECT_EQ(m_state.CurrentMap.MapName, "Poslední");
     EXPECT_TRUE(m_window.Saw("floor list"));
 }
+
+// A file that loads only in part still opens, but the user is told before saving over it.
+TEST_F(MapCommandsTest, IncompleteMapOpensWithAWarning) {
+    const std::string head =
+        "MORVANEMAPFILE\r\nMAPAUTHOR a\r\nMAPNAME b\r\nFLOORCOUNT 2\r\n{(\"A\";2;2;0;0);\r\n";
+    struct TCase {
+        const char* What;
+        std::string Text;
+        std::vector<std::string> Pieces;  // of the warning; none: no warning at all
+    } cases[] = {
+        {"complete", head + "[2;(1)];[2;(1)]\r\n};\r\n{(\"B\";1;1;0;0);\r\n[(1)]\r\n}\r\n", {}},
+        {"cut off in the first floor",
+         head + "[2;(1)];\r\n[2;",
+         {"Mapa byla načtena neúplná: patro č. 2 v souboru chybí, bylo doplněno prázdné ve "
+          "výchozí velikosti; obsah patra č. 1 je v souboru useknutý nebo poškozený",
+          (m_dir / "LoadingDBG.rep").string()}},
+        {"ends on a floor block", head + "[2;(1)];[2;(1)]\r\n};\r\n{\r\n", {"patro č. 2 v souboru"}},
+    };
+    const std::string path = (m_folders.MapsFolder / "cast.arm").string();
+    for (const TCase& c : cases) {
+        std::ofstream(path, std::ios::binary) << c.Text;
+        for (bool startup : {false, true}) {
+            m_dialogs.Shown.clear();
+            if (startup) {
+                TConfig config;
+                config.ConfigAdd("LASTMAP", path);
+                ASSERT_TRUE(m_commands.OpenLastMap(config)) << c.What;
+            } else {
+                m_dialogs.Files = {path};
+                m_commands.OpenMap();
+            }
+            EXPECT_EQ(m_state.MapFileName, path) << c.What;
+            EXPECT_EQ(m_state.CurrentMap.Floors.size(), 2u) << c.What;
+            const std::vector<std::string> messages = m_dialogs.Messages();
+            if (c.Pieces.empty()) {
+                EXPECT_TRUE(messages.empty()) << c.What;
+                continue;
+            }
+            ASSERT_EQ(messages.size(), 1u) << c.What;
+            EXPECT_EQ(m_dialogs.Shown.back().Kind, TDlgKind::Warning);
+            for (const std::string& piece : c.Pieces)
+                EXPECT_NE(messages[0].find(piece), std::string::npos) << c.What << "\n" << messages[0];
+        }
+    }
+}

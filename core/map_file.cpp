@@ -442,9 +442,12 @@ class TMapReader {
   public:
     TMapReader(std::string_view text, TLoadLog& log) : m_lines(text), m_log(log) {}
 
-    // True when the file describes a map; it is then in `result`.
-    bool Read(TMorvaneMap& result) {
-        while ((!m_lines.AtEnd() || !m_line.empty()) && !m_failed && !m_finished) {
+    // True when the file describes a map; it is then in `result` and what was made up in
+    // `report`.
+    bool Read(TMorvaneMap& result, TLoadReport& report) {
+        // The loop ends at the end of the file: a last line that opens a floor block leaves
+        // that floor to be filled below.
+        while (!m_lines.AtEnd() && !m_failed && !m_finished) {
             Pass();
             m_log.EndPass();
         }
@@ -455,7 +458,10 @@ class TMapReader {
             return false;
         }
         if (!FillMissingFloors()) return false;
+        // A later, smaller floor count drops floors that were cut.
+        std::erase_if(m_report.CutFloors, [this](int floor) { return floor > m_floorCount; });
         result = std::move(m_map);
+        report = std::move(m_report);
         return true;
     }
 
@@ -603,6 +609,7 @@ class TMapReader {
             floor->Squares.assign(header.Width, TSquareFlight(header.Height));
         } else {
             (m_log << "** Floor block beyond FLOORCOUNT, not stored").EndLine();
+            ++m_report.SkippedBlocks;
         }
 
         m_line.clear();
@@ -619,8 +626,11 @@ class TMapReader {
         const std::size_t end = m_body.rfind('}');
         const std::string_view body =
             std::string_view(m_body).substr(0, end == std::string::npos ? 0 : end);
-        if (!ReadFloorBody(m_log, floor, body))
+        const bool readable = ReadFloorBody(m_log, floor, body);
+        if (!readable)
             (m_log << "** Unreadable floor contents, the rest of the floor is left out").EndLine();
+        if (floor && (!readable || end == std::string::npos))
+            m_report.CutFloors.push_back(m_floorIndex + 1);
         m_phase = TPhase::Header;
     }
 
@@ -639,7 +649,7 @@ class TMapReader {
         const bool accepted = !line.empty() && line[0] >= '0' && line[0] <= '9' &&
                               line.find_first_of(" -") != std::string_view::npos;
         if (!accepted) {
-            (m_log << "]").EndLine();
+            m_log.EndLine();
             return false;
         }
         m_log << "Potential OK - ";
@@ -660,12 +670,12 @@ class TMapReader {
             std::size_t j = i + 1;
             for (; j < line.size() && line[j] >= '0' && line[j] <= '9'; ++j)
                 flags = std::min<int64_t>(flags * 10 + (line[j] - '0'), 256);
-            if (j >= line.size()) {
-                (m_log << "]").EndLine();  // ends within the flags: nothing to store
-                return true;
-            }
             if (flags > 255) flags = 0;
             m_log << "Flag: " << flags << " - ";
+            if (j >= line.size()) {
+                (m_log << "Text: ]").EndLine();  // ends within the flags: nothing to store
+                return true;
+            }
             text = line.substr(j + 1);
         }
         (m_log << "Text: " << text << "]").EndLine();
@@ -694,6 +704,7 @@ class TMapReader {
                 return false;
             }
             m_squareCount += squares;
+            m_report.FilledFloors.push_back(static_cast<int>(i + 1));
             if (floor.Name.empty()) floor.Name = kUnnamedFloor;
             floor.Squares.assign(m_map.DefaultFloorWidth, TSquareFlight(m_map.DefaultFloorHeight));
             (m_log << "** Floor " << static_cast<int64_t>(i + 1)
@@ -707,6 +718,7 @@ class TMapReader {
     TLineReader m_lines;
     TLoadLog& m_log;
     TMorvaneMap m_map;
+    TLoadReport m_report;
     std::string m_line;
     std::string m_body;
     TPhase m_phase = TPhase::BeforeMagic;
@@ -737,7 +749,8 @@ void SaveMapFile(const TMorvaneMap& map, const fs::path& path) {
     WriteFileAtomically(path, MapFileText(map));
 }
 
-int LoadMapFile(const fs::path& path, TMorvaneMap& map, const fs::path& logFolder) {
+int LoadMapFile(const fs::path& path, TMorvaneMap& map, const fs::path& logFolder,
+                TLoadReport* report) {
     std::string text;
     bool readable = false;
     std::error_code ec;
@@ -756,7 +769,10 @@ int LoadMapFile(const fs::path& path, TMorvaneMap& map, const fs::path& logFolde
     }
     TMapReader reader(text, log);
     try {
-        return reader.Read(map) ? 0 : -1;
+        TLoadReport made;
+        if (!reader.Read(map, made)) return -1;
+        if (report) *report = std::move(made);
+        return 0;
     } catch (const std::exception&) {
         return -1;  // out of memory
     }

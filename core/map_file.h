@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "map_model.h"
 
@@ -17,7 +18,19 @@ constexpr long long MaxMapSquares = 16LL * 1024 * 1024;
 std::string MapFileText(const TMorvaneMap& map);
 // Writes the map; throws TFileError when the file cannot be written (the previous file stays).
 void SaveMapFile(const TMorvaneMap& map, const std::filesystem::path& path);
+// What a successful load had to make up or leave out, so that the user can be told before
+// saving over the file. Floor numbers count from 1.
+struct TLoadReport {
+    std::vector<int> FilledFloors;  // announced but without a block: the default size, all 0
+    std::vector<int> CutFloors;     // body ended early (no "}" or an unreadable piece)
+    int SkippedBlocks = 0;          // floor blocks beyond the floor count, not stored
+    bool Incomplete() const {
+        return !FilledFloors.empty() || !CutFloors.empty() || SkippedBlocks > 0;
+    }
+};
+
 // 0 on success, -1 on failure. The map is replaced only on success. The load log
 // "LoadingDBG.rep" is written into logFolder (when logFolder is empty, no log is written).
+// report, when given, is filled on success.
 int LoadMapFile(const std::filesystem::path& path, TMorvaneMap& map,
-                const std::filesystem::path& logFolder);
+                const std::filesystem::path& logFolder, TLoadReport* report = nullptr);

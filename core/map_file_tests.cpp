@@ -265,6 +265,9 @@ TEST_F(MapFileTest, IncompleteAndMalformedFloors) {
         std::string text;
         std::vector<std::pair<int, int>> sizes;
         TSquare lastSquare;  // of the first floor
+        std::vector<int> filled = {};
+        std::vector<int> cut = {};
+        int skipped = 0;
     };
     const std::string h2 =
         "MORVANEMAPFILE\nMAPAUTHOR a\nMAPNAME b\nDEFAULTFLOORWIDTH 12\nDEFAULTFLOORHEIGHT 11\n";
@@ -273,16 +276,28 @@ TEST_F(MapFileTest, IncompleteAndMalformedFloors) {
          h2 + "FLOORCOUNT 3\n{(\"a\";2;2;0;0);\n[2;(1)];"
               "[2;(1)]\n}\nFOOTER\n",
          {{2, 2}, {12, 11}, {12, 11}},
-         TSquare{1}},
-        {"no floor block at all", h2 + "FLOORCOUNT 1\n", {{12, 11}}, TSquare{}},
+         TSquare{1},
+         {2, 3}},
+        {"no floor block at all", h2 + "FLOORCOUNT 1\n", {{12, 11}}, TSquare{}, {1}},
+        {"the last line opens a floor block", h2 + "FLOORCOUNT 1\n{\n", {{12, 11}}, TSquare{}, {1}},
+        {"the last line opens a floor block with its header",
+         h2 + "FLOORCOUNT 2\n{(\"a\";1;1;0;0);\n[(1)]\n};\n{(\"b\";3;3;0;0);",
+         {{1, 1}, {12, 11}},
+         TSquare{1},
+         {2}},
         {"blocks beyond the count are not stored",
          h2 + "FLOORCOUNT 1\n{(\"a\";1;1;0;0);\n[(1)]\n}\n{(\"b\";3;3;0;0);\n[(2)]\n}\nFOOTER\n",
          {{1, 1}},
-         TSquare{1}},
+         TSquare{1},
+         {},
+         {},
+         1},
         {"a body without } reads as zeros",
-         h2 + "FLOORCOUNT 1\n{(\"a\";2;2;0;0);\n[2;(1)];\n",
-         {{2, 2}},
-         TSquare{}},
+         h2 + "FLOORCOUNT 2\n{(\"a\";2;2;0;0);\n[2;(1)];\n",
+         {{2, 2}, {12, 11}},
+         TSquare{},
+         {2},
+         {1}},
         {"repeat counts clamped to the floor",
          h2 + "FLOORCOUNT 1\n{(\"a\";3;4;0;0);\n2147483647;[2147483647;(4)];[(9)]\n}\n",
          {{3, 4}},
@@ -294,15 +309,21 @@ TEST_F(MapFileTest, IncompleteAndMalformedFloors) {
         {"[ without ]",
          h2 + "FLOORCOUNT 1\n{(\"a\";2;2;0;0);\n[2;(1)];[(3);(3)\n}\n",
          {{2, 2}},
-         TSquare{}},
+         TSquare{},
+         {},
+         {1}},
         {"count with no column",
          h2 + "FLOORCOUNT 1\n{(\"a\";2;2;0;0);\n2;(1)\n}\n",
          {{2, 2}},
-         TSquare{}},
+         TSquare{},
+         {},
+         {1}},
         {"count and ] with no [",
          h2 + "FLOORCOUNT 1\n{(\"a\";2;2;0;0);\n2;x];[2;(1)]\n}\n",
          {{2, 2}},
-         TSquare{}},
+         TSquare{},
+         {},
+         {1}},
         {"( without )",
          h2 + "FLOORCOUNT 1\n{(\"a\";2;2;0;0);\n[(1;3;(2];[2;(5)]\n}\n",
          {{2, 2}},
@@ -310,11 +331,23 @@ TEST_F(MapFileTest, IncompleteAndMalformedFloors) {
         {"garbage without separators",
          h2 + "FLOORCOUNT 1\n{(\"a\";2;2;0;0);\nxyz\n}\n",
          {{2, 2}},
-         TSquare{}},
+         TSquare{},
+         {},
+         {1}},
+        {"a floor cut and then dropped by a smaller count",
+         h2 + "FLOORCOUNT 2\n{(\"a\";1;1;0;0);\n[(1)]\n};\n{(\"b\";2;2;0;0);\nxyz\n};\nFLOORCOUNT "
+              "1\nFOOTER\n",
+         {{1, 1}},
+         TSquare{1}},
     };
     for (const Case& c : cases) {
         TMorvaneMap map;
-        ASSERT_EQ(Load(c.text, map), 0) << c.what;
+        TLoadReport report;
+        ASSERT_EQ(LoadMapFile(Write("in.arm", c.text), map, m_dir, &report), 0) << c.what;
+        EXPECT_EQ(report.FilledFloors, c.filled) << c.what;
+        EXPECT_EQ(report.CutFloors, c.cut) << c.what;
+        EXPECT_EQ(report.SkippedBlocks, c.skipped) << c.what;
+        EXPECT_EQ(report.Incomplete(), !c.filled.empty() || !c.cut.empty() || c.skipped > 0);
         ASSERT_EQ(map.Floors.size(), c.sizes.size()) << c.what;
         for (std::size_t i = 0; i < c.sizes.size(); ++i) {
             EXPECT_EQ(map.Floors[i].Width(), c.sizes[i].first) << c.what;
@@ -351,8 +384,7 @@ TEST_F(MapFileTest, FailuresLeaveTheMapUntouched) {
         {"unexpected line between blocks", h + "FLOORCOUNT 2\n" + floor + "xyz\n" + floor},
         {"no floor header", h + "FLOORCOUNT 1\n{\n}\nFOOTER\n"},
         {") before (", h + "FLOORCOUNT 1\n{ ) (\n[(1)]\n}\n"},
-        {"file ends after the floor header", h + "FLOORCOUNT 1\n{(\"a\";1;1;0;0);"},
-        {"floor block at the very end", h + "FLOORCOUNT 1\n{\n"},
+        {"file ends right after the floor header", h + "FLOORCOUNT 1\n{\n(\"a\";1;1;0;0);"},
         {"zero width", h + "FLOORCOUNT 1\n{(\"a\";0;5;0;0);\n[(1)]\n}\n"},
         {"negative height", h + "FLOORCOUNT 1\n{(\"a\";5;-1;0;0);\n[(1)]\n}\n"},
         {"huge floor", h + "FLOORCOUNT 1\n{(\"a\";2147483647;2147483647;0;0);\n[(1)]\n}\n"},
@@ -425,10 +457,13 @@ TEST_F(MapFileTest, LoadLogTraces) {
         "** New line loaded: MAPNAME b\n** Map Name loaded\n"
         "** New line loaded: FLOORCOUNT 1\n** Floor count loaded\n";
     const std::string bar = " =============================================\n";
-    auto floorStart = [&](const std::string& line) {
+    auto sectionStart = [&](const std::string& line) {
         return "** New line loaded: " + line + "\n\n\n" + bar + bar +
                "               NEW FLOOR SECTION              \n" + bar + bar + "** FLINE = ->" +
-               line + "<-\n** Floor header included. \n";
+               line + "<-\n";
+    };
+    auto floorStart = [&](const std::string& line) {
+        return sectionStart(line) + "** Floor header included. \n";
     };
     struct Case {
         const char* what;
@@ -442,8 +477,21 @@ TEST_F(MapFileTest, LoadLogTraces) {
         {"floor count 0", "MORVANEMAPFILE\nFLOORCOUNT 0\n", -1,
          "** New line loaded: MORVANEMAPFILE\n** MORVANEMAPFILE found\n"
          "** New line loaded: FLOORCOUNT 0\n"},
-        {"file ends after the floor header", head + "{(\"F\";1;1;0;0);", -1,
-         headLog + floorStart("{(\"F\";1;1;0;0);")},
+        {"file ends on a floor header", head + "{(\"F\";1;1;0;0);", 0,
+         headLog + sectionStart("{(\"F\";1;1;0;0);") +
+             "** Floor 1 missing in the file, given the default size\n"},
+        {"file ends right after the floor header", head + "{\n(\"F\";1;1;0;0);\n", -1,
+         headLog + sectionStart("{") +
+             "** Expanding FLINE to ->{(\"F\";1;1;0;0);<-\n"},
+        {"legend lines refused and ending within their flags",
+         head + "{(\"F\";1;1;0;0);\n[(1)]\n}\nFOOTER\nLEGENDS\n2-12\nTruhla\n", 0,
+         headLog + floorStart("{(\"F\";1;1;0;0);") +
+             "** Extracted Floor header: ->(\"F\";1;1;0;0)<-\nFloor dimensions: 1;1\n"
+             "Floor alignment: 0;0\n** Loading FLOOR CONTENTS...  LOADED. \n\n"
+             "** Column extracted: [(1)]\n(1) | \n\n"
+             "** New line loaded: FOOTER\n** FOOTER Found...\n"
+             "2-12 Analyzis: [Potential OK - Seems flagged - Index: 2 - Flag: 12 - Text: ]\n"
+             "Truhla Analyzis: [\n"},
         {"row counts, the fourth header number and a legend index",
          head + "{(\"F\";1;2;3;7;5);\n[1;(4);x;(5)]\n}\nFOOTER\nLEGENDS\n007 A\n", 0,
          headLog + floorStart("{(\"F\";1;2;3;7;5);") +
