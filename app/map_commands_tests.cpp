@@ -453,7 +453,9 @@ TEST_F(MapCommandsTest, IncompleteMapOpensWithAWarning) {
          {"Mapa byla načtena neúplná: patro č. 2 v souboru chybí, bylo doplněno prázdné ve "
           "výchozí velikosti; obsah patra č. 1 je v souboru useknutý nebo poškozený",
           (m_dir / "LoadingDBG.rep").string()}},
-        {"ends on a floor block", head + "[2;(1)];[2;(1)]\r\n};\r\n{\r\n", {"patro č. 2 v souboru"}},
+        {"ends on a floor block",
+         head + "[2;(1)];[2;(1)]\r\n};\r\n{\r\n",
+         {"patro č. 2 v souboru"}},
     };
     const std::string path = (m_folders.MapsFolder / "cast.arm").string();
     for (const TCase& c : cases) {
@@ -478,7 +480,8 @@ TEST_F(MapCommandsTest, IncompleteMapOpensWithAWarning) {
             ASSERT_EQ(messages.size(), 1u) << c.What;
             EXPECT_EQ(m_dialogs.Shown.back().Kind, TDlgKind::Warning);
             for (const std::string& piece : c.Pieces)
-                EXPECT_NE(messages[0].find(piece), std::string::npos) << c.What << "\n" << messages[0];
+                EXPECT_NE(messages[0].find(piece), std::string::npos) << c.What << "\n"
+                                                                      << messages[0];
         }
     }
 }

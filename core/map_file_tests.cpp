@@ -481,8 +481,7 @@ TEST_F(MapFileTest, LoadLogTraces) {
          headLog + sectionStart("{(\"F\";1;1;0;0);") +
              "** Floor 1 missing in the file, given the default size\n"},
         {"file ends right after the floor header", head + "{\n(\"F\";1;1;0;0);\n", -1,
-         headLog + sectionStart("{") +
-             "** Expanding FLINE to ->{(\"F\";1;1;0;0);<-\n"},
+         headLog + sectionStart("{") + "** Expanding FLINE to ->{(\"F\";1;1;0;0);<-\n"},
         {"legend lines refused and ending within their flags",
          head + "{(\"F\";1;1;0;0);\n[(1)]\n}\nFOOTER\nLEGENDS\n2-12\nTruhla\n", 0,
          headLog + floorStart("{(\"F\";1;1;0;0);") +
