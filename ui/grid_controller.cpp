@@ -13,6 +13,13 @@ TPoint ToPoint(TGridPoint p) {
     return {p.Col, p.Row};
 }
 
+// A header line of the menu's target as the commands take it; outside every floor when the
+// target is of the other kind or of another floor (the command then refuses).
+TPoint MenuLine(const THeaderMenuTarget& t, bool rows, int line, int floor) {
+    if (t.Rows != rows || t.Floor != floor || t.First < 1) return {NoCoord, NoCoord};
+    return rows ? TPoint{0, line} : TPoint{line, 0};
+}
+
 TMouseButton ToButton(int button) {
     switch (button) {
         case gbLeft:
@@ -155,13 +162,15 @@ void TGridController::Undo() {
 }
 
 void TGridController::InsertRowsClick() {
-    AfterShapeCommand(InsertRowsBelow(m_editor, m_dialogs, m_bulk, ToPoint(m_window.LeftEnd),
-                                      ToPoint(m_window.RightEnd)));
+    const THeaderMenuTarget& t = m_window.HeaderMenu;
+    const TPoint at = MenuLine(t, true, t.At, m_editor.CurrentFloor);
+    AfterShapeCommand(InsertRowsBelow(m_editor, m_dialogs, m_bulk, at, at));
 }
 
 void TGridController::InsertColumnsClick() {
-    AfterShapeCommand(InsertColumnsAfter(m_editor, m_dialogs, m_bulk, ToPoint(m_window.LeftEnd),
-                                         ToPoint(m_window.RightEnd)));
+    const THeaderMenuTarget& t = m_window.HeaderMenu;
+    const TPoint at = MenuLine(t, false, t.At, m_editor.CurrentFloor);
+    AfterShapeCommand(InsertColumnsAfter(m_editor, m_dialogs, m_bulk, at, at));
 }
 
 void TGridController::CopyRowsOrColumnsClick() {
@@ -169,13 +178,17 @@ void TGridController::CopyRowsOrColumnsClick() {
 }
 
 void TGridController::DeleteRowsClick() {
-    AfterShapeCommand(DeleteSelectedRows(m_editor, m_dialogs, ToPoint(m_window.LeftStart),
-                                         ToPoint(m_window.LeftEnd)));
+    const THeaderMenuTarget& t = m_window.HeaderMenu;
+    const int floor = m_editor.CurrentFloor;
+    AfterShapeCommand(DeleteSelectedRows(m_editor, m_dialogs, MenuLine(t, true, t.First, floor),
+                                         MenuLine(t, true, t.Last, floor)));
 }
 
 void TGridController::DeleteColumnsClick() {
-    AfterShapeCommand(DeleteSelectedColumns(m_editor, m_dialogs, ToPoint(m_window.LeftStart),
-                                            ToPoint(m_window.LeftEnd)));
+    const THeaderMenuTarget& t = m_window.HeaderMenu;
+    const int floor = m_editor.CurrentFloor;
+    AfterShapeCommand(DeleteSelectedColumns(m_editor, m_dialogs, MenuLine(t, false, t.First, floor),
+                                            MenuLine(t, false, t.Last, floor)));
 }
 
 void TGridController::MoveUpClick() {

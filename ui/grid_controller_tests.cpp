@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "edit_grid.h"
 #include "grid_controller.h"
@@ -309,6 +310,94 @@ TEST_F(GridControllerTest, DeleteSomeOrAllRows) {
     EXPECT_EQ(F().Width(), 4);
 }
 
+// The row and column commands act on the header lines marked when the menu opened, whatever
+// the left button did before; a right click within marked whole rows keeps them all.
+TEST_F(GridControllerTest, HeaderMenusActOnWhatIsMarked) {
+    struct Case {
+        const char* what;
+        std::function<void()> gestures;
+        const char* command;
+        std::vector<int> rows;  // the marks of the rows (Reserved1) afterwards, top to bottom
+    };
+    const Case cases[] = {
+        {"delete after an older left header click",
+         [&] {
+             Click(0, 3);
+             Click(0, 6, Qt::RightButton);
+         },
+         "Odstranit vybrané řady",
+         {0, 1, 2, 3, 4, 6, 7}},
+        {"insert after painting a square elsewhere",
+         [&] {
+             Click(2, 4);
+             Click(0, 7, Qt::RightButton);
+         },
+         "Přidat řady pod tuto...",
+         {0, 1, 2, 3, 4, 5, 6, -1, 7}},
+        {"right click within marked rows deletes them all",
+         [&] {
+             Press(0, 2);
+             Release(0, 5);
+             Click(0, 3, Qt::RightButton);
+         },
+         "Odstranit vybrané řady",
+         {0, 5, 6, 7}},
+        {"insert below the right-clicked row of marked rows",
+         [&] {
+             Press(0, 2);
+             Release(0, 5);
+             Click(0, 3, Qt::RightButton);
+         },
+         "Přidat řady pod tuto...",
+         {0, 1, 2, -1, 3, 4, 5, 6, 7}},
+        {"right click outside marked rows marks only its own",
+         [&] {
+             Press(0, 2);
+             Release(0, 5);
+             Click(0, 7, Qt::RightButton);
+         },
+         "Odstranit vybrané řady",
+         {0, 1, 2, 3, 4, 5, 7}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        editor.ExpertMode = true;
+        for (int y = 0; y < 8; ++y) editor.CurrentMap.Floors[0].Squares[0][y].Reserved1 = y;
+        c.gestures();
+        const THighlightRect marked = window.HighlightSlots[3];
+        dialogs.Inputs = {"1"};
+        chooser.Answers = {TBulkChoice{9, ssPencil}};
+        Trigger(controller->RowMenu(), c.command);
+        std::vector<int> rows;
+        for (const TSquare& sq : F().Squares[0])
+            rows.push_back(sq.Surface == 9 ? -1 : sq.Reserved1);
+        EXPECT_EQ(rows, c.rows) << c.what << " (marked rows " << marked.Top << ".." << marked.Bottom
+                                << ")";
+        EXPECT_TRUE(editor.UndoHistory.Empty()) << c.what;
+    }
+}
+
+// A press on a header that drags on into the squares paints them in one undo step; a header
+// click alone leaves no step behind.
+TEST_F(GridControllerTest, DragFromAHeaderIsOneUndoStep) {
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
+        SetUp();
+        Press(0, 3, b);
+        MoveTo(1, 3, b);
+        MoveTo(2, 3, b);
+        Release(2, 3, b);
+        const uint16_t surface = b == Qt::LeftButton ? 5 : 2;
+        EXPECT_EQ(Sq(1, 2), (TSquare{surface, ssNormal})) << b;
+        ASSERT_EQ(editor.UndoHistory.Size(), 1u) << b;
+        controller->Undo();
+        EXPECT_EQ(Sq(0, 2), (TSquare{1, ssHidden})) << b;
+        EXPECT_EQ(Sq(1, 2), (TSquare{2, ssHidden})) << b;
+        EXPECT_EQ(dialogs.Beeps, 0) << b;
+        Click(0, 3, b);
+        EXPECT_TRUE(editor.UndoHistory.Empty()) << b;
+    }
+}
+
 TEST_F(GridControllerTest, InsertAtEdgeAndInMiddle) {
     editor.ExpertMode = true;
     // Below the last row, filled with tile 7 and "Neměnit".
@@ -321,8 +410,7 @@ TEST_F(GridControllerTest, InsertAtEdgeAndInMiddle) {
     EXPECT_EQ(Sq(4, 8), (TSquare{7, ssHidden}));
     EXPECT_EQ(Sq(4, 9), (TSquare{7, ssHidden}));
     // After column 3 (grid column 3), no fill: the column at the insertion point repeats.
-    Click(3, 0, Qt::RightButton);  // the right-button selection is used when the left one is not
-    window.LeftEnd = {NoCoord, NoCoord};
+    Click(3, 0, Qt::RightButton);
     dialogs.Inputs = {"3"};
     chooser.Answers = {TBulkChoice{}};
     Trigger(controller->ColMenu(), "Přidat sloupce ZA tento...");

@@ -168,6 +168,14 @@ TGestureEffects TGestureMachine::Press(const TGridMouse& mouse) {
     } else if (c == 0 || r == 0) {
         if (mouse.Button != TMouseButton::Other) {
             const TButtonDrag d = ButtonDrag(w, mouse.Button == TMouseButton::Left);
+            // A drag from a header on into the squares paints with these tools, so it gets its
+            // undo step as a press on a square does.
+            const bool paints =
+                w.ActiveTool == toolSurface || (w.ActiveTool == toolThread && w.ToolParam >= 1000);
+            if (paints && !d.OtherDrag) {
+                StartDrag(m_state, d);
+                m_headerStep = true;
+            }
             d.Drag = true;
             d.Start = {c, r};
         }
@@ -408,6 +416,14 @@ TGestureEffects TGestureMachine::Release(const TGridMouse& mouse) {
         w.LeftDrag = false;
         w.RightDrag = false;
     }
+    if (m_headerStep && !w.LeftDrag && !w.RightDrag) {
+        // A header click that painted nothing leaves no empty step for Ctrl+Z to take back.
+        m_headerStep = false;
+        std::vector<TUndoStep>& steps = m_state.UndoHistory.Steps;
+        if (!steps.empty() && steps.back().Kind == ukSurface &&
+            steps.back().Surface.Changes.empty())
+            DropLastStep(m_state.UndoHistory);
+    }
     fx.Repaint = true;
     fx.TitleUpdate = true;
     return fx;
@@ -484,10 +500,26 @@ void TGestureMachine::ReleaseHeader(const TGridMouse& mouse, bool rowHeader, TGe
     const TButtonDrag d = ButtonDrag(w, left);
     const TGridPoint start = d.Start;
     d.End = {c, r};
-    if (rowHeader)
-        w.SetSlot(3, 0, start.Row - 1, floor.Width() - 1, r - 1, m_state.CurrentFloor, AreaColor);
-    else
-        w.SetSlot(3, start.Col - 1, 0, c - 1, floor.Height() - 1, m_state.CurrentFloor, AreaColor);
-    w.NormaliseSlot(3);
+    const int at = rowHeader ? r : c;
+    const int floorIndex = m_state.CurrentFloor;
+    THighlightRect& area = w.HighlightSlots[3];
+    // A right click on one header within marked whole rows (columns) keeps them marked: the menu
+    // then works on all of them, as on any marked selection.
+    const bool wholeLines = !area.Empty() && area.Floor == floorIndex &&
+                            (rowHeader ? area.Left == 0 && area.Right == floor.Width() - 1
+                                       : area.Top == 0 && area.Bottom == floor.Height() - 1);
+    const bool keep = !left && start == d.End && wholeLines &&
+                      (rowHeader ? area.Top < at && at <= area.Bottom + 1
+                                 : area.Left < at && at <= area.Right + 1);
+    if (!keep) {
+        if (rowHeader)
+            w.SetSlot(3, 0, start.Row - 1, floor.Width() - 1, r - 1, floorIndex, AreaColor);
+        else
+            w.SetSlot(3, start.Col - 1, 0, c - 1, floor.Height() - 1, floorIndex, AreaColor);
+        w.NormaliseSlot(3);
+    }
+    // The menu's commands act on what is marked now, not on an older gesture's cells.
+    w.HeaderMenu = {rowHeader, (rowHeader ? area.Top : area.Left) + 1,
+                    (rowHeader ? area.Bottom : area.Right) + 1, at, floorIndex};
     fx.Menu = rowHeader ? TGridMenu::Row : TGridMenu::Column;
 }

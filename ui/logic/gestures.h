@@ -82,7 +82,8 @@ class TGestureMachine {
     UserDialogs& m_dialogs;
     TBulkChooser& m_bulkChooser;
     TLegendToolHost& m_legendHost;
-    std::string m_hint;  // the hint text last reported
+    std::string m_hint;         // the hint text last reported
+    bool m_headerStep = false;  // a header press opened the running gesture's undo step
 };
 
 // The squares whose look changes when a highlight slot goes from one rectangle to the other:

@@ -58,6 +58,16 @@ struct TGridPoint {
     bool operator==(const TGridPoint&) const = default;
 };
 
+// What a row or column menu works on: the header lines marked when it opened, in grid numbers
+// (square index + 1), and the header it was opened on (At, within First..Last).
+struct THeaderMenuTarget {
+    bool Rows = true;
+    int32_t First = 0;  // 0: nothing marked
+    int32_t Last = 0;
+    int32_t At = 0;
+    int32_t Floor = -1;
+};
+
 constexpr int HighlightSlotCount = 6;  // slots 1..6; index 0 of the array is unused
 
 struct TWindowState {
@@ -91,7 +101,8 @@ struct TWindowState {
     TGridPoint LeftEnd{NoCoord, NoCoord};  // left gesture end; NoCoord while it runs
     TGridPoint RightStart{};  // last right press (as LeftStart); also the square menu's square
     TGridPoint RightEnd{NoCoord, NoCoord};  // right gesture end
-    TGridPoint LastCell{-1, -1};  // square last handled by a movement (set by every press too)
+    TGridPoint LastCell{-1, -1};   // square last handled by a movement (set by every press too)
+    THeaderMenuTarget HeaderMenu;  // set by every header release that opens a menu
 
     TWindowState() { ClearHighlights(); }
 
