@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <algorithm>
 
 #include "cp1250.h"
 #include "edit_grid.h"
@@ -100,6 +101,11 @@ TGridMouse TGridController::ToMouse(const TGridMouseEvent& e) const {
     m.Alt = e.Alt;
     m.CornerX = e.X;
     m.CornerY = e.Y;
+    const QRect cell = m_grid.CellRect(e.Col, e.Row);
+    if (!cell.isNull()) {
+        m.CellX = std::clamp(e.X - cell.left(), 0, cell.width() - 1);
+        m.CellY = std::clamp(e.Y - cell.top(), 0, cell.height() - 1);
+    }
     return m;
 }
 
@@ -109,7 +115,7 @@ void TGridController::Pressed(const TGridMouseEvent& event) {
 
 void TGridController::Moved(const TGridMouseEvent& event) {
     const TGridMouse m = ToMouse(event);
-    Apply(m_gestures.Move(m.C, m.R), event);
+    Apply(m_gestures.Move(m.C, m.R, m.CellX, m.CellY), event);
     // The hint is compared on every movement, not only when the machine reports a change: the
     // window may have emptied it meanwhile ("Ukazuj legendy" switched off and on again).
     const QString hint = QString::fromStdString(Cp1250ToUtf8(m_gestures.HintText()));

@@ -269,7 +269,7 @@ void TGestureMachine::PressSquare(const TGridMouse& mouse, int col, int row, TGe
         case toolThread:
             if (w.ToolParam < 1000) return;
             StartDrag(s, ButtonDrag(w, left));
-            if (ThreadStroke) ThreadStroke(col, row, left);
+            if (ThreadStroke) ThreadStroke(col, row, left, mouse.CellX, mouse.CellY);
             return;
         case toolLegend:
             // The legend tool does its work at the release.
@@ -314,7 +314,7 @@ void TGestureMachine::DragSlot(int slot, TGridPoint start, int col, int row, uin
     AddSlotChange(fx.DirtySquares, before, m_window.HighlightSlots[slot]);
 }
 
-TGestureEffects TGestureMachine::Move(int c, int r) {
+TGestureEffects TGestureMachine::Move(int c, int r, int cellX, int cellY) {
     TGestureEffects fx;
     const TFloor* floorPtr = Floor();
     if (!floorPtr) return fx;
@@ -356,10 +356,9 @@ TGestureEffects TGestureMachine::Move(int c, int r) {
             w.LastCell = {col, row};
         }
         // Thread strokes follow every movement, also within one square.
-        if (onSquare && w.ActiveTool == toolThread && w.ToolParam >= 1000 && ThreadStroke) {
-            ThreadStroke(col, row, w.LeftDrag);
+        if (onSquare && w.ActiveTool == toolThread && w.ToolParam >= 1000 && ThreadStroke &&
+            ThreadStroke(col, row, w.LeftDrag, cellX, cellY))
             fx.DirtySquares.push_back({col, row, col, row});
-        }
     } else if (newSquare) {
         // The outline of a prefab being placed follows the pointer here (prefab tools).
         w.LastCell = {col, row};

@@ -30,6 +30,9 @@ struct TGridMouse {
     // Pixel position inside the corner cell, for its four 20 x 20 fields.
     int CornerX = 0;
     int CornerY = 0;
+    // Pixel position inside the cell under the pointer, from its top-left corner (thread zones).
+    int CellX = 0;
+    int CellY = 0;
 };
 
 enum class TGridMenu { None, Row, Column, Square };
@@ -56,14 +59,14 @@ class TGestureMachine {
                     TBulkChooser& bulkChooser, TLegendToolHost& legendHost);
 
     TGestureEffects Press(const TGridMouse& mouse);
-    TGestureEffects Move(int c, int r);
+    TGestureEffects Move(int c, int r, int cellX = 0, int cellY = 0);
     TGestureEffects Release(const TGridMouse& mouse);
     // The legend hint of the last movement (cp1250; empty: no hint).
     const std::string& HintText() const { return m_hint; }
 
-    // The thread tool's work on one square (left or right button); unset: the thread tool
-    // draws nothing.
-    std::function<void(int col, int row, bool left)> ThreadStroke;
+    // The thread tool's work on one square (left or right button, the pointer at cellX, cellY
+    // inside its cell); true when the square changed. Unset: the thread tool draws nothing.
+    std::function<bool(int col, int row, bool left, int cellX, int cellY)> ThreadStroke;
 
   private:
     bool Active() const;
