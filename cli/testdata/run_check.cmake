@@ -1,7 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Runs qalcli and checks its exit code and, when asked, its output and files.
 #   cmake -DQALCLI=path -DHOME=dir -DARGS=a|b|c -DRC=n [-DEXPECT_STDOUT=file]
-#         [-DSAME_A=file -DSAME_B=file] [-DEXISTS=path] [-DSTDERR_LINES=n] -P run_check.cmake
+#         [-DSAME_A=file -DSAME_B=file] [-DEXISTS=path] [-DMISSING=path] [-DSTDERR_LINES=n]
+#         -P run_check.cmake
 # ARGS uses "|" between arguments; %HOME% in ARGS stands for the home folder.
 file(REMOVE_RECURSE ${HOME})
 file(MAKE_DIRECTORY ${HOME})
@@ -41,5 +42,11 @@ if(DEFINED EXISTS)
   string(REPLACE "%HOME%" "${HOME}" EXISTS "${EXISTS}")
   if(NOT EXISTS ${EXISTS})
     message(FATAL_ERROR "${EXISTS} is missing")
+  endif()
+endif()
+if(DEFINED MISSING)
+  string(REPLACE "%HOME%" "${HOME}" MISSING "${MISSING}")
+  if(EXISTS ${MISSING})
+    message(FATAL_ERROR "${MISSING} was written")
   endif()
 endif()

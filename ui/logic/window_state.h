@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "prefab.h"
+
 // Active tools.
 constexpr int32_t toolNone = 0;
 constexpr int32_t toolSurface = 10;  // "Povrch"
@@ -19,13 +21,8 @@ constexpr int32_t apPickHotspot = 10;
 constexpr int32_t apExtractReady = 20;
 constexpr int32_t apPlacePrefab = 22;
 
-// Prefab placement kinds (PlaceKind while ToolParam is apPlacePrefab).
-constexpr uint8_t pkStatic = 0;    // the prefab at its own size
-constexpr uint8_t pkCorners = 1;   // only the corner parts would be placed
-constexpr uint8_t pkPartial = 2;   // partly dynamic
-constexpr uint8_t pkDynamic = 3;   // every part of the prototype used
-constexpr uint8_t pkTooSmall = 4;  // the rectangle is too small to place anything
-constexpr uint8_t pkWaiting = 5;   // the outline follows the pointer until a click
+// The prefab placement kinds (pk*, PlaceKind while ToolParam is apPlacePrefab) come with the
+// prefabs.
 
 // Marks an empty highlight slot, and an unset end point of a gesture.
 constexpr int32_t NoCoord = INT32_MAX;  // 2147483647
