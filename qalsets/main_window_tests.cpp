@@ -1,0 +1,228 @@
+// GUI tests of the tile-set editor's windows, driven by mouse clicks on the real widgets.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <filesystem>
+#include <fstream>
+
+#include "folder_window.h"
+#include "gui_test_app.h"
+#include "main_window.h"
+#include "qt_sets_dialogs.h"
+#include "scripted_sets_dialogs.h"
+#include "temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TButton = TQALSEmain::TButton;
+
+QString Q(const fs::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+void Touch(const fs::path& path) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "x";
+}
+
+void Click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// A click on a list row, with Ctrl to add it to the selection.
+void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
+}
+
+QStringList Rows(QListWidget* list) {
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+    return rows;
+}
+
+QList<bool> SelectedRows(QListWidget* list) {
+    QList<bool> rows;
+    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->isSelected();
+    return rows;
+}
+
+class SetsWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureTestApplication();
+        fs::create_directories(m_temp / "Tiles");
+        fs::create_directories(m_temp / "Web");
+    }
+    // The window shown with both roots set, so that its first activation asks nothing.
+    std::unique_ptr<TQALSEmain> Shown() {
+        auto window = std::make_unique<TQALSEmain>(m_dialogs, Q(m_temp / "Tiles") + "/");
+        window->RootEdit(TListKind::Web)->setText(Q(m_temp / "Web") + "/");
+        window->show();
+        QCoreApplication::processEvents();
+        return window;
+    }
+    TTempFolder m_temp;
+    TScriptedSetsDialogs m_dialogs;
+};
+
+TEST_F(SetsWindowTest, StartsWithItsDefaultsAndHints) {
+    TQALSEmain window(m_dialogs, "/opt/qal/");
+    EXPECT_EQ(window.windowTitle(), "QAL Vovozi Ror");
+    EXPECT_EQ(window.AuthNameEdit()->text(), QString::fromUtf8("( - Zadejte své jméno - )"));
+    EXPECT_EQ(window.SetNameEdit()->text(), QString::fromUtf8("( - Zadejte název sady - )"));
+    QSpinBox* spin = window.SpinEdit1();
+    EXPECT_EQ(spin->value(), 500);
+    EXPECT_EQ(spin->minimum(), 500);
+    EXPECT_EQ(spin->maximum(), 60000);
+    EXPECT_EQ(spin->singleStep(), 100);
+    EXPECT_EQ(spin->toolTip(),
+              QString::fromUtf8("Vaše dlaždice budou postupně číslovány od tohoto čísla výš"));
+    EXPECT_EQ(window.RootEdit(TListKind::Bmp)->text(), "/opt/qal/");
+    EXPECT_EQ(window.RootEdit(TListKind::Web)->text(),
+              QString::fromUtf8("( - zadejte základ webové cesty - )"));
+    EXPECT_EQ(window.RootEdit(TListKind::Bmp)->toolTip(),
+              QString::fromUtf8("Tato část názvů souborů se nebude do sady zapisovat. Text zde "
+                                "by měl končit \"Tiles\\\" "));
+    EXPECT_TRUE(window.SaveSetButton()->font().bold());
+    EXPECT_EQ(window.SaveSetButton()->text(), QString::fromUtf8("Uložit!"));
+    EXPECT_EQ(window.List(TListKind::Bmp)->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());  // fixed size
+    const char* texts[] = {"+ Soubor", "+ Složka", "- Soubory", "^", "v", "..."};
+    for (TListKind kind : {TListKind::Bmp, TListKind::Web})
+        for (int b = 0; b < 6; ++b)
+            EXPECT_EQ(window.Button(kind, TButton(b))->text(), QString::fromUtf8(texts[b]));
+}
+
+TEST_F(SetsWindowTest, TheFirstShowAsksForTheWebRoot) {
+    m_dialogs.Folders = {Q(m_temp / "Web")};
+    TQALSEmain window(m_dialogs, Q(m_temp / "Tiles") + "/");
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_dialogs.Texts(), QStringList({QString::fromUtf8("Určete kořen WEBových souborů")}));
+    EXPECT_EQ(window.RootEdit(TListKind::Web)->text(), Q(m_temp / "Web") + "/");
+}
+
+TEST_F(SetsWindowTest, ListButtonsAndSavingThroughClicks) {
+    auto window = Shown();
+    QListWidget* bmp = window->List(TListKind::Bmp);
+    m_dialogs.OpenAnswers = {{Q(m_temp / "Tiles/Hrad/a.bmp"), Q(m_temp / "Tiles/Hrad/b.bmp"),
+                              Q(m_temp / "Tiles/c.bmp")}};
+    Click(window->Button(TListKind::Bmp, TButton::AddFile));
+    EXPECT_EQ(Rows(bmp), QStringList({"Hrad/a.bmp", "Hrad/b.bmp", "c.bmp"}));
+
+    // The first row down twice, staying selected.
+    ClickRow(bmp, 0);
+    Click(window->Button(TListKind::Bmp, TButton::Down));
+    Click(window->Button(TListKind::Bmp, TButton::Down));
+    EXPECT_EQ(Rows(bmp), QStringList({"Hrad/b.bmp", "c.bmp", "Hrad/a.bmp"}));
+    EXPECT_EQ(SelectedRows(bmp), QList<bool>({false, false, true}));
+    Click(window->Button(TListKind::Bmp, TButton::Down));
+    EXPECT_EQ(m_dialogs.Beeps, 1);
+
+    // Two rows selected: no move; removed after "Ano".
+    ClickRow(bmp, 0, Qt::ControlModifier);
+    Click(window->Button(TListKind::Bmp, TButton::Up));
+    EXPECT_EQ(m_dialogs.Texts().last(), "Přesouvat lze pouze jeden soubor.");
+    m_dialogs.Answers = {true};
+    Click(window->Button(TListKind::Bmp, TButton::Remove));
+    EXPECT_EQ(Rows(bmp), QStringList({"c.bmp"}));
+
+    // A web folder, one file too many, then a save with the typed fields.
+    Touch(m_temp / "Web/a.gif");
+    Touch(m_temp / "Web/b.JPG");
+    m_dialogs.Folders = {Q(m_temp / "Web")};
+    Click(window->Button(TListKind::Web, TButton::AddFolder));
+    EXPECT_EQ(Rows(window->List(TListKind::Web)), QStringList({"a.gif", "b.JPG"}));
+    window->AuthNameEdit()->setText(QString::fromUtf8("Jiří"));
+    window->SetNameEdit()->setText("Hrad");
+    window->SpinEdit1()->setValue(9900);
+    m_dialogs.Answers = {true};
+    m_dialogs.Saves = {Q(m_temp / "Tiles/hrad.txt")};
+    Click(window->SaveSetButton());
+    QFile file(Q(m_temp / "Tiles/hrad.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(),
+              TileSetControlText(
+                  {QString::fromUtf8("Jiří"), "Hrad", 9900, {"c.bmp"}, {"a.gif", "b.JPG"}}));
+    EXPECT_TRUE(m_dialogs.Texts().last().contains(QString::fromUtf8("více WEBových souborů")));
+}
+
+TEST_F(SetsWindowTest, SavingMarksMisplacedFilesInTheLists) {
+    auto window = Shown();
+    m_dialogs.OpenAnswers = {{Q(m_temp / "Tiles/a.bmp"), "/jinde/b.bmp"}, {"/jinde/w.gif"}};
+    Click(window->Button(TListKind::Bmp, TButton::AddFile));
+    Click(window->Button(TListKind::Web, TButton::AddFile));
+    ClickRow(window->List(TListKind::Bmp), 0);
+    m_dialogs.Answers = {true};
+    Click(window->SaveSetButton());
+    EXPECT_EQ(SelectedRows(window->List(TListKind::Bmp)), QList<bool>({false, true}));
+    EXPECT_EQ(SelectedRows(window->List(TListKind::Web)), QList<bool>({true}));
+    EXPECT_TRUE(m_dialogs.Texts().last().contains(QString::fromUtf8("CHYBNĚ umístěné")));
+    EXPECT_TRUE(m_dialogs.Saves.empty() && m_dialogs.FileSetups.size() == 2u);  // no save dialog
+
+    // "..." sets the root from the folder window.
+    m_dialogs.Folders = {Q(m_temp / "Web")};
+    Click(window->Button(TListKind::Bmp, TButton::Root));
+    EXPECT_EQ(window->RootEdit(TListKind::Bmp)->text(), Q(m_temp / "Web") + "/");
+}
+
+TEST_F(SetsWindowTest, FolderWindowListsTheMatchingFilesOfTheOpenedFolder) {
+    Touch(m_temp / "Tiles/Hrad/zed.bmp");
+    Touch(m_temp / "Tiles/Hrad/ZED2.BMP");
+    Touch(m_temp / "Tiles/Hrad/notes.txt");
+    Touch(m_temp / "Tiles/Hrad/README");
+    TQALSEdir window;
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Zvolte adresář (\"Otevřená složka\"!)"));
+    window.Prepare(Q(m_temp / "Tiles/Hrad"), "*.bmp");
+    EXPECT_EQ(window.Folder(), Q(m_temp / "Tiles/Hrad"));
+    QStringList files;
+    for (int i = 0; i < window.Files()->count(); ++i) files << window.Files()->item(i)->text();
+    EXPECT_EQ(files, QStringList({"zed.bmp", "ZED2.BMP"}));
+    window.Prepare(Q(m_temp / "Tiles/Hrad"), "*.*");
+    EXPECT_EQ(window.Files()->count(), 4);
+
+    // OK gives the folder opened in the tree; Zrušit gives nothing.
+    TQtSetsDialogs dialogs;
+    QTimer::singleShot(0, [] {
+        auto* dir = qobject_cast<TQALSEdir*>(QApplication::activeModalWidget());
+        ASSERT_NE(dir, nullptr);
+        Click(dir->OkButton());
+    });
+    EXPECT_EQ(dialogs.ChooseFolder(Q(m_temp / "Tiles"), "*.bmp"), Q(m_temp / "Tiles"));
+    QTimer::singleShot(0, [] {
+        auto* dir = qobject_cast<TQALSEdir*>(QApplication::activeModalWidget());
+        ASSERT_NE(dir, nullptr);
+        Click(dir->CancelButton());
+    });
+    EXPECT_EQ(dialogs.ChooseFolder(Q(m_temp / "Tiles"), "*.bmp"), std::nullopt);
+}
+
+TEST_F(SetsWindowTest, QuestionsHaveCzechButtons) {
+    TQtSetsDialogs dialogs;
+    for (const char* button : {"Ano", "Ne"}) {
+        QTimer::singleShot(0, [button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            ASSERT_EQ(box->buttons().size(), 2);
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QLatin1String(button)) Click(b);
+        });
+        EXPECT_EQ(dialogs.Message(TSetsMessage::Confirmation, "?", true),
+                  std::string(button) == "Ano");
+    }
+}
+
+}  // namespace
