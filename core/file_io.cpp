@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -211,7 +212,49 @@ void WriteFileAtomically(const fs::path& path, const std::string& content) {
     SyncFolder(folder, path);
 }
 
-fs::path ResolveDataPath(const fs::path& base, const std::string& winPath) {
+namespace {
+std::string LowerAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// The entry of folder that matches name without regard to case, searched in a fresh listing.
+std::optional<std::string> FindNoCase(const fs::path& folder, const std::string& name) {
+    std::optional<std::string> best;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        // Of several spellings the first in sorted order, whatever order the folder lists.
+        if (EqualNoCase(entry, name) && (!best || entry < *best)) best = std::move(entry);
+    }
+    return best;
+}
+}  // namespace
+
+std::optional<std::string> TFolderListings::Find(const fs::path& folder, const std::string& name) {
+    std::lock_guard lock(m_mutex);
+    auto [it, added] = m_folders.try_emplace(folder.string());
+    if (added) {
+        std::error_code ec;
+        for (fs::directory_iterator dir(folder, ec), end; !ec && dir != end; dir.increment(ec)) {
+            std::string entry = dir->path().filename().string();
+            auto [slot, fresh] = it->second.try_emplace(LowerAscii(entry), entry);
+            if (!fresh && entry < slot->second) slot->second = std::move(entry);
+        }
+    }
+    const auto found = it->second.find(LowerAscii(name));
+    if (found == it->second.end()) return std::nullopt;
+    return found->second;
+}
+
+void TFolderListings::Clear() {
+    std::lock_guard lock(m_mutex);
+    m_folders.clear();
+}
+
+fs::path ResolveDataPath(const fs::path& base, const std::string& winPath,
+                         TFolderListings* listings) {
     fs::path result = base;
     std::string component;
     std::vector<std::string> parts;
@@ -232,15 +275,11 @@ fs::path ResolveDataPath(const fs::path& base, const std::string& winPath) {
             result = exact;
             continue;
         }
-        bool found = false;
-        for (const auto& entry : fs::directory_iterator(result, ec)) {
-            if (EqualNoCase(entry.path().filename().string(), part)) {
-                result = entry.path();
-                found = true;
-                break;
-            }
-        }
-        if (!found) {
+        const std::optional<std::string> found =
+            listings ? listings->Find(result, part) : FindNoCase(result, part);
+        if (found) {
+            result /= *found;
+        } else {
             result = exact;
             exists = false;
         }

@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // A file could not be read or written. what() is a UTF-8 text that names the file.
@@ -30,11 +33,29 @@ std::string ReadWholeFile(const std::filesystem::path& path,
 // removed. On failure the previous file is untouched and TFileError is thrown.
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& content);
 
+// Folder listings kept for resolving many data paths in one go (a catalogue load): each folder
+// is listed once, at its first search, so entries made later are not seen. Safe to share
+// between threads.
+class TFolderListings {
+  public:
+    // The name in folder that equals name without regard to case (of several, the first in
+    // byte order), or nothing.
+    std::optional<std::string> Find(const std::filesystem::path& folder, const std::string& name);
+    // Forgets every listing.
+    void Clear();
+
+  private:
+    std::mutex m_mutex;
+    // Folder → lower-case name → name on disk.
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> m_folders;
+};
+
 // Turns a path written in a data file ("Hrad\zed.bmp") into a path below base: backslashes
 // become separators, and a component that does not exist with that exact case is replaced by
-// one that matches without regard to case. Components that match nothing are kept as written.
-std::filesystem::path ResolveDataPath(const std::filesystem::path& base,
-                                      const std::string& winPath);
+// one that matches without regard to case (searched in listings when given, else in a fresh
+// listing). Components that match nothing are kept as written.
+std::filesystem::path ResolveDataPath(const std::filesystem::path& base, const std::string& winPath,
+                                      TFolderListings* listings = nullptr);
 
 // The regular files directly in folder whose names end with the extension (for example ".txt",
 // compared without regard to case), sorted by name without regard to case. Empty when the

@@ -149,6 +149,14 @@ TEST_F(FileIoTest, DataPathsAndSortedListing) {
     std::ofstream(m_dir / "Hrad" / "Zdi" / "Zed.BMP");
     EXPECT_EQ(ResolveDataPath(m_dir, "hrad\\zdi\\zed.bmp"), m_dir / "Hrad" / "Zdi" / "Zed.BMP");
     EXPECT_EQ(ResolveDataPath(m_dir, "HRAD\\nic\\x.bmp"), m_dir / "Hrad" / "nic" / "x.bmp");
+    // Shared listings read each folder once: a file made after the first search stays unseen.
+    TFolderListings listings;
+    EXPECT_EQ(ResolveDataPath(m_dir, "hrad\\zdi\\zed.bmp", &listings),
+              m_dir / "Hrad" / "Zdi" / "Zed.BMP");
+    std::ofstream(m_dir / "Hrad" / "Zdi" / "Late.bmp");
+    EXPECT_EQ(ResolveDataPath(m_dir, "hrad\\zdi\\late.bmp", &listings),
+              m_dir / "Hrad" / "Zdi" / "late.bmp");
+    EXPECT_EQ(ResolveDataPath(m_dir, "hrad\\zdi\\late.bmp"), m_dir / "Hrad" / "Zdi" / "Late.bmp");
     for (const char* name : {"b.txt", "A.TXT", "c.Txt", "d.bmp"}) std::ofstream(m_dir / name);
     fs::create_directories(m_dir / "e.txt");
     const auto files = ListFilesSorted(m_dir, ".txt");

@@ -42,7 +42,7 @@ struct TTileFolders {
 };
 
 class TTileCatalogue {
-public:
+  public:
     std::vector<std::unique_ptr<TTileInfo>> KnownTiles;  // by tile number; index 0 always null
     TKnownSets KnownSets;
     std::vector<QImage> TileList;       // standard pictures, Format_RGB32, 40 x 40

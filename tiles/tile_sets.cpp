@@ -15,7 +15,9 @@
 #include "cp1250.h"
 #include "file_io.h"
 #include "pencil_look.h"
+#include "run_parallel.h"
 #include "text_helpers.h"
+#include "tile_bitmaps.h"
 
 namespace fs = std::filesystem;
 
@@ -37,9 +39,11 @@ bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
     return true;
 }
 
-// The report shows paths in the report's own code page.
+// The report shows paths in the report's own code page; a NUL byte (refused) as "?".
 std::string ReportPath(const fs::path& path) {
-    return Utf8ToCp1250(path.string());
+    std::string text = Utf8ToCp1250(path.string());
+    std::replace(text.begin(), text.end(), '\0', '?');
+    return text;
 }
 
 // One picture file: loaded once however many tiles name it.
@@ -51,6 +55,7 @@ struct TPictureWork {
     int Canonical = -1;  // the work item that loads this file (itself or an earlier one)
     // Results of the canonical item.
     bool Loaded = false;
+    bool CacheNotWritten = false;  // the pencil picture lives in memory only
     QImage Standard;
     QImage Pencil;
 };
@@ -68,48 +73,6 @@ struct TReportSlot {
     int Job = -1;
 };
 
-template <class Fn>
-void RunParallel(std::size_t count, int threads, Fn&& fn) {
-    std::size_t workers = threads > 0 ? static_cast<std::size_t>(threads)
-                                      : std::max(1u, std::thread::hardware_concurrency());
-    workers = std::min(workers, count);
-    if (workers <= 1) {
-        for (std::size_t i = 0; i < count; ++i) fn(i);
-        return;
-    }
-    std::atomic<std::size_t> next{0};
-    auto loop = [&] {
-        for (std::size_t i = next++; i < count; i = next++) fn(i);
-    };
-    std::vector<std::thread> pool;
-    for (std::size_t t = 1; t < workers; ++t) pool.emplace_back(loop);
-    loop();
-    for (std::thread& thread : pool) thread.join();
-}
-
-// Reads a Windows bitmap with one open and one read; a file in another format does not load.
-QImage ReadBitmap(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {};
-    QByteArray bytes;
-    struct stat info {};
-    // Far beyond any tile picture; not worth the memory.
-    constexpr off_t kMaxSize = off_t{256} << 20;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxSize) {
-        bytes.resize(static_cast<qsizetype>(info.st_size));
-        qsizetype done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + done, std::size_t(bytes.size() - done));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            done += n;
-        }
-        bytes.resize(done);
-    }
-    ::close(fd);
-    return QImage::fromData(bytes, "BMP");
-}
-
 // Modification time, or nothing when the file does not exist (a folder is no file).
 std::optional<struct timespec> ModificationTime(const fs::path& path) {
     struct stat info {};
@@ -119,73 +82,6 @@ std::optional<struct timespec> ModificationTime(const fs::path& path) {
 
 bool NotEarlier(const struct timespec& a, const struct timespec& b) {
     return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec >= b.tv_nsec;
-}
-
-void PutLittleEndian(std::string& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-// A 1-bit Windows bitmap of a black-and-white picture: palette black, white; a pixel that is not
-// black is white.
-std::string MonoBitmap(const QImage& picture) {
-    const int width = picture.width(), height = picture.height();
-    const int rowBytes = ((width + 31) / 32) * 4;
-    const uint32_t dataOffset = 14 + 40 + 8;
-    std::string out;
-    out.reserve(dataOffset + std::size_t(rowBytes) * std::size_t(height));
-    out += "BM";
-    PutLittleEndian(out, dataOffset + uint32_t(rowBytes * height), 4);
-    PutLittleEndian(out, 0, 4);
-    PutLittleEndian(out, dataOffset, 4);
-    PutLittleEndian(out, 40, 4);  // BITMAPINFOHEADER
-    PutLittleEndian(out, uint32_t(width), 4);
-    PutLittleEndian(out, uint32_t(height), 4);  // bottom-up
-    PutLittleEndian(out, 1, 2);
-    PutLittleEndian(out, 1, 2);
-    PutLittleEndian(out, 0, 4);  // no compression
-    PutLittleEndian(out, uint32_t(rowBytes * height), 4);
-    PutLittleEndian(out, 3780, 4);
-    PutLittleEndian(out, 3780, 4);
-    PutLittleEndian(out, 2, 4);
-    PutLittleEndian(out, 2, 4);
-    PutLittleEndian(out, 0x00000000, 4);
-    PutLittleEndian(out, 0x00FFFFFF, 4);
-    for (int y = height - 1; y >= 0; --y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        std::string row(std::size_t(rowBytes), '\0');
-        for (int x = 0; x < width; ++x)
-            if ((line[x] & 0x00FFFFFFu) != 0) row[std::size_t(x / 8)] |= char(0x80 >> (x % 8));
-        out += row;
-    }
-    return out;
-}
-
-// Writes a pencil picture as a 1-bit bitmap (black and white survive unchanged) through a
-// temporary file renamed over the target, so a reader never sees half a file. No fsync: the
-// cache can always be made again, and syncing thousands of small files would dominate a cold
-// start.
-bool SavePencil(const QImage& pencil, const fs::path& path) {
-    const std::string bytes = MonoBitmap(pencil);
-    static std::atomic<unsigned> counter{0};
-    const fs::path temp =
-        path.parent_path() / ("." + path.filename().string() + "." + std::to_string(::getpid()) +
-                              "-" + std::to_string(counter++) + ".tmp");
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    const char* p = bytes.data();
-    std::size_t left = static_cast<std::size_t>(bytes.size());
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0 || left != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
 }
 
 // Path of the cached pencil picture: the picture's path below TilesFolder, as found on disk,
@@ -227,6 +123,8 @@ struct TTileSetReader::TImpl {
     std::vector<TPictureWork> Works;
     std::unordered_map<std::string, int> WorkByPath;
     std::vector<TReportSlot> Report;
+    // Each folder of the Tiles tree is listed at most once per load.
+    TFolderListings Listings;
 
     TImpl(TTileCatalogue& catalogue, const TTileFolders& folders, const TTileLoadOptions& options)
         : Catalogue(catalogue), Folders(folders), Options(options) {}
@@ -254,15 +152,15 @@ TTileSetReader::TTileSetReader(TTileCatalogue& catalogue, const TTileFolders& fo
 TTileSetReader::~TTileSetReader() = default;
 
 int TTileSetReader::ReadTileSetFile(const fs::path& file) {
-    std::string content;
+    // Whatever goes wrong with one file (too large, no regular file, no memory) costs that file
+    // only.
     try {
-        content = ReadWholeFile(file);
-    } catch (const TFileError&) {
+        ReadTileSetText(ReadWholeFile(file, MaxTextFileBytes));
+        return 0;
+    } catch (const std::exception&) {
         m_impl->Report.push_back({"!! [" + ReportPath(file) + "] could not be read!", -1});
         return -1;
     }
-    ReadTileSetText(content);
-    return 0;
 }
 
 void TTileSetReader::ReadTileSetText(const std::string& content) {
@@ -350,13 +248,19 @@ void TTileSetReader::TImpl::LoadPictures(uint64_t seed) {
             // Most paths are spelled as on disk: one stat finds them. Only the others are searched
             // component by component.
             const std::string& relative = work.RelativePath;
+            if (relative.find('\0') != std::string::npos) {
+                // The system call would end the path at the NUL: another file than named.
+                work.Picture = Folders.TilesFolder / relative;
+                work.Found = false;
+                return;
+            }
             if (!relative.empty() && relative[0] != '/' &&
                 relative.find("//") == std::string::npos) {
                 work.Picture = Folders.TilesFolder / relative;
                 work.Stamp = ModificationTime(work.Picture);
             }
             if (!work.Stamp) {
-                work.Picture = ResolveDataPath(Folders.TilesFolder, relative);
+                work.Picture = ResolveDataPath(Folders.TilesFolder, relative, &Listings);
                 work.Stamp = ModificationTime(work.Picture);
             }
             work.Found = work.Stamp.has_value();
@@ -396,22 +300,23 @@ void TTileSetReader::TImpl::EnsureFolder(const fs::path& folder) {
 }
 
 bool TTileSetReader::TImpl::LoadPicture(TPictureWork& work, uint64_t seed) {
-    const QImage loaded = ReadBitmap(work.Picture);
-    if (loaded.isNull()) return false;
-    work.Standard = ToTileSize(loaded);
+    work.Standard = ReadTileBitmap(work.Picture);
+    if (work.Standard.isNull()) return false;
     const fs::path cache = PencilCachePath(Folders, work);
     const auto cacheStamp = cache.empty() ? std::nullopt : ModificationTime(cache);
     if (cacheStamp && NotEarlier(*cacheStamp, *work.Stamp)) {
-        const QImage cached = ReadBitmap(cache);
-        if (cached.isNull()) return false;
-        work.Pencil = ToTileSize(cached);
-        return true;
+        work.Pencil = ReadTileBitmap(cache);
+        if (!work.Pencil.isNull()) return true;
+        // A damaged cache file is made again, as if it were missing.
     }
     TPencilRandom random(seed);
     work.Pencil = MakePencilLook(work.Standard, random);
     if (cache.empty()) return true;
     EnsureFolder(cache.parent_path());
-    return SavePencil(work.Pencil, cache);
+    // A cache that cannot be written (read-only, full) costs the next start its time, not the
+    // tile: the picture is used from memory.
+    work.CacheNotWritten = !SavePencilBitmap(work.Pencil, cache);
+    return true;
 }
 
 std::string TTileSetReader::TImpl::JobLines(const TTileJob& job) {
@@ -439,6 +344,12 @@ std::string TTileSetReader::Finish() {
     for (const TReportSlot& slot : impl.Report)
         report += slot.Job >= 0 ? impl.JobLines(impl.Jobs[static_cast<std::size_t>(slot.Job)])
                                 : slot.Text + kEol;
+    const auto unsaved = std::count_if(impl.Works.begin(), impl.Works.end(),
+                                       [](const auto& w) { return w.Loaded && w.CacheNotWritten; });
+    if (unsaved > 0)
+        report += "!! " + std::to_string(unsaved) + " pencil pictures could not be saved in [" +
+                  ReportPath(impl.Folders.PencilDrawingFolder) + "]; they are used from memory." +
+                  kEol;
     for (TOneSet& set : impl.Catalogue.KnownSets) {
         for (TSetEntry& entry : set.Tiles) {
             const TTileInfo* tile = impl.Find(entry.TileNumber);
@@ -455,6 +366,7 @@ std::string TTileSetReader::Finish() {
     impl.WorkByPath.clear();
     impl.Report.clear();
     impl.MadeFolders.clear();
+    impl.Listings.Clear();
     return report;
 }
 
@@ -467,12 +379,12 @@ int LoadTileSets(TTileCatalogue& catalogue, const TTileFolders& folders,
     int status = 0;
     try {
         WriteFileAtomically(folders.ProgramFolder / "preload.rep", preload);
-    } catch (const TFileError&) {
+    } catch (const std::exception&) {
         status = -1;
     }
     try {
         WriteFileAtomically(folders.ProgramFolder / "tiles.rep", TilesReport(catalogue));
-    } catch (const TFileError&) {
+    } catch (const std::exception&) {
         status = -1;
     }
     return status;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/stat.h>
 
 #include <QImage>
 #include <chrono>
@@ -312,12 +314,88 @@ TEST_F(TileSetTest, PencilCacheIsReusedAndRefreshed) {
     EXPECT_TRUE(AllOf(QImage(QString::fromStdString(cache.string())), qRgb(255, 255, 255)));
     EXPECT_GE(fs::last_write_time(cache), fs::last_write_time(picture));
 
-    // A current cache file that cannot be read leaves the tile unloaded.
+    // A current cache file that cannot be read is computed and written again.
     std::ofstream(cache, std::ios::binary | std::ios::trunc) << "garbage";
     fs::last_write_time(cache, now + std::chrono::hours(1));
     TTileCatalogue broken;
     Load(broken);
-    EXPECT_TRUE(broken.Tile(1)->NotLoaded);
+    EXPECT_FALSE(broken.Tile(1)->NotLoaded);
+    EXPECT_TRUE(AllOf(*broken.PencilPicture(1), qRgb(255, 255, 255)));
+    EXPECT_TRUE(AllOf(QImage(QString::fromStdString(cache.string())), qRgb(255, 255, 255)));
+}
+
+TEST_F(TileSetTest, UnwritableCacheKeepsPencilPicturesInMemory) {
+    Picture("a.bmp", Split());
+    Picture("b.bmp", Flat(qRgb(9, 9, 9)));
+    Control("s.txt", {"MORVANETILESET", "SETNAME s", "1 a", "2 b"});
+    // A file where the cache folder should be: nothing can be written below it, even by root.
+    fs::remove_all(m_folders.PencilDrawingFolder);
+    std::ofstream(m_folders.PencilDrawingFolder) << "x";
+    TTileCatalogue catalogue;
+    Load(catalogue);
+    ASSERT_NE(catalogue.PencilPicture(1), nullptr);
+    ASSERT_NE(catalogue.PencilPicture(2), nullptr);
+    EXPECT_FALSE(AllOf(*catalogue.PencilPicture(1), qRgb(255, 255, 255)));
+    const std::string report = Read("preload.rep");
+    EXPECT_NE(
+        report.find("!! 2 pencil pictures could not be saved in [" +
+                    m_folders.PencilDrawingFolder.string() + "]; they are used from memory.\r\n"),
+        std::string::npos)
+        << report;
+}
+
+// One control file that cannot be read (far too large, a FIFO) costs that file only.
+TEST_F(TileSetTest, OversizedOrSpecialControlFilesAreSkipped) {
+    Picture("a.bmp", Split());
+    Control("a.txt", {"MORVANETILESET", "SETNAME a", "1 a"});
+    const fs::path huge = m_folders.TilesFolder / "b.txt";
+    std::ofstream(huge) << "MORVANETILESET\r\n2 a\r\n";
+    fs::resize_file(huge, std::uintmax_t{100} << 30);  // sparse
+    ASSERT_EQ(::mkfifo((m_folders.TilesFolder / "c.txt").c_str(), 0644), 0);
+    Control("d.txt", {"MORVANETILESET", "SETNAME d", "4 a"});
+    TTileCatalogue catalogue;
+    Load(catalogue);
+    EXPECT_NE(catalogue.Picture(1), nullptr);
+    EXPECT_EQ(catalogue.Tile(2), nullptr);
+    EXPECT_NE(catalogue.Picture(4), nullptr);
+    const std::string report = Read("preload.rep");
+    EXPECT_NE(report.find("!! [" + huge.string() + "] could not be read!"), std::string::npos);
+}
+
+// A NUL byte would end the path in the system call: "x.txt\0.bmp" would open "x.txt".
+TEST_F(TileSetTest, PicturePathsWithNulAreNotFound) {
+    Picture("a.bmp", Split());
+    Control("s.txt", {"MORVANETILESET", "SETNAME s", std::string("1 a.bmp\0x", 9),
+                      std::string("2 s.txt\0", 8)});
+    TTileCatalogue catalogue;
+    Load(catalogue);
+    EXPECT_TRUE(catalogue.Tile(1)->NotLoaded);
+    EXPECT_TRUE(catalogue.Tile(2)->NotLoaded);
+    const std::string report = Read("preload.rep");
+    EXPECT_EQ(report.find("found."), std::string::npos) << report;
+    EXPECT_NE(report.find("a.bmp?x.bmp] not found!"), std::string::npos) << report;
+}
+
+// Threads that cannot be started (a process limit, no memory for their stacks) leave the work
+// to those that did, down to the calling thread.
+TEST_F(TileSetTest, LoadingGoesOnWhenNoThreadStarts) {
+    for (int i = 1; i <= 8; ++i) Picture("p" + std::to_string(i) + ".bmp", Split());
+    std::vector<std::string> lines{"MORVANETILESET", "SETNAME s"};
+    for (int i = 1; i <= 8; ++i) lines.push_back(std::to_string(i) + " p" + std::to_string(i));
+    Control("s.txt", lines);
+    pthread_attr_t saved, huge;
+    ASSERT_EQ(pthread_getattr_default_np(&saved), 0);
+    ASSERT_EQ(pthread_attr_init(&huge), 0);
+    // A stack larger than the address space: every pthread_create fails.
+    ASSERT_EQ(pthread_attr_setstacksize(&huge, std::size_t{1} << 50), 0);
+    ASSERT_EQ(pthread_setattr_default_np(&huge), 0);
+    TTileCatalogue catalogue;
+    Load(catalogue, 8);
+    pthread_setattr_default_np(&saved);
+    pthread_attr_destroy(&huge);
+    pthread_attr_destroy(&saved);
+    EXPECT_EQ(catalogue.TileList.size(), 8u);
+    EXPECT_EQ(catalogue.HandDrawnList.size(), 8u);
 }
 
 TEST_F(TileSetTest, PicturesOutsideTheTilesFolderGetNoCacheFile) {
