@@ -1,0 +1,247 @@
+// Partner mode: every command that would give a partner map more floors, another size or
+// legends, with the guard on and off, through the real windows and scripted answers.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "cell_painter.h"
+#include "config.h"
+#include "edit_grid.h"
+#include "floor_manager.h"
+#include "grid_controller.h"
+#include "gui_test_app.h"
+#include "legend_editor.h"
+#include "legends_overview.h"
+#include "scripted_bulk_chooser.h"
+#include "scripted_dialogs.h"
+#include "tile_catalogue.h"
+
+namespace {
+
+using R = TDlgResult;
+
+class TNoLegendHost : public TLegendToolHost {
+  public:
+    std::optional<TLegend> RunLegendEditor() override { return std::nullopt; }
+    int32_t PickLegend(int32_t) override { return 0; }
+};
+
+// Runs f once the dialog runs modally; given up with the dialog when it never does.
+void WhenModal(QWidget* dialog, std::function<void()> f) {
+    QTimer::singleShot(0, dialog, [dialog, f] {
+        if (QApplication::activeModalWidget() == dialog)
+            f();
+        else
+            WhenModal(dialog, f);
+    });
+}
+
+const char* const FloorsRefused = "Mapy pro Ulmar zatím nemohou být vícepatrové.";
+const char* const FloorsWarning =
+    "Pozor! Mapy pro Ulmar zatím nesmí být vícepatrové.\rJedno patro již v mapě máte, takže "
+    "Správce pater nepotřebujete.\rOpravdu chcete vstoupit do Správce pater??";
+const char* const LegendsRefused = "Legendy nejsou přístupné pro mapy pro Ulmar";
+const char* const LegendsWarning =
+    "Pozor! Mapy pro Ulmar nemohou obsahovat legendy.\rSkutečně chcete spustit Správce legend??";
+const char* const ShapeWarning =
+    "Tato funkce není zatím použitelná pro Ulmar!\rOpravdu ji chcete použít a riskovat, že vaši "
+    "mapu\rnebudete moci použít pro Ulmar?";
+
+// A partner map of one 30 x 30 floor in the edit grid, with the managers of floors and legends.
+class UlmarGuardTest : public ::testing::Test {
+  public:
+    void SetUp() override {
+        EnsureTestApplication();
+        controller.reset();
+        grid.reset();
+        editor = TEditorState{};
+        window = TWindowState{};
+        dialogs = TScriptedDialogs{};
+        chooser = TScriptedBulkChooser{};
+        opened = nullptr;
+        InitMap(editor.CurrentMap, "autor", "mapa");
+        InsertFloor(editor.CurrentMap, "Ulmar", 30, -1, 30);
+        editor.MapOpen = editor.HasFloors = true;
+        editor.CurrentFloor = 0;
+        editor.UlmarMode = true;
+        // Expert mode leaves only the partner warning before the count of new rows and columns.
+        editor.ExpertMode = true;
+        window.ActiveTool = toolSurface;
+        window.ToolParam = 5;
+        window.PaintStatus = ssNormal;
+        window.SquareSize = 10;
+        pictures.Catalogue = &catalogue;
+        pictures.TopLeftImage = MakeTopLeftImage();
+        grid = std::make_unique<TEditGrid>();
+        grid->SetSources(&editor, &window, &pictures);
+        grid->resize(500, 500);
+        Layout();
+        grid->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+        controller = std::make_unique<TGridController>(*grid, editor, window, dialogs);
+        controller->SetBulkChooser(&chooser);
+        controller->SetLegendHost(&legendHost);
+        controller->SetCatalogue(&catalogue);
+        controller->PopupMenu = [this](QMenu& menu, QPoint) { opened = &menu; };
+        controller->Host.AfterShapeChange = [this] { Layout(); };
+    }
+    void Layout() {
+        const TFloor* f = editor.Floor();
+        grid->SetGridSize(f ? f->Width() + 1 : 0, f ? f->Height() + 1 : 0, 10);
+    }
+    QWidget* View() const { return grid->viewport(); }
+    QPoint At(int c, int r) const { return grid->CellRect(c, r).center(); }
+    void Select(int c1, int r1, int c2, int r2, Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mousePress(View(), b, {}, At(c1, r1));
+        QTest::mouseRelease(View(), b, {}, At(c2, r2));
+    }
+    void Trigger(QMenu* menu, const char* caption) {
+        ASSERT_EQ(opened, menu) << caption;
+        QAction* action = TGridController::FindAction(menu, caption);
+        ASSERT_NE(action, nullptr) << caption;
+        action->trigger();
+    }
+    void CornerField(int field) {
+        const QPoint p(5 + 20 * (field % 2), 5 + 20 * (field / 2));
+        QTest::mousePress(View(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(View(), Qt::LeftButton, {}, p);
+    }
+    int Width() { return editor.Floor()->Width(); }
+    int Height() { return editor.Floor()->Height(); }
+
+    TEditorState editor;
+    TWindowState window;
+    TTileCatalogue catalogue;
+    TGridPictures pictures;
+    TScriptedDialogs dialogs;
+    TScriptedBulkChooser chooser;
+    TNoLegendHost legendHost;
+    TConfig config;
+    std::unique_ptr<TEditGrid> grid;
+    std::unique_ptr<TGridController> controller;
+    QMenu* opened = nullptr;
+};
+
+TEST_F(UlmarGuardTest, EveryGuardedCommandWithTheGuardOnAndOff) {
+    struct TRow {
+        const char* Name;
+        std::function<void(UlmarGuardTest&)> Run;
+        // What the command asks after a Yes to the partner warning, before it changes anything.
+        std::function<void(UlmarGuardTest&)> AnswersAfterYes;
+        std::function<bool(UlmarGuardTest&)> WentOn;
+        const char* Refusal;  // guard on; nullptr: refused without a word
+        const char* Warning;  // guard off
+    };
+    auto count = [](UlmarGuardTest& t) {
+        t.dialogs.Inputs.push_back("1");
+        t.chooser.Answers.push_back(TBulkChoice{});
+    };
+    // The corner fields ask their own question also in expert mode.
+    auto questionAndCount = [count](UlmarGuardTest& t) {
+        t.dialogs.Answers.push_back(R::Yes);
+        count(t);
+    };
+    bool managerOpened = false;
+    auto floorManager = [&managerOpened](UlmarGuardTest& t) {
+        TQALFloorMng manager;
+        WhenModal(&manager, [&] { manager.btnClose->click(); });
+        managerOpened = manager.Run(t.editor, t.dialogs);
+    };
+    auto legendsManager = [&managerOpened](UlmarGuardTest& t) {
+        TQALlegendEditor editorWindow(t.config);
+        TQALlegends legends(editorWindow, t.config);
+        WhenModal(&legends, [&] { legends.btnExit->click(); });
+        managerOpened = legends.RunManager(t.editor, t.dialogs);
+    };
+    auto opened = [&managerOpened](UlmarGuardTest&) { return managerOpened; };
+    const std::vector<TRow> rows = {
+        {"Správce pater", floorManager, {}, opened, FloorsRefused, FloorsWarning},
+        {"Správce legend", legendsManager, {}, opened, LegendsRefused, LegendsWarning},
+        {"Přidat řady pod tuto",
+         [](UlmarGuardTest& t) {
+             t.Select(0, 5, 0, 5);
+             t.Trigger(t.controller->RowMenu(), "Přidat řady pod tuto...");
+         },
+         count, [](UlmarGuardTest& t) { return t.Height() == 31; }, nullptr, ShapeWarning},
+        {"Přidat sloupce ZA tento",
+         [](UlmarGuardTest& t) {
+             t.Select(5, 0, 5, 0);
+             t.Trigger(t.controller->ColMenu(), "Přidat sloupce ZA tento...");
+         },
+         count, [](UlmarGuardTest& t) { return t.Width() == 31; }, nullptr, ShapeWarning},
+        {"Odstranit vybrané řady",
+         [](UlmarGuardTest& t) {
+             t.Select(0, 3, 0, 4);
+             t.Trigger(t.controller->RowMenu(), "Odstranit vybrané řady");
+         },
+         {},
+         [](UlmarGuardTest& t) { return t.Height() == 28; },
+         nullptr,
+         ShapeWarning},
+        {"Odstranit vybrané sloupce",
+         [](UlmarGuardTest& t) {
+             t.Select(3, 0, 4, 0);
+             t.Trigger(t.controller->ColMenu(), "Odstranit vybrané sloupce");
+         },
+         {},
+         [](UlmarGuardTest& t) { return t.Width() == 28; },
+         nullptr,
+         ShapeWarning},
+        {"corner field: column before the first", [](UlmarGuardTest& t) { t.CornerField(1); },
+         questionAndCount, [](UlmarGuardTest& t) { return t.Width() == 31; }, nullptr,
+         ShapeWarning},
+        {"corner field: row before the first", [](UlmarGuardTest& t) { t.CornerField(2); },
+         questionAndCount, [](UlmarGuardTest& t) { return t.Height() == 31; }, nullptr,
+         ShapeWarning},
+    };
+    enum class TMode { GuardOn, OffNo, OffYes };
+    for (const TRow& row : rows) {
+        for (TMode mode : {TMode::GuardOn, TMode::OffNo, TMode::OffYes}) {
+            SCOPED_TRACE(std::string(row.Name) + " / mode " + std::to_string(int(mode)));
+            SetUp();
+            managerOpened = false;
+            editor.UlmarGuard = mode == TMode::GuardOn;
+            if (mode != TMode::GuardOn) dialogs.Answers = {mode == TMode::OffYes ? R::Yes : R::No};
+            if (mode == TMode::OffYes && row.AnswersAfterYes) row.AnswersAfterYes(*this);
+            row.Run(*this);
+            const std::vector<std::string> messages = dialogs.Messages();
+            if (mode == TMode::GuardOn) {
+                if (row.Refusal) {
+                    ASSERT_EQ(messages, std::vector<std::string>{row.Refusal});
+                    EXPECT_EQ(dialogs.Shown[0].Kind, TDlgKind::Information);
+                } else {
+                    EXPECT_TRUE(dialogs.Shown.empty());
+                }
+            } else {
+                ASSERT_FALSE(messages.empty());
+                EXPECT_EQ(messages[0], row.Warning);
+                EXPECT_EQ(dialogs.Shown[0].Kind, TDlgKind::Warning);
+                EXPECT_EQ(dialogs.Shown[0].Buttons, TDlgButtons::YesNo);
+            }
+            EXPECT_EQ(row.WentOn(*this), mode == TMode::OffYes);
+            if (mode != TMode::OffYes) {
+                EXPECT_EQ(Width(), 30);
+                EXPECT_EQ(Height(), 30);
+            }
+        }
+    }
+}
+
+// Outside partner mode the same commands never mention the partner site.
+TEST_F(UlmarGuardTest, NoPartnerModeNoQuestion) {
+    editor.UlmarMode = false;
+    dialogs.Inputs = {"1"};
+    chooser.Answers = {TBulkChoice{}};
+    Select(0, 5, 0, 5);
+    Trigger(controller->RowMenu(), "Přidat řady pod tuto...");
+    EXPECT_EQ(Height(), 31);
+    EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+}  // namespace
