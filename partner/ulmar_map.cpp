@@ -1,7 +1,5 @@
 #include "ulmar_map.h"
 
-#include <system_error>
-
 #include "file_io.h"
 #include "text_helpers.h"
 
@@ -86,11 +84,7 @@ int ParseUlmarMap(const std::string& text, TMorvaneMap& map) {
 
 int ReadUlmarMap(const fs::path& path, TMorvaneMap& map) {
     if (!IsUlmarFileName(path)) return UlmarNameRefused;
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (!ec && size > MaxUlmarFileSize)
-        throw TFileError("The file \"" + path.string() + "\" is too large for a partner map");
-    return ParseUlmarMap(ReadWholeFile(path), map);
+    return ParseUlmarMap(ReadWholeFile(path, MaxUlmarFileSize), map);
 }
 
 bool UlmarShapeOk(const TMorvaneMap& map, bool mapOpen) {

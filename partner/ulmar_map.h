@@ -7,13 +7,14 @@
 #include <filesystem>
 #include <string>
 
+#include "file_io.h"
 #include "map_model.h"
 
 constexpr int UlmarSide = 30;
 constexpr int UlmarSquares = UlmarSide * UlmarSide;
 constexpr uint16_t UlmarTileBase = 60000;
 // Far above any real file (900 items take about 10 KB); keeps a hostile file out of memory.
-constexpr std::uintmax_t MaxUlmarFileSize = 16u * 1024 * 1024;
+constexpr std::uintmax_t MaxUlmarFileSize = MaxTextFileBytes;
 
 // ReadUlmarMap's answer for a file name that does not end in the lower-case ".dat".
 constexpr int UlmarNameRefused = -1;
