@@ -9,6 +9,10 @@
 #include "debug_reports.h"
 #include "file_io.h"
 #include "folders.h"
+#include "map_file.h"
+#include "text_helpers.h"
+#include "thread_file.h"
+#include "thread_tool.h"
 #include "tile_catalogue.h"
 #include "tile_sets.h"
 
@@ -44,11 +48,46 @@ int ReportConfig(const TCliContext& context, const std::string& out) {
     return WriteOut(out, ConfigDumpText(config));
 }
 
+// The connection map after choosing the thread on the floor, as the thread list does.
+int ReportConns(const TCliContext& context, std::vector<std::string> args) {
+    std::string threadFile, floorText;
+    if (!TakeOption(args, "--thread", threadFile) || !TakeOption(args, "--floor", floorText) ||
+        args.size() != 2)
+        return ExitUsage;
+    const std::optional<int32_t> floor = ParseInt(floorText);
+    if (!floor) return ExitUsage;
+    TEditorState editor;
+    if (LoadMapFile(args[0], editor.CurrentMap, context.ProgramFolder) != 0) {
+        std::cerr << "qalcli: cannot load the map file \"" << args[0] << "\"\n";
+        return 1;
+    }
+    if (*floor < 0 || *floor >= int(editor.CurrentMap.Floors.size())) {
+        std::cerr << "qalcli: the map has no floor " << *floor << "\n";
+        return 1;
+    }
+    editor.MapOpen = editor.HasFloors = true;
+    editor.CurrentFloor = *floor;
+    TThreadDef thread;
+    if (!ReadThreadFile(threadFile, thread)) {
+        std::cerr << "qalcli: cannot open the thread file \"" << threadFile << "\"\n";
+        return 1;
+    }
+    TThreadTool tool;
+    tool.Choose(editor, thread);
+    const TConnectionMap& map = tool.ConnectionMap();
+    return WriteOut(args[1], ConnsReportText(map.Width(), map.Height(),
+                                             [&](int c, int r) { return map.At(c, r); }));
+}
+
 int VerbReport(TCliContext& context) {
     std::vector<std::string> args = context.Args;
-    if (args.size() != 2) return ExitUsage;
-    if (args[0] == "tiles") return ReportTiles(context, args[1]);
-    if (args[0] == "config") return ReportConfig(context, args[1]);
+    if (args.empty()) return ExitUsage;
+    const std::string kind = args[0];
+    args.erase(args.begin());
+    if (kind == "conns") return ReportConns(context, args);
+    if (args.size() != 1) return ExitUsage;
+    if (kind == "tiles") return ReportTiles(context, args[0]);
+    if (kind == "config") return ReportConfig(context, args[0]);
     return ExitUsage;
 }
 
@@ -58,6 +97,7 @@ int VerbDebugPassword(TCliContext& context) {
     return 0;
 }
 
-const TVerbRegistrar report("report", "report tiles|config OUT", VerbReport);
+const TVerbRegistrar report(
+    "report", "report tiles|config OUT | report conns MAP OUT --thread FILE --floor N", VerbReport);
 const TVerbRegistrar password("debug-password", "debug-password TEXT", VerbDebugPassword);
 }  // namespace
