@@ -29,6 +29,7 @@
 #include "qal_gfx.h"
 #include "qt_dialogs.h"
 #include "splash_screen.h"
+#include "thread_tools.h"
 #include "tile_catalogue.h"
 #include "tile_masks.h"
 #include "tile_sets.h"
@@ -189,6 +190,8 @@ int main(int argc, char* argv[]) {
         tileWindow = std::make_unique<TQALgfx>(&program.Catalogue, mainWindow.get());
         new TDebugMenu(*mainWindow, *tileWindow);
         mainWindow->SetTiles(&program.Catalogue, &program.Pictures);
+        new TThreadTools(*mainWindow, *grid, &program.Catalogue, &program.Pictures,
+                         switches.OctaThreads);
         splash->ShowWaitingText(false);
         splash->Advance();
         splash->Advance();  // export floor query

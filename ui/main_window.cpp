@@ -101,6 +101,7 @@ void TQALmain::BuildLayout() {
     m_grid->setObjectName(QStringLiteral("EG"));
     m_grid->SetSources(&m_editor, &m_window, m_pictures);
     middle->addWidget(m_grid, 1);
+    m_gridArea = middle;
     outer->addLayout(middle, 1);
 
     m_helpGroup = new QGroupBox(QStringLiteral("Nápověda"), central);
@@ -293,7 +294,14 @@ void TQALmain::Activate() {
 
 // ---- window operations ----
 
+void TQALmain::AddToGridArea(QWidget* widget) {
+    widget->setParent(m_grid->parentWidget());
+    widget->hide();
+    m_gridArea->addWidget(widget, 1);
+}
+
 void TQALmain::SetDefaultLook() {
+    if (OnDefaultLook) OnDefaultLook();
     m_grid->hide();
     ShowGroups(nullptr);
     m_floorList->show();
@@ -355,6 +363,7 @@ void TQALmain::MapFloorListUpdate() {
 }
 
 void TQALmain::MakePanelWide(int columns) {
+    if (OnPanelWide) OnPanelWide(columns);
     m_window.PanelWidth = columns;
     m_palette->SetColumnCount(columns);
     // The palette is as wide as its columns; the groups around it follow.

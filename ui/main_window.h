@@ -26,6 +26,7 @@ class QAction;
 class QActionGroup;
 class QButtonGroup;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QRadioButton;
@@ -168,6 +169,10 @@ class TQALmain : public QMainWindow, public TMapWindow {
     std::function<void()> OnThreadToolChosen;  // after the thread tab was chosen
     std::function<void()> OnFloorChanged;      // after a floor-list click changed the floor
     std::function<bool()> PlacingDynamic;      // the prefab being placed may be stretched
+    std::function<void()> OnDefaultLook;       // SetDefaultLook: hide what the tools showed
+    std::function<void(int)> OnPanelWide;      // MakePanelWide(columns), before the groups
+    // A widget that takes the edit grid's place while it is shown (the thread editor).
+    void AddToGridArea(QWidget* widget);
 
   protected:
     bool event(QEvent* event) override;
@@ -213,6 +218,7 @@ class TQALmain : public QMainWindow, public TMapWindow {
     QGroupBox* m_surfaceGroup = nullptr;
     QGroupBox* m_areaGroup = nullptr;
     QGroupBox* m_threadGroup = nullptr;
+    QHBoxLayout* m_gridArea = nullptr;
     SchemeCombo* m_schemes = nullptr;
     TileTable* m_palette = nullptr;
     QButtonGroup* m_statusRadio = nullptr;
