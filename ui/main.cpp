@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cell_painter.h"
+#include "area_tools.h"
 #include "complex_help.h"
 #include "config.h"
 #include "debug_menu.h"
@@ -169,6 +170,7 @@ int main(int argc, char* argv[]) {
         grid->SetLegendHost(legendHost.get());
         grid->SetCatalogue(&program.Catalogue);
         ConnectEditorWindows(*mainWindow, dialogs, *floorManager, *legends, *grid);
+        new TAreaTools(*mainWindow, *grid);
         auto* loading = new TQALloading(mainWindow.get());
         splash->Advance();
         auto* saving = new TQALsaving(mainWindow.get());

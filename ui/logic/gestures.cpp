@@ -291,11 +291,8 @@ void TGestureMachine::PressSquare(const TGridMouse& mouse, int col, int row, TGe
                 case apSelect:
                     w.SetSlotSquare(3, col, row, floor, AreaColor);
                     break;
-                // Prefab extraction and placement come with the prefab tools.
-                case apPickHotspot:
-                case apPlacePrefab:
-                case apExtractReady:
                 default:
+                    PressPrefabTool(col, row, fx);
                     break;
             }
             return;
@@ -345,11 +342,8 @@ TGestureEffects TGestureMachine::Move(int c, int r, int cellX, int cellY) {
                     case apSelect:
                         DragSlot(3, w.LeftStart, col, row, AreaColor, fx);
                         break;
-                    // Prefab extraction and placement come with the prefab tools.
-                    case apPickHotspot:
-                    case apPlacePrefab:
-                    case apExtractReady:
                     default:
+                        MovePrefabTool(col, row, true, fx);
                         break;
                 }
             }
@@ -360,7 +354,7 @@ TGestureEffects TGestureMachine::Move(int c, int r, int cellX, int cellY) {
             ThreadStroke(col, row, w.LeftDrag, cellX, cellY))
             fx.DirtySquares.push_back({col, row, col, row});
     } else if (newSquare) {
-        // The outline of a prefab being placed follows the pointer here (prefab tools).
+        if (w.ActiveTool == toolArea) MovePrefabTool(col, row, false, fx);
         w.LastCell = {col, row};
     }
     UpdateHint(onSquare ? col : -1, onSquare ? row : -1, fx);
@@ -423,7 +417,8 @@ TGestureEffects TGestureMachine::Release(const TGridMouse& mouse) {
             steps.back().Surface.Changes.empty())
             DropLastStep(m_state.UndoHistory);
     }
-    fx.Repaint = true;
+    // A prefab placement names the squares it changed; everything else repaints the grid.
+    if (fx.DirtySquares.empty()) fx.Repaint = true;
     fx.TitleUpdate = true;
     return fx;
 }
@@ -471,11 +466,8 @@ void TGestureMachine::ReleaseSquare(const TGridMouse& mouse, int col, int row,
                         w.SetSlot(3, w.LeftStart.Col, w.LeftStart.Row, col, row, floor, AreaColor);
                         w.NormaliseSlot(3);
                         break;
-                    // Hotspot choice and prefab placement come with the prefab tools.
-                    case apPickHotspot:
-                    case apPlacePrefab:
-                    case apExtractReady:
                     default:
+                        ReleasePrefabTool(col, row, fx);
                         break;
                 }
                 fx.HelpUpdate = true;

@@ -68,6 +68,10 @@ class TGestureMachine {
     // inside its cell); true when the square changed. Unset: the thread tool draws nothing.
     std::function<bool(int col, int row, bool left, int cellX, int cellY)> ThreadStroke;
 
+    // The clipboard, the library and the prefab being placed; unset: the area tool only marks
+    // the area.
+    void SetPrefabTools(TPrefabTools* tools) { m_prefabs = tools; }
+
   private:
     bool Active() const;
     const TFloor* Floor() const;
@@ -79,6 +83,12 @@ class TGestureMachine {
     void DragSlot(int slot, TGridPoint start, int col, int row, uint32_t color,
                   TGestureEffects& fx);
     void UpdateHint(int col, int row, TGestureEffects& fx);
+    // The area tool's hotspot choice and prefab placement (gestures_area.cpp).
+    void PressPrefabTool(int col, int row, TGestureEffects& fx);
+    void MovePrefabTool(int col, int row, bool dragging, TGestureEffects& fx);
+    void ReleasePrefabTool(int col, int row, TGestureEffects& fx);
+    // Slot := rectangle with colour, normalised when asked; marks what changed on screen.
+    void SetSlotMarked(int slot, const THighlightRect& r, bool normalise, TGestureEffects& fx);
 
     TEditorState& m_state;
     TWindowState& m_window;
@@ -86,6 +96,7 @@ class TGestureMachine {
     TBulkChooser& m_bulkChooser;
     TLegendToolHost& m_legendHost;
     std::string m_hint;         // the hint text last reported
+    TPrefabTools* m_prefabs = nullptr;
     bool m_headerStep = false;  // a header press opened the running gesture's undo step
 };
 
@@ -109,3 +120,12 @@ constexpr uint32_t SurfaceRectColor = RgbColor(0x00, 0x00, 0xCC);  // slot 1
 constexpr uint32_t StatusRectColor = RgbColor(0x00, 0xCC, 0x00);   // slot 2
 constexpr uint32_t AreaColor = RgbColor(0xCC, 0x00, 0x00);         // slot 3
 constexpr uint32_t WholeFloorAreaColor = RgbColor(0xFF, 0x00, 0x00);
+constexpr uint32_t PointerColor = RgbColor(0xFF, 0xFF, 0xFF);  // slot 4
+constexpr uint32_t HotspotRefusedColor = RgbColor(0x00, 0x00, 0x00);
+constexpr uint32_t PlacePressColor = RgbColor(0x00, 0x00, 0xFF);
+constexpr uint32_t OutlineColor = RgbColor(0xFF, 0xFF, 0x00);  // slot 5
+constexpr uint32_t OutlinePressedColor = RgbColor(0xA0, 0xA0, 0xA0);
+constexpr uint32_t PlaceStaticColor = RgbColor(0x00, 0xC0, 0xC0);  // slot 6, also partly dynamic
+constexpr uint32_t PlaceCornersColor = RgbColor(0x00, 0x90, 0x90);
+constexpr uint32_t PlaceDynamicColor = RgbColor(0x00, 0xFF, 0x00);
+constexpr uint32_t PlaceTooSmallColor = RgbColor(0xFF, 0x00, 0x00);
