@@ -109,6 +109,8 @@ int TConfig::ConfigLoad(const fs::path& path) {
     const auto status = fs::status(path, ec);
     // Only a plain file counts: a folder of that name is no file, and a pipe would block.
     if (ec || !fs::is_regular_file(status)) return -1;
+    // A hand-kept file far above any real one is refused before its lines are read.
+    if (fs::file_size(path, ec) > MaxTextFileBytes || ec) return 1;
     std::ifstream in(path, std::ios::binary);
     if (!in) return 1;
     const std::string source = path.filename().string();

@@ -39,7 +39,8 @@ class TConfig {
     void ConfigAdd(const std::string& keyword, const std::string& value,
                    const std::string& source = {});
     // -1: no such file (nothing changes); 0: read to the end; 1: reading failed part way (the
-    // entries read so far stay). Entries are appended.
+    // entries read so far stay) or the file is above MaxTextFileBytes (nothing read). Entries
+    // are appended.
     int ConfigLoad(const std::filesystem::path& path);
     bool ConfigHas(const std::string& keyword) const;
     // Value of the first entry with exactly this keyword; empty when there is none.

@@ -101,6 +101,10 @@ TEST_F(ConfigTest, LoadAppendsAndLookupsTakeTheFirstMatch) {
     // Nor is a pipe, which would block the reader.
     ASSERT_EQ(::mkfifo((m_dir / "pipe.cfg").c_str(), 0600), 0);
     EXPECT_EQ(c.ConfigLoad(m_dir / "pipe.cfg"), -1);
+    // A sparse 100 GB file of one line would ask for 100 GB at once.
+    const fs::path huge = Write("huge.cfg", "ZOOM 5");
+    fs::resize_file(huge, std::uintmax_t{100} << 30);
+    EXPECT_EQ(c.ConfigLoad(huge), 1);
     EXPECT_EQ(c.ConfigEntries.size(), 4u);
 }
 

@@ -1,6 +1,11 @@
 #include "map_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -177,7 +182,7 @@ class TLoadLog {
   public:
     TLoadLog(const fs::path& folder, std::size_t limit) : m_left(limit) {
         if (folder.empty()) return;
-        m_file = std::fopen((folder / "LoadingDBG.rep").c_str(), "wb");
+        m_file = OpenLogFile(folder / "LoadingDBG.rep");
         if (m_file) m_buffer.reserve(kChunk + 4096);
     }
     ~TLoadLog() {
@@ -214,6 +219,20 @@ class TLoadLog {
 
   private:
     static constexpr std::size_t kChunk = 1 << 20;
+    // Never through a link planted under the log's name: the link itself is replaced. Only a
+    // regular file is written (a FIFO would block the load).
+    static std::FILE* OpenLogFile(const fs::path& path) {
+        constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+        int fd = ::open(path.c_str(), kFlags, 0666);
+        if (fd < 0 && errno == ELOOP && ::unlink(path.c_str()) == 0)
+            fd = ::open(path.c_str(), kFlags | O_EXCL, 0666);
+        if (fd < 0) return nullptr;
+        struct stat st {};
+        std::FILE* file = nullptr;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) file = ::fdopen(fd, "wb");
+        if (!file) ::close(fd);
+        return file;
+    }
     void Flush() {
         if (!m_file || m_buffer.empty()) return;
         std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file);
@@ -756,13 +775,13 @@ int LoadMapFile(const fs::path& path, TMorvaneMap& map, const fs::path& logFolde
     std::error_code ec;
     if (fs::is_regular_file(path, ec)) {
         try {
-            text = ReadWholeFile(path);
+            text = ReadWholeFile(path, MaxMapFileBytes);
             readable = true;
         } catch (const std::exception&) {
         }
     }
-    // Room for the ordinary trace of the file and then some; a hostile file gets its log cut.
-    TLoadLog log(logFolder, (std::size_t{16} << 20) + 4 * text.size());
+    // A fixed bound whatever the file's size: a hostile file gets its log cut.
+    TLoadLog log(logFolder, MaxLoadLogBytes);
     if (!readable) {
         (log << "** Cannot read the file").EndLine();
         return -1;

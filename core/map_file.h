@@ -14,6 +14,9 @@ constexpr int MaxFloorCount = 10000;
 // All floors together; keeps a hostile file from making the reader allocate gigabytes.
 constexpr long long MaxMapSquares = 16LL * 1024 * 1024;
 
+// The load log stops at this size with a last line saying that the rest was left out.
+constexpr std::size_t MaxLoadLogBytes = std::size_t{16} << 20;
+
 // The text SaveMapFile writes (cp1250 bytes, CR LF line ends).
 std::string MapFileText(const TMorvaneMap& map);
 // Writes the map; throws TFileError when the file cannot be written (the previous file stays).
@@ -29,8 +32,9 @@ struct TLoadReport {
     }
 };
 
-// 0 on success, -1 on failure. The map is replaced only on success. The load log
-// "LoadingDBG.rep" is written into logFolder (when logFolder is empty, no log is written).
+// 0 on success, -1 on failure (also for a file above MaxMapFileBytes or no regular file). The
+// map is replaced only on success. The load log "LoadingDBG.rep" is written into logFolder
+// (when logFolder is empty, no log is written).
 // report, when given, is filled on success.
 int LoadMapFile(const std::filesystem::path& path, TMorvaneMap& map,
                 const std::filesystem::path& logFolder, TLoadReport* report = nullptr);

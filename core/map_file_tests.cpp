@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -547,6 +548,36 @@ TEST_F(MapFileTest, FuzzInputsLoadCleanly) {
         ASSERT_EQ(first.Floors.size(), second.Floors.size());
         for (std::size_t i = 0; i < first.Floors.size(); ++i)
             EXPECT_EQ(first.Floors[i].Squares, second.Floors[i].Squares) << entry.path();
+    }
+}
+
+// The log has a fixed bound, whatever the size of the file, and says where it was cut.
+TEST_F(MapFileTest, LoadLogIsCappedAndNeverFollowsALink) {
+    std::string text = "MORVANEMAPFILE\r\n";
+    const std::string comment = "#" + std::string(998, 'x') + "\r\n";
+    while (text.size() < MaxLoadLogBytes + (std::size_t{4} << 20)) text += comment;
+    std::ofstream(m_dir / "victim") << "keep";
+    fs::create_symlink(m_dir / "victim", m_dir / "LoadingDBG.rep");
+    TMorvaneMap map;
+    EXPECT_EQ(Load(text, map), -1);
+    EXPECT_EQ(ReadWholeFile(m_dir / "victim"), "keep");
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(m_dir / "LoadingDBG.rep")));
+    const std::string log = LogText();
+    EXPECT_LE(log.size(), MaxLoadLogBytes + 100);
+    const std::string last = "\r\n** Log too long, the rest is left out\r\n";
+    ASSERT_GE(log.size(), last.size());
+    EXPECT_EQ(log.substr(log.size() - last.size()), last);
+}
+
+// Files too large for a map are refused before they are read; a FIFO is no map file.
+TEST_F(MapFileTest, OversizedAndSpecialFilesAreRefused) {
+    const fs::path huge = Write("huge.arm", CrLf(kHeader));
+    fs::resize_file(huge, MaxMapFileBytes + 1);  // sparse
+    ASSERT_EQ(::mkfifo((m_dir / "fifo.arm").c_str(), 0644), 0);
+    for (const fs::path& path : {huge, m_dir / "fifo.arm"}) {
+        TMorvaneMap map;
+        EXPECT_EQ(LoadMapFile(path, map, m_dir), -1) << path;
+        EXPECT_EQ(LogText(), "** Cannot read the file\r\n");
     }
 }
 

@@ -157,8 +157,8 @@ bool ReadPrefabFile(TPrefab& prefab, const std::filesystem::path& path) {
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || size > MaxPrefabFileSize) return Invalid(prefab);
     try {
-        return ParsePrefabText(prefab, ReadWholeFile(path));
-    } catch (const TFileError&) {
+        return ParsePrefabText(prefab, ReadWholeFile(path, MaxPrefabFileSize));
+    } catch (const std::exception&) {
         return Invalid(prefab);
     }
 }

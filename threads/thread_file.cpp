@@ -60,9 +60,9 @@ TThreadDef ParseThreadText(const std::string& text) {
 
 bool ReadThreadFile(const std::filesystem::path& path, TThreadDef& thread) {
     try {
-        thread = ParseThreadText(ReadWholeFile(path));
+        thread = ParseThreadText(ReadWholeFile(path, MaxTextFileBytes));
         return true;
-    } catch (const TFileError&) {
+    } catch (const std::exception&) {
         thread = TThreadDef{};
         return false;
     }

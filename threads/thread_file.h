@@ -23,7 +23,8 @@ const TEditorLayout& EditorLayout();
 // A thread from the text of a thread file. Every text gives a thread (a text without the magic
 // or the name gives an empty one).
 TThreadDef ParseThreadText(const std::string& text);
-// Reads a thread file; false (and an empty thread) when it cannot be opened or read.
+// Reads a thread file; false (and an empty thread) when it cannot be opened or read, or is
+// larger than MaxTextFileBytes.
 bool ReadThreadFile(const std::filesystem::path& path, TThreadDef& thread);
 
 // Every "*.atf" file of the folder, by name without regard to case; hidden files and files

@@ -155,6 +155,9 @@ TEST(KnownThreads, ByNameSkippingHiddenAndUnreadable) {
     Write(dir / ".hidden.atf", "MORVANETHREAD\nTHREADNAME Hidden\n");
     Write(dir / "d.txt", "MORVANETHREAD\nTHREADNAME Other\n");
     std::filesystem::create_directories(dir / "e.atf");  // a folder, not a thread file
+    // Far above any thread file (sparse): refused unread.
+    Write(dir / "f.atf", "MORVANETHREAD\nTHREADNAME Huge\n");
+    std::filesystem::resize_file(dir / "f.atf", std::uintmax_t{20} << 20);
     const TKnownThreads threads = LoadKnownThreads(dir.Path());
     ASSERT_EQ(threads.size(), 3u);
     EXPECT_EQ(threads[0].Name, "Alfa");

@@ -30,18 +30,17 @@ QFont ArialFont(int points) {
     return f;
 }
 
-// The lines of a help file as the memo shows them; nothing when the file cannot be read.
+// The lines of a help file as the memo shows them; nothing when the file cannot be read (also
+// when it is far too large or no regular file, or memory runs out).
 std::optional<QStringList> ReadHelpFile(const std::filesystem::path& path) {
-    std::string bytes;
     try {
-        bytes = ReadWholeFile(path);
-    } catch (const TFileError&) {
+        QStringList lines;
+        for (const std::string& line : SplitLines(ReadWholeFile(path, MaxTextFileBytes)))
+            lines << QString::fromStdString(Cp1250ToUtf8(line));
+        return lines;
+    } catch (const std::exception&) {
         return std::nullopt;
     }
-    QStringList lines;
-    for (const std::string& line : SplitLines(bytes))
-        lines << QString::fromStdString(Cp1250ToUtf8(line));
-    return lines;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // picture help from the grid's corner, the about screen.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -44,10 +45,14 @@ class HelpWindowsTest : public ::testing::Test, public TMainWindowFixture {
 
 TEST_F(HelpWindowsTest, TabLoadsItsTopicFile) {
     EnsureTestApplication();
-    // help5.txt in cp1250 with CR LF; help6.txt is a folder, help2.txt is missing.
+    // help5.txt in cp1250 with CR LF; help6.txt is a folder, help2.txt is missing, help3.txt a
+    // FIFO that nobody writes (it used to hang the window), help4.txt a sparse 100 GB file.
     WriteHelp("help5.txt", "TIPY A TRIKY\r\n\r\nP\xF8idr\x9Ete CTRL\r\n");
     WriteHelp("help1.txt", "Prefabrik\xE1ty\n");
     fs::create_directories(Folders.HelpFolder / "help6.txt");
+    ASSERT_EQ(::mkfifo((Folders.HelpFolder / "help3.txt").c_str(), 0644), 0);
+    WriteHelp("help4.txt", "x");
+    fs::resize_file(Folders.HelpFolder / "help4.txt", std::uintmax_t{100} << 30);
     TQALhelpCentral help(Folders.HelpFolder);
     EXPECT_EQ(help.windowTitle(), "Nápověda");
     EXPECT_EQ(help.minimumSize(), QSize(300, 450));
@@ -65,6 +70,8 @@ TEST_F(HelpWindowsTest, TabLoadsItsTopicFile) {
         {1, "Prefabrikáty"},
         {2, "Soubor s nápovědou nenalezen."},
         {6, "Soubor s nápovědou nenalezen."},
+        {3, "Soubor s nápovědou nenalezen."},
+        {4, "Soubor s nápovědou nenalezen."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.tab);

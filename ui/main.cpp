@@ -15,6 +15,7 @@
 #include "area_tools.h"
 #include "complex_help.h"
 #include "config.h"
+#include "fatal_error.h"
 #include "debug_menu.h"
 #include "floor_manager.h"
 #include "folders.h"
@@ -114,10 +115,7 @@ struct TProgram {
     TGridPictures Pictures;
 };
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+int RunEditor(QApplication& app, int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("QAL"));
     QApplication::setStyle(new THintStyle);
     SubstituteFonts();
@@ -203,4 +201,19 @@ int main(int argc, char* argv[]) {
     mainWindow->show();
     mainWindow->Activate();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    TQALApplication app(argc, argv);
+    // What escapes the start-up or the loop is shown before the program ends.
+    try {
+        return RunEditor(app, argc, argv);
+    } catch (const std::exception& e) {
+        ShowFatalError(e.what());
+    } catch (...) {
+        ShowFatalError("unknown exception");
+    }
+    return 1;
 }
