@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGroupBox>
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
@@ -83,12 +84,19 @@ TEST_F(UlmarWindowTest, LegendToolRefusedWithTheGuardOnAndOff) {
         Dialogs.Files = {dat.string()};
         Win->Action("QALmenuitemOpenUlmarMap")->trigger();
         ASSERT_TRUE(Editor.MapOpen);
+        QTest::mouseClick(Win->ToolTabButton(TabSurface), Qt::LeftButton);
+        ASSERT_TRUE(Win->SurfaceGroup()->isVisible());
         Dialogs = {};
         QTest::mouseClick(Win->ToolTabButton(TabLegend), Qt::LeftButton);
         EXPECT_EQ(Dialogs.Beeps, 1);
+        EXPECT_FALSE(Win->SurfaceGroup()->isVisible());
+        EXPECT_FALSE(Win->AreaGroup()->isVisible());
+        EXPECT_FALSE(Win->ThreadGroup()->isVisible());
+        EXPECT_FALSE(Win->ToolTabButton(TabLegend)->isChecked());
         EXPECT_TRUE(Dialogs.Shown.empty());
-        EXPECT_EQ(Win->SelectedTab(), TabNone);
-        EXPECT_EQ(Win->Window().ActiveTool, 0);
+        // The refused tab gives way to the tool chosen before.
+        EXPECT_EQ(Win->SelectedTab(), TabSurface);
+        EXPECT_EQ(Win->Window().ActiveTool, toolSurface);
     }
 }
 
