@@ -10,36 +10,48 @@
 #include "map_file.h"
 
 namespace {
-using TJson = nlohmann::ordered_json;
-
-TJson SquareJson(const TSquare& sq) {
-    return TJson::array({sq.Surface, sq.Status, sq.LegendIndex, sq.Reserved1, sq.Reserved2,
-                         sq.Reserved3, sq.Reserved4});
+// The JSON is written as it is made: a DOM of a large map (10 000 floors are a 71-byte file)
+// would take gigabytes.
+void PutString(std::ostream& out, const std::string& cp1250) {
+    out << nlohmann::json(Cp1250ToUtf8(cp1250)).dump();
 }
 
-TJson MapJson(const TMorvaneMap& map) {
-    TJson floors = TJson::array();
-    for (const TFloor& floor : map.Floors) {
-        TJson columns = TJson::array();
-        for (const TSquareFlight& column : floor.Squares) {
-            TJson squares = TJson::array();
-            for (const TSquare& sq : column) squares.push_back(SquareJson(sq));
-            columns.push_back(std::move(squares));
+void PutFloor(std::ostream& out, const TFloor& floor) {
+    out << "{\"Name\":";
+    PutString(out, floor.Name);
+    out << ",\"OffsetX\":" << floor.OffsetX << ",\"OffsetY\":" << floor.OffsetY << ",\"Squares\":[";
+    for (std::size_t c = 0; c < floor.Squares.size(); ++c) {
+        out << (c ? ",[" : "[");
+        const TSquareFlight& column = floor.Squares[c];
+        for (std::size_t r = 0; r < column.size(); ++r) {
+            const TSquare& sq = column[r];
+            out << (r ? ",[" : "[") << sq.Surface << ',' << sq.Status << ',' << sq.LegendIndex
+                << ',' << sq.Reserved1 << ',' << sq.Reserved2 << ',' << sq.Reserved3 << ','
+                << sq.Reserved4 << ']';
         }
-        floors.push_back({{"Name", Cp1250ToUtf8(floor.Name)},
-                          {"OffsetX", floor.OffsetX},
-                          {"OffsetY", floor.OffsetY},
-                          {"Squares", std::move(columns)}});
+        out << ']';
     }
-    TJson legends = TJson::array();
-    for (const TLegend& legend : map.Legends)
-        legends.push_back({{"Text", Cp1250ToUtf8(legend.Text)}, {"Flags", legend.Flags}});
-    return {{"MapName", Cp1250ToUtf8(map.MapName)},
-            {"MapAuthor", Cp1250ToUtf8(map.MapAuthor)},
-            {"DefaultFloorWidth", map.DefaultFloorWidth},
-            {"DefaultFloorHeight", map.DefaultFloorHeight},
-            {"Floors", std::move(floors)},
-            {"Legends", std::move(legends)}};
+    out << "]}";
+}
+
+void PutMap(std::ostream& out, const TMorvaneMap& map) {
+    out << "{\"MapName\":";
+    PutString(out, map.MapName);
+    out << ",\"MapAuthor\":";
+    PutString(out, map.MapAuthor);
+    out << ",\"DefaultFloorWidth\":" << map.DefaultFloorWidth
+        << ",\"DefaultFloorHeight\":" << map.DefaultFloorHeight << ",\"Floors\":[";
+    for (std::size_t i = 0; i < map.Floors.size(); ++i) {
+        if (i) out << ',';
+        PutFloor(out, map.Floors[i]);
+    }
+    out << "],\"Legends\":[";
+    for (std::size_t i = 0; i < map.Legends.size(); ++i) {
+        out << (i ? ",{\"Text\":" : "{\"Text\":");
+        PutString(out, map.Legends[i].Text);
+        out << ",\"Flags\":" << int(map.Legends[i].Flags) << '}';
+    }
+    out << "]}";
 }
 
 bool Load(const TCliContext& context, const std::string& path, TMorvaneMap& map) {
@@ -52,7 +64,12 @@ int VerbDump(TCliContext& context) {
     if (context.Args.size() != 1) return ExitUsage;
     TMorvaneMap map;
     if (!Load(context, context.Args[0], map)) return 1;
-    std::cout << MapJson(map).dump() << "\n";
+    PutMap(std::cout, map);
+    std::cout << "\n" << std::flush;
+    if (!std::cout) {
+        std::cerr << "qalcli: the JSON could not be written\n";
+        return 2;
+    }
     return 0;
 }
 

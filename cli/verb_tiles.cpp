@@ -1,5 +1,6 @@
 // qalcli tiles | pencil | compose: the tile catalogue and the tile pictures without windows.
 
+#include <QBuffer>
 #include <QImage>
 #include <filesystem>
 #include <iostream>
@@ -7,25 +8,41 @@
 
 #include "cli.h"
 #include "cp1250.h"
+#include "file_io.h"
 #include "folders.h"
 #include "pencil_look.h"
 #include "text_helpers.h"
+#include "tile_bitmaps.h"
 #include "tile_masks.h"
 #include "tile_sets.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+// Paths are taken as the bytes given (a cp1250 name is no UTF-8).
 QImage ReadPicture(const std::string& path) {
-    QImage image(QString::fromStdString(path));
+    const QImage image = ReadTileBitmap(fs::path(path));
     if (image.isNull()) throw std::runtime_error("cannot read the picture \"" + path + "\"");
-    return ToTileSize(image);
+    return image;
 }
 
-void WritePicture(const QImage& image, const std::string& path) {
+// False (with a message) when the file could not be written; the previous file then stays.
+bool WritePicture(const QImage& image, const std::string& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     // RGB888 makes Qt write a 24-bit bitmap.
-    if (!image.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path), "BMP"))
-        throw std::runtime_error("cannot write the picture \"" + path + "\"");
+    if (!buffer.open(QIODevice::WriteOnly) ||
+        !image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP")) {
+        std::cerr << "qalcli: cannot encode the picture \"" << path << "\"\n";
+        return false;
+    }
+    try {
+        WriteFileAtomically(fs::path(path), bytes.toStdString());
+        return true;
+    } catch (const TFileError& e) {
+        std::cerr << "qalcli: " << e.what() << "\n";
+        return false;
+    }
 }
 
 TPencilRandom RandomFrom(std::vector<std::string>& args) {
@@ -68,8 +85,7 @@ int VerbPencil(TCliContext& context) {
     auto args = context.Args;
     TPencilRandom random = RandomFrom(args);
     if (args.size() != 2) return ExitUsage;
-    WritePicture(MakePencilLook(ReadPicture(args[0]), random), args[1]);
-    return 0;
+    return WritePicture(MakePencilLook(ReadPicture(args[0]), random), args[1]) ? 0 : 2;
 }
 
 int VerbCompose(TCliContext& context) {
@@ -82,9 +98,11 @@ int VerbCompose(TCliContext& context) {
     const QImage standard = ReadPicture(args[0]);
     QImage pencil;
     if (pencilMode && *status == ssPencil) pencil = MakePencilLook(standard, random);
-    WritePicture(ComposeSquarePicture(standard, &pencil, *status, pencilMode, PrepareMasks()),
-                 args[2]);
-    return 0;
+    return WritePicture(
+               ComposeSquarePicture(standard, &pencil, *status, pencilMode, PrepareMasks()),
+               args[2])
+               ? 0
+               : 2;
 }
 
 const TVerbRegistrar kTiles("tiles", "tiles", VerbTiles);
