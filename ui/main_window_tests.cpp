@@ -17,6 +17,7 @@
 #include "cp1250.h"
 #include "edit_grid.h"
 #include "floor_list.h"
+#include "floor_manager_logic.h"
 #include "main_window_testing.h"
 #include "tile_table.h"
 
@@ -166,6 +167,17 @@ TEST_F(MainWindowTest, FloorListRightClickRenames) {
     EXPECT_EQ(Editor.CurrentMap.Floors[0].Name, "Patro 1");
     EXPECT_FALSE(Editor.MapModified);
 
+    // Characters cp1250 cannot store become "?", with the floor manager's warning.
+    Dialogs.Inputs = {std::string("Hladomorna ☃")};
+    ClickFloor(1, Qt::RightButton);
+    EXPECT_EQ(Editor.CurrentMap.Floors[1].Name, "Hladomorna ?");
+    ASSERT_EQ(Dialogs.Messages().size(), 1u);
+    EXPECT_EQ(Dialogs.Shown.back().Kind, TDlgKind::Warning);
+    TScriptedDialogs managerDialogs;
+    UserTextToModel("☃", managerDialogs);
+    EXPECT_EQ(Dialogs.Messages(), managerDialogs.Messages());
+
+    Dialogs.Inputs = {std::string()};
     ClickFloor(0, Qt::RightButton);  // an empty name is accepted
     EXPECT_EQ(Editor.CurrentMap.Floors[0].Name, "");
     EXPECT_EQ(FloorItems()[0], "01 - ");
@@ -174,9 +186,12 @@ TEST_F(MainWindowTest, FloorListRightClickRenames) {
     EXPECT_EQ(Title(), "QAL - [Hrad] - (1)  *");
 }
 
+// A release beside the items explains the empty list; one on the placeholder item does nothing.
 TEST_F(MainWindowTest, FloorListWithoutFloorsExplains) {
     Start();
-    ClickFloor(0, Qt::LeftButton);
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) ClickFloor(0, b);
+    EXPECT_TRUE(Dialogs.Shown.empty());
+    ClickFloor(-1, Qt::LeftButton);
     ASSERT_EQ(Dialogs.Messages().size(), 1u);
     EXPECT_TRUE(Dialogs.Messages()[0].find("nemáte otevřenou žádnou mapu") != std::string::npos);
 
@@ -184,6 +199,8 @@ TEST_F(MainWindowTest, FloorListWithoutFloorsExplains) {
     Editor.MapOpen = true;
     Win->MapFloorListUpdate();
     EXPECT_EQ(FloorItems(), QStringList{"- žádná patra -"});
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) ClickFloor(0, b);
+    EXPECT_EQ(Dialogs.Shown.size(), 1u);
     ClickFloor(-1, Qt::RightButton);
     ASSERT_EQ(Dialogs.Messages().size(), 2u);
     EXPECT_TRUE(Dialogs.Messages()[1].find("žádná patra neobsahuje") != std::string::npos);

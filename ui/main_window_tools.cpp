@@ -8,6 +8,7 @@
 
 #include "cp1250.h"
 #include "floor_list.h"
+#include "floor_manager_logic.h"
 #include "main_window.h"
 #include "tile_table.h"
 
@@ -185,7 +186,9 @@ void TQALmain::SetStatusItem(int item) {
 
 void TQALmain::FloorListReleased(Qt::MouseButton button, int row) {
     const int floorCount = int(m_editor.CurrentMap.Floors.size());
-    if (m_editor.MapOpen && m_editor.HasFloors && row >= 0 && row < floorCount) {
+    if (row >= 0 && !(m_editor.MapOpen && m_editor.HasFloors && row < floorCount))
+        return;  // the placeholder item: only a release beside the items explains the list
+    if (row >= 0) {
         if (button == Qt::LeftButton) {
             m_editor.CurrentFloor = row;
             PrepareEditGrid(m_editor.CurrentFloor, m_window.SquareSize);
@@ -197,7 +200,7 @@ void TQALmain::FloorListReleased(Qt::MouseButton button, int row) {
                 "Nové jméno patra", "Zadejte nové jméno tohoto patra (ESC = Neměnit)",
                 Cp1250ToUtf8(floor.Name));
             if (name) {
-                floor.Name = CutTo(Utf8ToCp1250(*name), MaxNameLength);
+                floor.Name = CutTo(UserTextToModel(*name, m_dialogs), MaxNameLength);
                 m_editor.MapModified = true;
             }
             MapFloorListUpdate();
