@@ -222,7 +222,7 @@ QWidget* TQALmain::BuildToolPanel() {
 
     connect(m_schemes, &SchemeCombo::SchemeChosen, this, [this] {
         RefillPalette();
-        m_palette->update();
+        m_palette->Redraw();
     });
     m_palette->CanChoose = [this] { return m_editor.MapOpen && m_editor.HasFloors; };
     connect(m_palette, &TileTable::TileChosen, this, &TQALmain::TileChosen);
@@ -401,7 +401,7 @@ void TQALmain::Repaint() {
 
 void TQALmain::RepaintAll() {
     m_grid->RepaintAll();
-    m_palette->update();
+    m_palette->Redraw();
     update();
 }
 

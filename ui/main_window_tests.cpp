@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -267,6 +268,32 @@ TEST_F(MainWindowTest, ToolTabsWithMapAndWithoutFloors) {
     EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{TextAskForCreatingFloor});
     EXPECT_EQ(Win->SelectedTab(), TabArea);
     EXPECT_EQ(Win->Window().ActiveTool, toolArea);
+}
+
+// Counts the paint events a widget receives.
+class TPaintCounter : public QObject {
+  public:
+    int Paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++Paints;
+        return false;
+    }
+};
+
+// A status choice changes how the palette draws its tiles, so the palette's cells are redrawn.
+TEST_F(MainWindowTest, StatusChoiceRedrawsThePalette) {
+    StartWithSample();
+    ClickTab(TabSurface);
+    QWidget* cells = Win->Palette()->viewport();
+    TPaintCounter counter;
+    cells->installEventFilter(&counter);
+    for (int item : {1, 2, 0}) {
+        QApplication::processEvents();
+        counter.Paints = 0;
+        Win->findChild<QRadioButton*>("StatusRadio" + QString::number(item))->click();
+        QApplication::processEvents();
+        EXPECT_GT(counter.Paints, 0) << item;
+    }
 }
 
 TEST_F(MainWindowTest, LegendToolBeepsInPartnerMode) {

@@ -157,7 +157,7 @@ void TQALmain::TileChosen(int tile) {
     }
     m_window.ToolParam = tile;
     HelpGroupUpdate();
-    m_palette->update();
+    m_palette->Redraw();
 }
 
 void TQALmain::PickSurface(const TPickedSurface& picked) {
@@ -169,7 +169,7 @@ void TQALmain::PickSurface(const TPickedSurface& picked) {
     m_schemes->setCurrentIndex(picked.SetIndex + 1);
     m_window.ToolParam = picked.Surface;
     m_palette->SelectPosition(picked.Position);
-    m_palette->update();
+    m_palette->Redraw();
     HelpGroupUpdate();
 }
 
@@ -179,7 +179,7 @@ void TQALmain::SetStatusItem(int item) {
     if (m_statusRadio->checkedId() != item) m_statusRadio->button(item)->setChecked(true);
     // The status changes only how the palette draws (pencil pictures), not what it holds.
     m_window.PaintStatus = statuses[item];
-    m_palette->update();
+    m_palette->Redraw();
 }
 
 // ---- floor list ----

@@ -66,6 +66,9 @@ class TileTable : public QAbstractScrollArea {
     // Selects the cell of entry position p (column p mod columns, row p div columns).
     void SelectPosition(int position);
 
+    // Redraws the cells (they live in the viewport: update() on the table itself leaves them).
+    void Redraw() { viewport()->update(); }
+
     // Whether a click may choose a tile now; unset: always.
     std::function<bool()> CanChoose;
 
