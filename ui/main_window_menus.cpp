@@ -170,6 +170,20 @@ void AddBarAction(QToolBar* bar, QAction* action, QAction* before = nullptr) {
     if (QWidget* w = bar->widgetForAction(action)) w->setFixedSize(31, 30);
 }
 
+// A toolbar button for a menu item, with the item's picture and caption and that caption as its
+// hint (the item's own hint names its shortcut, which the button does not have). A click runs
+// the item.
+void AddItemButton(QToolBar* bar, QAction* item, QAction* before = nullptr) {
+    auto* button = new QAction(item->icon(), item->text(), bar);
+    button->setObjectName(item->objectName() + QStringLiteral("Button"));
+    button->setToolTip(item->text());
+    button->setEnabled(item->isEnabled());
+    QObject::connect(item, &QAction::changed, button,
+                     [item, button] { button->setEnabled(item->isEnabled()); });
+    QObject::connect(button, &QAction::triggered, item, [item] { item->trigger(); });
+    AddBarAction(bar, button, before);
+}
+
 }  // namespace
 
 // Creates a menu item with its object name, caption, hint and shortcut.
@@ -343,8 +357,13 @@ void TQALmain::AddFastRunButton(QAction* action, const char* before) {
             action->setIcon(MakeIcon(TIcon::Export));
     }
     QAction* next = before ? Action(before) : nullptr;
-    AddBarAction(m_fastRunBar, action,
-                 next && m_fastRunBar->actions().contains(next) ? next : nullptr);
+    if (next && !m_fastRunBar->actions().contains(next)) next = nullptr;
+    // Check items show their state on the button and menus open from it: those buttons are the
+    // actions themselves.
+    if (action->isCheckable() || action->menu())
+        AddBarAction(m_fastRunBar, action, next);
+    else
+        AddItemButton(m_fastRunBar, action, next);
 }
 
 void TQALmain::UpdateMenuBar() {
@@ -369,7 +388,7 @@ void TQALmain::BuildToolBar() {
 
     auto button = [this](QAction* action, TIcon icon) {
         action->setIcon(MakeIcon(icon));
-        AddBarAction(m_fastRunBar, action);
+        AddItemButton(m_fastRunBar, action);
     };
     button(Action("QALmenuitemNewMap"), TIcon::NewMap);
     button(Action("QALmenuitemOpenMap"), TIcon::OpenMap);

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "cp1250.h"
@@ -336,6 +337,47 @@ TEST_F(MainWindowTest, SquareSizeRefusedInThreadMode) {
     EXPECT_EQ(Win->Window().SquareSize, 40);
     EXPECT_TRUE(Win->Action("QALmenuitemLargeSquares")->isChecked());
     EXPECT_EQ(Win->Grid()->Geometry().SquareSize, 40);
+}
+
+// Buttons 1 to 7 of the toolbar carry their own captions and hints, without the shortcuts of the
+// menu items, and run those items.
+TEST_F(MainWindowTest, ToolbarButtonsOfMenuItems) {
+    Start();
+    // The managers add their items as the start-up does.
+    for (auto [name, caption] : {std::pair{"QALmenuitemFloorManager", "Správce pater..."},
+                                 std::pair{"QALmenuitemLegendsManager", "Správce legend..."}}) {
+        const QString text = QString::fromUtf8(caption);
+        Win->AddFastRunButton(Win->AddMenuItem(TMainMenu::File, name, text, text + " (Ctrl+X)"));
+    }
+    const char* const expected[][2] = {
+        {"QALmenuitemNewMap", "Nová mapa"},
+        {"QALmenuitemOpenMap", "Otevřít mapu"},
+        {"QALmenuitemSaveMap", "Uložit mapu"},
+        {"QALmenuitemCloseMap", "Zavřít mapu"},
+        {"QALmenuitemUndo", "Zpět"},
+        {"QALmenuitemFloorManager", "Správce pater..."},
+        {"QALmenuitemLegendsManager", "Správce legend..."},
+    };
+    std::vector<QAction*> buttons;
+    for (QAction* a : Win->FastRunBar()->actions())
+        if (!a->isSeparator()) buttons.push_back(a);
+    ASSERT_GE(buttons.size(), 7u);
+    for (std::size_t i = 0; i < 7; ++i) {
+        const QString caption = QString::fromUtf8(expected[i][1]);
+        auto* widget = qobject_cast<QToolButton*>(Win->FastRunBar()->widgetForAction(buttons[i]));
+        ASSERT_NE(widget, nullptr) << i;
+        EXPECT_EQ(buttons[i]->text(), caption) << i;
+        EXPECT_EQ(widget->toolTip(), caption) << i;
+        int runs = 0;
+        QAction* item = Win->Action(expected[i][0]);
+        QObject::connect(item, &QAction::triggered, [&runs] { ++runs; });
+        // The new-map dialog is modal: close whatever window the item opens.
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        buttons[i]->trigger();
+        EXPECT_EQ(runs, 1) << i;
+    }
 }
 
 TEST_F(MainWindowTest, DisplayModes) {
