@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
@@ -159,6 +161,55 @@ TEST_F(FloorManager, MoveWithoutSelectionIsNotStarted) {
     EXPECT_EQ(Order(), "ABCD");
     EXPECT_EQ(dlg->Logic().SelectedFloor(), 2);
     EXPECT_FALSE(state.MapModified);
+}
+
+// A move or swap waits for a target only while its floor is selected. Once something else has
+// dropped the selection, a click on a number selects that floor as usual.
+TEST_F(FloorManager, PendingOperationEndsWithTheSelection) {
+    struct Case {
+        const char* what;
+        std::function<void()> interrupt;
+    };
+    const Case cases[] = {
+        {"rename cancelled",
+         [&] {
+             dialogs.Inputs = {std::nullopt};
+             ClickCell(2, 1);
+         }},
+        {"size column", [&] { ClickCell(2, 2); }},
+        {"offset cancelled",
+         [&] {
+             dialogs.Inputs = {std::nullopt};
+             ClickCell(2, 4);
+         }},
+        {"removal cancelled",
+         [&] {
+             dialogs.Answers = {TDlgResult::Cancel};
+             Click(dlg->btnRemoveFloor);
+         }},
+        {"a floor inserted",
+         [&] {
+             SetNewFloor("N", "10", "10");
+             Click(dlg->btnInsertFloor);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (bool swap : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (swap ? " swap" : " move"));
+            SetUp();
+            ClickNumber(2);
+            Click(swap ? dlg->btnSwapFloors : dlg->btnMoveFloor);
+            c.interrupt();
+            const std::string order = Order();
+            AddUndoStep();
+            ClickNumber(3);
+            EXPECT_EQ(Order(), order);
+            EXPECT_FALSE(state.UndoHistory.Empty());
+            EXPECT_EQ(dlg->Logic().SelectedFloor(), 2);
+            EXPECT_EQ(dlg->Logic().PendingFloorOp(), TPendingFloorOp::None);
+            EXPECT_TRUE(InsertBold());
+        }
+    }
 }
 
 TEST_F(FloorManager, AddValidatesSilently) {

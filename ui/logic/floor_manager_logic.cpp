@@ -186,6 +186,8 @@ bool TFloorManagerLogic::TakeFocusRequest() {
 void TFloorManagerLogic::Deselect() {
     m_selectedRowFloor = -1;
     m_selectedFloor = -1;
+    // A move or swap belongs to the selected floor: without it the next number click selects.
+    m_pending = TPendingFloorOp::None;
     m_insertBold = false;
     m_focusName = true;
 }
@@ -223,20 +225,18 @@ void TFloorManagerLogic::EditOffsets(TEditorState& state, UserDialogs& dialogs, 
 }
 
 void TFloorManagerLogic::NumberClicked(TEditorState& state, int floor) {
-    if (m_pending != TPendingFloorOp::None) {
-        // A pending operation is only ever armed with a floor selected.
-        if (m_selectedFloor >= 0) {
-            ClearUndo(state.UndoHistory);
-            if (m_pending == TPendingFloorOp::Move)
-                MoveFloor(state.CurrentMap, m_selectedFloor, floor);
-            else
-                SwapFloors(state.CurrentMap, m_selectedFloor, floor);
-            state.MapModified = true;
-        }
-        m_pending = TPendingFloorOp::None;
+    // A pending operation is armed with a floor selected and dropped with the selection.
+    if (m_pending != TPendingFloorOp::None && m_selectedFloor >= 0) {
+        ClearUndo(state.UndoHistory);
+        if (m_pending == TPendingFloorOp::Move)
+            MoveFloor(state.CurrentMap, m_selectedFloor, floor);
+        else
+            SwapFloors(state.CurrentMap, m_selectedFloor, floor);
+        state.MapModified = true;
         Deselect();
         return;
     }
+    m_pending = TPendingFloorOp::None;
     m_selectedRowFloor = floor;
     m_nameCellOnly = false;
     m_insertBold = true;

@@ -33,7 +33,9 @@ class TFloorManagerLogic {
              const std::string& heightText);
     bool Insert(TEditorState& state, const std::string& name, const std::string& widthText,
                 const std::string& heightText);
-    // "Přesuň patro" / "Prohoď 2 patra": armed only while a floor is selected.
+    // "Přesuň patro" / "Prohoď 2 patra": armed only while a floor is selected, completed by the
+    // next number click, and dropped whenever the selection goes (the next number click then
+    // selects that floor instead of being used up).
     void StartMove();
     void StartSwap();
     // "Odstraň patro".
