@@ -44,6 +44,15 @@ std::string NumberList(const std::vector<int>& numbers) {
 
 }  // namespace
 
+std::string SaveErrorText(const std::string& what, const std::string& path,
+                          const std::string& error) {
+    // The writer's texts name the file in quotes and end with the system's reason.
+    const std::string named = "\"" + fs::path(path).string() + "\": ";
+    const std::size_t at = error.find(named);
+    const std::string reason = at == std::string::npos ? error : error.substr(at + named.size());
+    return what + " se nepodařilo uložit do souboru \"" + path + "\".\rDůvod: " + reason;
+}
+
 std::string IncompleteLoadText(const TLoadReport& report, const fs::path& logFile) {
     std::vector<std::string> parts;
     const std::size_t filled = report.FilledFloors.size();
@@ -220,7 +229,7 @@ bool TMapCommands::SecretSave() {
     } catch (const std::exception& e) {
         m_window.HideSavingWindow();
         m_window.ShowMainWindow();
-        m_dialogs.Error(e.what());
+        m_dialogs.Error(SaveErrorText("Mapu", m_state.MapFileName, e.what()));
         m_window.Repaint();
         return false;
     }
@@ -278,7 +287,9 @@ bool TMapCommands::WriteConfig() {
     try {
         SaveConfig(m_folders.ProgramFolder / QalConfigFileName, settings);
     } catch (const std::exception& e) {
-        m_dialogs.Error(e.what());
+        m_dialogs.Error(SaveErrorText("Nastavení",
+                                      (m_folders.ProgramFolder / QalConfigFileName).string(),
+                                      e.what()));
         return false;
     }
     return true;

@@ -109,6 +109,11 @@ class TMapCommands {
     TMapWindow& m_window;
 };
 
+// The error box of a failed save (UTF-8): what ("Mapu", "Nastavení") could not be saved to
+// which file, then the system's reason taken from the writer's error text.
+std::string SaveErrorText(const std::string& what, const std::string& path,
+                          const std::string& error);
+
 // The warning after a load that had to fill or leave out floors (UTF-8): what was made up and
 // where the load log lies.
 std::string IncompleteLoadText(const TLoadReport& report, const std::filesystem::path& logFile);

@@ -316,6 +316,14 @@ TEST_F(MapCommandsTest, FailedSaveKeepsModifiedAndThePreviousFile) {
     m_commands.SaveAs();
     ASSERT_EQ(m_dialogs.Shown.back().What, "message");
     EXPECT_EQ(m_dialogs.Shown.back().Kind, TDlgKind::Error);
+    // A Czech sentence naming the file, then the system's reason alone.
+    const std::string text = m_dialogs.Shown.back().Text;
+    const std::string sentence =
+        "Mapu se nepodařilo uložit do souboru \"" + blocked.string() + "\".\rDůvod: ";
+    EXPECT_EQ(text.substr(0, sentence.size()), sentence) << text;
+    EXPECT_GT(text.size(), sentence.size() + 3) << text;
+    EXPECT_EQ(text.find(blocked.string(), sentence.size()), std::string::npos) << text;
+    EXPECT_EQ(text.find("Cannot"), std::string::npos) << text;
     EXPECT_TRUE(m_state.MapModified);
     EXPECT_EQ(m_state.MapFileName, previous);
     EXPECT_EQ(ReadWholeFile(previous), before);
@@ -331,6 +339,18 @@ TEST_F(MapCommandsTest, FailedSaveKeepsModifiedAndThePreviousFile) {
     m_dialogs.Answers = {TDlgResult::Yes};
     EXPECT_FALSE(m_commands.ExitQuery());
     EXPECT_FALSE(fs::exists(ConfigFile()));
+
+    // The settings file cannot be written either: said the same way.
+    fs::create_directories(ConfigFile());
+    m_dialogs.Shown.clear();
+    EXPECT_FALSE(m_commands.WriteConfig());
+    ASSERT_EQ(m_dialogs.Messages().size(), 1u);
+    const std::string config = m_dialogs.Messages()[0];
+    EXPECT_EQ(config.rfind("Nastavení se nepodařilo uložit do souboru \"" + ConfigFile().string() +
+                               "\".\rDůvod: ",
+                           0),
+              0u)
+        << config;
 }
 
 TEST_F(MapCommandsTest, OpenReplacesOnlyOnSuccess) {
