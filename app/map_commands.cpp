@@ -287,9 +287,8 @@ bool TMapCommands::WriteConfig() {
     try {
         SaveConfig(m_folders.ProgramFolder / QalConfigFileName, settings);
     } catch (const std::exception& e) {
-        m_dialogs.Error(SaveErrorText("Nastavení",
-                                      (m_folders.ProgramFolder / QalConfigFileName).string(),
-                                      e.what()));
+        m_dialogs.Error(SaveErrorText(
+            "Nastavení", (m_folders.ProgramFolder / QalConfigFileName).string(), e.what()));
         return false;
     }
     return true;

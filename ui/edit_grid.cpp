@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "map_model.h"
+#include "qt_dialogs.h"
 
 TEditGrid::TEditGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setMouseTracking(true);
@@ -88,7 +89,7 @@ void TEditGrid::SetHintText(const QString& text) {
     if (text.isEmpty())
         QToolTip::hideText();
     else if (QToolTip::isVisible())
-        QToolTip::showText(QCursor::pos(), text, viewport());
+        QToolTip::showText(QCursor::pos(), PlainToolTip(text), viewport());
 }
 
 void TEditGrid::UpdateScrollBars() {
@@ -145,7 +146,7 @@ bool TEditGrid::viewportEvent(QEvent* event) {
             if (m_hint.isEmpty())
                 QToolTip::hideText();
             else
-                QToolTip::showText(help->globalPos(), m_hint, viewport());
+                QToolTip::showText(help->globalPos(), PlainToolTip(m_hint), viewport());
             return true;
         }
         default:

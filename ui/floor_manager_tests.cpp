@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
@@ -13,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "cp1250.h"
 #include "floor_manager.h"

@@ -112,6 +112,7 @@ void TQALmain::BuildLayout() {
     m_helpLabel->setObjectName(QStringLiteral("HelpLabel"));
     m_helpLabel->setAlignment(Qt::AlignCenter);
     m_helpLabel->setWordWrap(true);
+    m_helpLabel->setTextFormat(Qt::PlainText);  // it quotes legend texts
     m_helpLabel->setFont(QFont(QStringLiteral("Arial"), 10));
     helpLayout->addWidget(m_helpLabel);
     // HelpGroupHeight is only the least height: a narrow window wraps the text to more lines,
@@ -383,7 +384,7 @@ void TQALmain::HelpGroupUpdate() {
     const bool dynamic = PlacingDynamic ? PlacingDynamic() : false;
     const THelpBarLook look = ::HelpGroupUpdate(m_editor, m_window, dynamic);
     if (look.Text) m_helpLabel->setText(DialogText(*look.Text));
-    if (look.Hint) m_helpLabel->setToolTip(DialogText(*look.Hint));
+    if (look.Hint) m_helpLabel->setToolTip(PlainToolTip(DialogText(*look.Hint)));
     QFont font(QStringLiteral("Arial"), look.PointSize);
     font.setBold(look.Bold);
     m_helpLabel->setFont(font);

@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "cp1250.h"
@@ -58,6 +58,7 @@ TEST_F(MainWindowTest, StartsWithoutMap) {
     EXPECT_TRUE(help->font().bold());
     EXPECT_EQ(help->font().pointSize(), 12);
     EXPECT_TRUE(help->toolTip().contains("Tato oblast jednak neustále zobrazuje"));
+    EXPECT_EQ(help->textFormat(), Qt::PlainText);  // it quotes legend texts
     EXPECT_FALSE(Win->FastRunBar()->isVisible());
     // The tool panel stays on the left while the grid is hidden.
     Win->resize(1000, 700);

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "gui_test_app.h"
@@ -97,10 +98,12 @@ TEST_F(AppWindowsTest, NewMapDialogShowsTheStoredFormOfForeignCharacters) {
 }
 
 // Clicks the message box button with this caption as soon as the box is shown.
-void ClickWhenShown(const QString& caption, QString* seenButtons, QString* seenText) {
+void ClickWhenShown(const QString& caption, QString* seenButtons, QString* seenText,
+                    Qt::TextFormat* seenFormat = nullptr) {
     QTimer::singleShot(10, [=] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return ClickWhenShown(caption, seenButtons, seenText);
+        if (!box) return ClickWhenShown(caption, seenButtons, seenText, seenFormat);
+        if (seenFormat) *seenFormat = box->textFormat();
         QStringList captions;
         QAbstractButton* target = nullptr;
         for (QAbstractButton* b : box->buttons()) {
@@ -147,6 +150,35 @@ TEST_F(AppWindowsTest, MessageBoxesHaveCzechButtonsAndLineBreaks) {
     EXPECT_EQ(QtNameFilters("Morvane Map Editor MAP|*.arm"), "Morvane Map Editor MAP (*.arm)");
     EXPECT_EQ(QtNameFilters("Obrázky|*.bmp;*.gif|Vše|*.*"),
               QString::fromUtf8("Obrázky (*.bmp *.gif);;Vše (*.*)"));
+}
+
+// Legend texts, floor names and file names reach message boxes and tool tips as typed, also
+// when they look like HTML.
+TEST_F(AppWindowsTest, UserTextIsNeverReadAsHtml) {
+    const QString texts[] = {
+        QString::fromUtf8("<i><b>Truhla</b></i>',   \"x\" & <br>"),
+        QString::fromUtf8("Patro <1>  a"),
+        QString::fromUtf8("Obyčejný   text"),
+    };
+    TQtDialogs dialogs;
+    for (const QString& t : texts) {
+        SCOPED_TRACE(t.toStdString());
+        QString buttons, shown;
+        Qt::TextFormat format = Qt::AutoText;
+        ClickWhenShown("OK", &buttons, &shown, &format);
+        dialogs.Message(TDlgKind::Information, t.toStdString(), TDlgButtons::Ok);
+        EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_EQ(shown, t);
+        // A tool tip shows the same characters, spaces included.
+        const QString tip = PlainToolTip(t);
+        QTextDocument doc;
+        if (Qt::mightBeRichText(tip))
+            doc.setHtml(tip);
+        else
+            doc.setPlainText(tip);
+        EXPECT_EQ(doc.toPlainText(), t);
+    }
+    EXPECT_EQ(PlainToolTip("Past"), "Past");
 }
 
 TEST_F(AppWindowsTest, SplashAndWaitWindows) {

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <QTextDocument>
 
 namespace {
 
@@ -75,8 +76,17 @@ QString QtNameFilters(const std::string& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
+QString PlainToolTip(const QString& text) {
+    if (!Qt::mightBeRichText(text)) return text;
+    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
 TDlgResult TQtDialogs::Message(TDlgKind kind, const std::string& text, TDlgButtons buttons) {
-    QMessageBox box(Icon(kind), Title(kind), DialogText(text), QMessageBox::NoButton, m_parent);
+    QMessageBox box(Icon(kind), Title(kind), QString(), QMessageBox::NoButton, m_parent);
+    // Messages quote legend texts, floor names and file names: never read them as HTML.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(DialogText(text));
     QPushButton* ok = nullptr;
     QPushButton* yes = nullptr;
     QPushButton* no = nullptr;

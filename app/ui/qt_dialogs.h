@@ -28,5 +28,8 @@ class TQtDialogs : public UserDialogs {
 
 // A dialog text with "\r" (alone or before "\n") turned into a line break.
 QString DialogText(const std::string& utf8);
+// A tool tip that shows the text as it is. Tool tips have no text format of their own: Qt takes
+// a text that looks like HTML for HTML, so such a text is escaped and kept preformatted.
+QString PlainToolTip(const QString& text);
 // "Morvane Map Editor MAP|*.arm" as a Qt name filter: "Morvane Map Editor MAP (*.arm)".
 QString QtNameFilters(const std::string& filter);
