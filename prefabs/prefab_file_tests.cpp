@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "cp1250.h"
 #include "file_io.h"
@@ -175,6 +176,23 @@ TEST(PrefabLibrary, ReadsValidFilesInNameOrderAndListsThem) {
     EXPECT_EQ(PrefabListItems(library), (std::vector<std::string>{"A", "B"}));
     LoadKnownPrefabs(dir / "missing", library);
     EXPECT_EQ(library.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DemoPrefabs, TheShippedLibraryHoldsTheStretchableAndStaticPieces) {
+    TPrefabs library;
+    // The test data folder of this one need not exist, so the path is resolved by its text.
+    LoadKnownPrefabs(
+        (std::filesystem::path(QAL_TESTDATA) / "../../data/Prefabs").lexically_normal(), library);
+    std::map<std::string, bool> dynamic;
+    for (const TPrefab& p : library) dynamic[Cp1250ToUtf8(p.PrefabName)] = CanPlaceDynamically(p);
+    EXPECT_EQ(dynamic.at("Kruhová místnost"), true);
+    EXPECT_EQ(dynamic.at("Křižovatka chodeb"), true);
+    EXPECT_EQ(dynamic.at("Roh věže"), false);
+    EXPECT_EQ(library.size(), 5u);
 }
 
 }  // namespace

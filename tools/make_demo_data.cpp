@@ -9,6 +9,7 @@
 
 #include "demo_output.h"
 #include "demo_paint.h"
+#include "demo_prefabs.h"
 #include "demo_texts.h"
 #include "demo_tiles.h"
 #include "pencil_look.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
         demo::WriteHelpFiles(root / "help");
         demo::WriteThreadFiles(root / "Threads");
         demo::WritePrefabFiles(root / "Prefabs");
+        demo::WriteDemoPrefabs(root / "Prefabs");
         demo::WriteDemoMap(root / "Maps" / "demo.arm");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_demo_data: %s\n", e.what());
