@@ -1,0 +1,117 @@
+#include "gif_convert.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+
+#include "gif_encoder.h"
+
+namespace {
+
+QString JoinPath(const QString& folder, const QString& name) {
+    return folder.endsWith(QChar('/')) ? folder + name : folder + QChar('/') + name;
+}
+
+}  // namespace
+
+QStringList ChooseSources(const QStringList& browsed, const QString& folder,
+                          const QStringList& items, const QList<bool>& selected) {
+    if (!browsed.isEmpty()) return browsed;
+    const bool anySelected = selected.contains(true);
+    QStringList sources;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (!anySelected || (i < selected.size() && selected[i]))
+            sources << JoinPath(folder, items[i]);
+    return sources;
+}
+
+QString GifFileName(const QString& sourceFileName) {
+    const qsizetype at = sourceFileName.indexOf(QLatin1String(".bmp"));
+    return (at < 0 ? sourceFileName : sourceFileName.left(at)) + QLatin1String(".gif");
+}
+
+TGifTarget GifTarget(const QString& source, const QString& targetFolder, bool withFolder) {
+    // Only the file name is cut at ".bmp": a folder of that name must not swallow its files.
+    const qsizetype slash = source.lastIndexOf(QChar('/'));
+    const QString fileName = GifFileName(source.mid(slash + 1));
+    QString folder = QDir::cleanPath(targetFolder);
+    if (withFolder) {
+        const QString parent = slash < 0 ? QString() : source.left(slash);
+        const QString sourceFolder = parent.mid(parent.lastIndexOf(QChar('/')) + 1);
+        if (!sourceFolder.isEmpty()) folder = JoinPath(folder, sourceFolder);
+    }
+    return {folder, JoinPath(folder, fileName)};
+}
+
+bool WriteGif(const QImage& picture, const QString& path, QString* reason, bool* tooManyColours) {
+    if (tooManyColours) *tooManyColours = false;
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (reason) *reason = file.errorString();
+        return false;
+    }
+    std::string error;
+    const int result = EncodeGif(
+        reinterpret_cast<const uint32_t*>(rgb.constBits()), rgb.width(), rgb.height(),
+        std::size_t(rgb.bytesPerLine() / 4),
+        [&file](const uint8_t* data, std::size_t size) {
+            return file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size);
+        },
+        &error);
+    if (result != 0) {
+        file.cancelWriting();
+        if (tooManyColours) *tooManyColours = result == kGifTooManyColours;
+        if (reason)
+            *reason = result == kGifTooManyColours ? QString::fromUtf8("více než 256 barev")
+                                                   : QString::fromStdString(error);
+        return false;
+    }
+    if (!file.commit()) {
+        if (reason) *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+std::vector<TGifFailure> ConvertToGif(const QStringList& sources, const QString& targetFolder,
+                                      bool withFolder) {
+    std::vector<TGifFailure> failures;
+    for (const QString& source : sources) {
+        QImageReader reader(source, "bmp");
+        const QImage picture = reader.read();
+        if (picture.isNull()) {
+            failures.push_back(
+                {source, QString::fromUtf8("nelze načíst (%1)").arg(reader.errorString())});
+            continue;
+        }
+        const TGifTarget target = GifTarget(source, targetFolder, withFolder);
+        if (!QDir().mkpath(target.Folder)) {
+            failures.push_back(
+                {source, QString::fromUtf8("nelze vytvořit složku %1").arg(target.Folder)});
+            continue;
+        }
+        QString reason;
+        bool tooMany = false;
+        if (!WriteGif(picture, target.Path, &reason, &tooMany))
+            failures.push_back(
+                {source, tooMany
+                             ? reason
+                             : QString::fromUtf8("nelze zapsat %1 (%2)").arg(target.Path, reason)});
+    }
+    return failures;
+}
+
+QString ConversionReport(int total, const std::vector<TGifFailure>& failures, int maxListed) {
+    if (failures.empty()) return QStringLiteral("HOTOVO!");
+    QString text = QString::fromUtf8("HOTOVO!\rNepřevedené obrázky: %1 z %2\r")
+                       .arg(failures.size())
+                       .arg(total);
+    const int listed = std::min<int>(int(failures.size()), maxListed);
+    for (int i = 0; i < listed; ++i)
+        text += QChar('\r') + failures[i].Source + QLatin1String(": ") + failures[i].Reason;
+    if (int(failures.size()) > listed)
+        text += QString::fromUtf8("\r... a dalších %1").arg(int(failures.size()) - listed);
+    return text;
+}

@@ -1,0 +1,30 @@
+// qalgif, the batch BMP to GIF converter: its window, or with arguments the run from the
+// command line.
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTextStream>
+#include <QTranslator>
+
+#include "gif_batch.h"
+#include "main_window.h"
+
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        QStringList args;
+        for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+        QTextStream out(stdout), err(stderr);
+        return RunGifBatch(args, out, err);
+    }
+    QApplication app(argc, argv);
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_cs"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(translator);
+    TQtGifDialogs dialogs;
+    TfrmMain window(dialogs, QDir::currentPath());
+    dialogs.SetParent(&window);
+    window.show();
+    return app.exec();
+}
