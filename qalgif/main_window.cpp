@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -13,10 +14,29 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 #include "gif_convert.h"
+
+namespace {
+
+// Keeps a folder tree on its opened folder while the model fills in the background: rows
+// arrive and are sorted after the folder was opened, which scrolls it out of sight. Only for a
+// few seconds after the opening, so that the user's own scrolling is left alone.
+void FollowOpenedFolder(QTreeView* tree, QFileSystemModel* model) {
+    auto follow = [tree] {
+        const qint64 openedAt = tree->property("openedAt").toLongLong();
+        if (QDateTime::currentMSecsSinceEpoch() - openedAt > 3000) return;
+        QTimer::singleShot(0, tree, [tree] {
+            tree->scrollTo(tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+        });
+    };
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, follow);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, tree, follow);
+}
+}  // namespace
 
 TfrmMain::TfrmMain(TGifDialogs& dialogs, const QString& startFolder, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs) {
@@ -96,6 +116,7 @@ QTreeView* TfrmMain::MakeTree(QFileSystemModel* model) {
     tree->setModel(model);
     for (int column = 1; column < model->columnCount(); ++column) tree->hideColumn(column);
     tree->header()->hide();
+    FollowOpenedFolder(tree, model);
     return tree;
 }
 
@@ -108,9 +129,10 @@ void TfrmMain::ListFiles(QListWidget* list, const QString& folder, const QString
 namespace {
 void OpenIn(QTreeView* tree, QFileSystemModel* model, const QString& folder) {
     const QModelIndex index = model->index(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    for (QModelIndex up = index; up.isValid(); up = up.parent()) tree->expand(up);
     tree->setCurrentIndex(index);
+    tree->setProperty("openedAt", QDateTime::currentMSecsSinceEpoch());
     tree->scrollTo(index);
-    tree->expand(index);
 }
 QString FolderOf(QTreeView* tree, QFileSystemModel* model) {
     const QModelIndex index = tree->currentIndex();
@@ -134,6 +156,15 @@ QString TfrmMain::SourceFolder() const {
 
 QString TfrmMain::TargetFolder() const {
     return FolderOf(m_targetTree, m_model);
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A tree scrolls only once it has its size on screen.
+    QTimer::singleShot(0, this, [this] {
+        for (QTreeView* tree : {m_sourceTree, m_targetTree})
+            tree->scrollTo(tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
 }
 
 void TfrmMain::Browse() {

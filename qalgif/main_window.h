@@ -38,6 +38,9 @@ class TfrmMain : public QDialog {
     QPushButton* btnExit() const { return m_exit; }
     QLabel* lblProgress() const { return m_progress; }
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     QTreeView* MakeTree(QFileSystemModel* model);
     static void ListFiles(QListWidget* list, const QString& folder, const QString& mask);

@@ -1,5 +1,6 @@
 #include "folder_window.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -8,8 +9,27 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+namespace {
+
+// Keeps a folder tree on its opened folder while the model fills in the background: rows
+// arrive and are sorted after the folder was opened, which scrolls it out of sight. Only for a
+// few seconds after the opening, so that the user's own scrolling is left alone.
+void FollowOpenedFolder(QTreeView* tree, QFileSystemModel* model) {
+    auto follow = [tree] {
+        const qint64 openedAt = tree->property("openedAt").toLongLong();
+        if (QDateTime::currentMSecsSinceEpoch() - openedAt > 3000) return;
+        QTimer::singleShot(0, tree, [tree] {
+            tree->scrollTo(tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+        });
+    };
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, follow);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, tree, follow);
+}
+}  // namespace
 
 TQALSEdir::TQALSEdir(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("QALSEdir"));
@@ -32,6 +52,7 @@ TQALSEdir::TQALSEdir(QWidget* parent) : QDialog(parent) {
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { ListFiles(); });
+    FollowOpenedFolder(m_tree, m_model);
 
     auto* lists = new QHBoxLayout;
     lists->addWidget(m_tree, 3);
@@ -54,10 +75,19 @@ void TQALSEdir::Prepare(const QString& startFolder, const QString& mask) {
 
 void TQALSEdir::OpenFolder(const QString& folder) {
     const QModelIndex index = m_model->index(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    for (QModelIndex up = index; up.isValid(); up = up.parent()) m_tree->expand(up);
     m_tree->setCurrentIndex(index);
+    m_tree->setProperty("openedAt", QDateTime::currentMSecsSinceEpoch());
     m_tree->scrollTo(index);
-    m_tree->expand(index);
     ListFiles();
+}
+
+void TQALSEdir::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A tree scrolls only once it has its size on screen.
+    QTimer::singleShot(0, this, [this] {
+        m_tree->scrollTo(m_tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
 }
 
 QString TQALSEdir::Folder() const {

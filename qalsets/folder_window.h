@@ -26,6 +26,9 @@ class TQALSEdir : public QDialog {
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void ListFiles();
 
