@@ -4,6 +4,7 @@
 
 #include "main_window.h"
 #include "qal_gfx.h"
+#include "thread_tool.h"
 #include "tile_catalogue.h"
 
 TDebugMenu::TDebugMenu(TQALmain& win, TQALgfx& tileWindow)
@@ -23,6 +24,12 @@ TDebugMenu::TDebugMenu(TQALmain& win, TQALgfx& tileWindow)
     Add("QALmenuitemDebugDumpHistory", "Dump history",
         [this] { m_commands.DumpHistory(m_win.Editor()); });
     Add("QALmenuitemDebugShowConfig", "Show CONFIG", [this] { m_commands.ShowConfig(); });
+    Add("QALmenuitemDebugReportConns", "DBG Report Conns", [this] {
+        static const TConnectionMap none;
+        const TConnectionMap& map = m_threadTool ? m_threadTool->ConnectionMap() : none;
+        m_commands.ReportConns(map.Width(), map.Height(),
+                               [&map](int c, int r) { return map.At(c, r); });
+    });
 }
 
 QAction* TDebugMenu::Add(const char* name, const char* caption, const std::function<void()>& run) {

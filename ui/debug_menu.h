@@ -12,12 +12,16 @@
 class QAction;
 class TQALgfx;
 class TQALmain;
+class TThreadTool;
 
 class TDebugMenu : public QObject {
     Q_OBJECT
   public:
     TDebugMenu(TQALmain& win, TQALgfx& tileWindow);
     TDebugCommands& Commands() { return m_commands; }
+    // The thread tool whose connection map "DBG Report Conns" writes; without one the report
+    // has no squares.
+    void SetThreadTool(const TThreadTool* tool) { m_threadTool = tool; }
 
   private:
     QAction* Add(const char* name, const char* caption, const std::function<void()>& run);
@@ -28,4 +32,5 @@ class TDebugMenu : public QObject {
     TDebugCommands m_commands;
     QAction* m_showTiles = nullptr;
     QAction* m_reportTiles = nullptr;
+    const TThreadTool* m_threadTool = nullptr;
 };

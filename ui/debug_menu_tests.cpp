@@ -7,6 +7,7 @@
 #include "debug_menu.h"
 #include "main_window_testing.h"
 #include "qal_gfx.h"
+#include "thread_tool.h"
 #include "tile_catalogue.h"
 
 namespace {
@@ -39,8 +40,9 @@ TEST_F(DebugMenuTest, HiddenWithoutDebugMode) {
 TEST_F(DebugMenuTest, ShownInDebugModeWithItsItemsInOrder) {
     StartDebug(true);
     EXPECT_TRUE(Win->Menu(TMainMenu::Debug)->menuAction()->isVisible());
-    EXPECT_EQ(Captions(), (QStringList{"Enter Debug password", "DBG Show Tile window",
-                                       "DBG Report tiles", "Dump history", "Show CONFIG"}));
+    EXPECT_EQ(Captions(),
+              (QStringList{"Enter Debug password", "DBG Show Tile window", "DBG Report tiles",
+                           "Dump history", "Show CONFIG", "DBG Report Conns"}));
 }
 
 TEST_F(DebugMenuTest, LockedItemsWithWrongPrefilledAndRightPassword) {
@@ -87,6 +89,27 @@ TEST_F(DebugMenuTest, PasswordItemTicksTheLockedItems) {
     Win->Action("QALmenuitemDebugShowConfig")->trigger();
     EXPECT_EQ(ReadWholeFile(Home / HistoryReportFileName), "");
     EXPECT_EQ(ReadWholeFile(Home / "config.rep"), ConfigDumpText(Config));
+}
+
+TEST_F(DebugMenuTest, ConnsReportOfTheChosenThread) {
+    StartDebug(true);
+    QAction* conns = Win->Action("QALmenuitemDebugReportConns");
+    conns->trigger();  // no thread tool: no squares
+    EXPECT_EQ(ReadWholeFile(Home / ConnsReportFileName), "\r\n\r\n");
+
+    TEditorState editor;
+    editor.CurrentMap = SampleMap();
+    editor.MapOpen = editor.HasFloors = true;
+    editor.CurrentFloor = 1;  // "Sklep", 8 x 6
+    TThreadDef wall;
+    wall.MaskTiles[0] = 0;
+    TThreadTool tool;
+    ASSERT_TRUE(tool.Choose(editor, wall));
+    Menu->SetThreadTool(&tool);
+    conns->trigger();
+    const std::string text = ReadWholeFile(Home / ConnsReportFileName);
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), "   0   1   2   3   4   5   6   7");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 + 2 * 6);
 }
 
 }  // namespace

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "cell_painter.h"
 #include "area_tools.h"
+#include "cell_painter.h"
 #include "complex_help.h"
 #include "config.h"
-#include "fatal_error.h"
 #include "debug_menu.h"
+#include "fatal_error.h"
 #include "floor_manager.h"
 #include "folders.h"
 #include "grid_controller.h"
@@ -188,10 +188,11 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
                                          program.Folders.PencilDrawingFolder});
         program.Pictures = {&program.Catalogue, PrepareMasks(), MakeTopLeftImage()};
         tileWindow = std::make_unique<TQALgfx>(&program.Catalogue, mainWindow.get());
-        new TDebugMenu(*mainWindow, *tileWindow);
+        auto* debugMenu = new TDebugMenu(*mainWindow, *tileWindow);
         mainWindow->SetTiles(&program.Catalogue, &program.Pictures);
-        new TThreadTools(*mainWindow, *grid, &program.Catalogue, &program.Pictures,
-                         switches.OctaThreads);
+        auto* threadTools = new TThreadTools(*mainWindow, *grid, &program.Catalogue,
+                                             &program.Pictures, switches.OctaThreads);
+        debugMenu->SetThreadTool(&threadTools->Tool());
         splash->ShowWaitingText(false);
         splash->Advance();
         splash->Advance();  // export floor query
