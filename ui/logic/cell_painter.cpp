@@ -1,7 +1,5 @@
 #include "cell_painter.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
@@ -13,25 +11,39 @@
 
 namespace {
 
-constexpr int PictureSize = 40;
 constexpr uint32_t LegendNavy = 0xFF000080;
 constexpr uint32_t LegendYellow = 0xFFFFFF00;
-// Caches are bounded so that a long session with many tile sets cannot grow without limit.
-constexpr std::size_t MaxCachedSquares = 40000;
-constexpr std::size_t MaxCachedHeaders = 20000;
+constexpr std::size_t TableSize = std::size_t(65536) * 4;
+// Below this many squares to compose, waking other threads costs more than it saves.
+constexpr std::size_t SquaresPerThread = 48;
 
-// Copies src with its top-left corner at (x, y) into target, only inside clip and target.
+// Copies a w x h picture (rows sstride bytes apart) with its top-left corner at (x, y) into
+// target, only inside clip and target.
+void Blit(QImage& target, int x, int y, const uchar* src, int w, int h, qsizetype sstride,
+          QRect clip) {
+    clip &= target.rect();
+    clip &= QRect(x, y, w, h);
+    if (clip.isEmpty()) return;
+    const int n = clip.width();
+    const qsizetype dstride = target.bytesPerLine();
+    uchar* d = target.bits() + clip.top() * dstride + clip.left() * 4;
+    const uchar* s = src + (clip.top() - y) * sstride + (clip.left() - x) * 4;
+    if (n > 16) {
+        for (int rows = clip.height(); rows > 0; --rows, d += dstride, s += sstride)
+            std::memcpy(d, s, std::size_t(n) * 4);
+        return;
+    }
+    // Cells of small squares: fixed-size copies the compiler inlines beat a library call a row.
+    for (int rows = clip.height(); rows > 0; --rows, d += dstride, s += sstride) {
+        int i = 0;
+        for (; i + 4 <= n; i += 4) std::memcpy(d + 4 * i, s + 4 * i, 16);
+        for (; i < n; ++i) std::memcpy(d + 4 * i, s + 4 * i, 4);
+    }
+}
+
 void Blit(QImage& target, int x, int y, const QImage& src, QRect clip) {
     if (src.isNull()) return;
-    clip &= target.rect();
-    clip &= QRect(x, y, src.width(), src.height());
-    if (clip.isEmpty()) return;
-    const int n = clip.width() * 4;
-    const qsizetype dstride = target.bytesPerLine(), sstride = src.bytesPerLine();
-    uchar* d = target.bits() + clip.top() * dstride + clip.left() * 4;
-    const uchar* s = src.constBits() + (clip.top() - y) * sstride + (clip.left() - x) * 4;
-    for (int rows = clip.height(); rows > 0; --rows, d += dstride, s += sstride)
-        std::memcpy(d, s, n);
+    Blit(target, x, y, src.constBits(), src.width(), src.height(), src.bytesPerLine(), clip);
 }
 
 // ORs rgb into every pixel of rect (the pen mode "merge").
@@ -41,20 +53,6 @@ void OrRect(QImage& image, QRect rect, uint32_t rgb) {
         auto* d = reinterpret_cast<uint32_t*>(image.scanLine(y));
         for (int x = rect.left(); x <= rect.right(); ++x) d[x] |= rgb;
     }
-}
-
-// Nearest-neighbour stretch of a 40 x 40 picture: each target pixel takes the source pixel
-// under its centre, so every size samples the picture evenly.
-QImage Stretch(const QImage& src, int size) {
-    if (size == PictureSize) return src;
-    QImage out(size, size, QImage::Format_RGB32);
-    for (int y = 0; y < size; ++y) {
-        const int sy = ((2 * y + 1) * PictureSize) / (2 * size);
-        const auto* s = reinterpret_cast<const uint32_t*>(src.constScanLine(sy));
-        auto* d = reinterpret_cast<uint32_t*>(out.scanLine(y));
-        for (int x = 0; x < size; ++x) d[x] = s[((2 * x + 1) * PictureSize) / (2 * size)];
-    }
-    return out;
 }
 
 // The square without a usable picture: white with a black cross from corner to corner. The
@@ -69,13 +67,6 @@ QImage Cross(int size) {
         if (i > 0) out.setPixel(size - i, i, 0xFF000000u);
     }
     return out;
-}
-
-QFont HeaderFont() {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(11);  // 8 pt at 96 dpi
-    f.setStyleStrategy(QFont::NoAntialias);
-    return f;
 }
 
 }  // namespace
@@ -214,109 +205,180 @@ TGridMouseEvent GridEventAt(const TGridGeometry& g, int x, int y) {
 
 // ---- the cell painter -----------------------------------------------------------------------
 
+// What a square's picture is made of.
+struct TCellPainter::TSource {
+    uint32_t Slot = 0;
+    const QImage* Standard = nullptr;
+    const QImage* Pencil = nullptr;
+    int Status = 0;
+};
+
+namespace {
+uint32_t SlotOf(const TSquare& s) {
+    return uint32_t(s.Surface) * 4 + std::min<uint16_t>(s.Status, ssNormal);
+}
+}  // namespace
+
+TCellPainter::TCellPainter(const TGridPictures* pictures) : m_pictures(pictures) {}
+
 void TCellPainter::SetPictures(const TGridPictures* pictures) {
     m_pictures = pictures;
     ClearCache();
 }
 
 void TCellPainter::ClearCache() {
-    m_fast.clear();
-    m_squares.clear();
-    m_headers.clear();
+    m_cache.Clear();
+    m_usable.clear();
+    m_cross = QImage();
+    m_slots = nullptr;
 }
 
-QImage TCellPainter::Compose(const TSquare& s, bool pencilMode) const {
+void TCellPainter::UseGroup(int size, bool pencilMode) {
+    const uint32_t group = uint32_t(size & 0xFFFF) | (pencilMode ? 1u << 16 : 0u);
+    if (m_slots && group == m_group) return;
+    if (!m_slots || (m_group & 0xFFFF) != (group & 0xFFFF)) m_cross = QImage();
+    m_group = group;
+    m_slots = &m_cache.Slots(group);
+}
+
+// Whether the surface has a picture; crosses otherwise. Known per surface once asked.
+bool TCellPainter::Usable(uint16_t surface) {
+    if (m_usable.empty()) m_usable.assign(65536, 0);
+    uint8_t& known = m_usable[surface];
+    if (known == 0) {
+        const TTileCatalogue* cat = m_pictures ? m_pictures->Catalogue : nullptr;
+        const TTileInfo* t = cat && surface >= 1 && surface < cat->KnownTiles.size()
+                                 ? cat->KnownTiles[surface].get()
+                                 : nullptr;
+        known = t && !t->NotLoaded && t->TileListIndex >= 0 &&
+                        t->TileListIndex < (int)cat->TileList.size() &&
+                        !cat->TileList[t->TileListIndex].isNull()
+                    ? 1
+                    : 2;
+    }
+    return known == 1;
+}
+
+// The pictures of a usable square.
+TCellPainter::TSource TCellPainter::Source(const TSquare& s) const {
     const TTileCatalogue& cat = *m_pictures->Catalogue;
-    const TTileInfo& tile = *cat.KnownTiles[s.Surface];
-    const int p = tile.PencilListIndex;
-    const QImage* pencil = p >= 0 && p < (int)cat.HandDrawnList.size() ? &cat.HandDrawnList[p]
-                                                                        : nullptr;
-    return ComposeSquarePicture(cat.TileList[tile.TileListIndex], pencil, s.Status, pencilMode,
-                                m_pictures->Masks);
+    const TTileInfo& t = *cat.KnownTiles[s.Surface];
+    TSource src;
+    src.Slot = SlotOf(s);
+    src.Standard = &cat.TileList[t.TileListIndex];
+    const int p = t.PencilListIndex;
+    src.Pencil = p >= 0 && p < (int)cat.HandDrawnList.size() ? &cat.HandDrawnList[p] : nullptr;
+    src.Status = std::min<uint16_t>(s.Status, ssNormal);
+    return src;
 }
 
-const QImage& TCellPainter::Square(const TSquare& s, bool pencilMode, int size) {
-    const uint16_t status = std::min<uint16_t>(s.Status, ssNormal);
-    if (size != m_fastSize || pencilMode != m_fastPencil || m_fast.empty()) {
-        m_fast.assign(std::size_t(65536) * 4, nullptr);
-        m_fastSize = size;
-        m_fastPencil = pencilMode;
+const uint32_t* TCellPainter::Square(const TSquare& s, bool pencilMode, int size) {
+    UseGroup(size, pencilMode);
+    const uint32_t slot = SlotOf(s);
+    const std::vector<uint32_t>& table = *m_slots;
+    if (slot < table.size() && table[slot] != TSquareCache::None) {
+        m_cache.Touch(table[slot]);
+        return m_cache.Pixels(table[slot]);
     }
-    const QImage*& fast = m_fast[std::size_t(s.Surface) * 4 + status];
-    if (fast) return *fast;
-
-    const TTileCatalogue* cat = m_pictures ? m_pictures->Catalogue : nullptr;
-    bool usable = false;
-    if (cat && s.Surface >= 1 && s.Surface < cat->KnownTiles.size()) {
-        const TTileInfo* t = cat->KnownTiles[s.Surface].get();
-        usable = t && !t->NotLoaded && t->TileListIndex >= 0 &&
-                 t->TileListIndex < (int)cat->TileList.size();
-    }
-    const uint64_t pencil = pencilMode && s.Status == ssPencil ? 1 : 0;
-    const uint64_t key =
-        usable
-            ? (uint64_t(s.Surface) << 24 | uint64_t(status) << 16 | pencil << 12 | uint64_t(size))
-            : uint64_t(size);
-    auto it = m_squares.find(key);
-    if (it == m_squares.end()) {
-        if (m_squares.size() >= MaxCachedSquares) {
-            m_squares.clear();
-            m_fast.assign(m_fast.size(), nullptr);
+    if (!Usable(s.Surface)) {
+        if (m_cross.isNull()) {
+            ++SquaresComposed;
+            m_cross = Cross(size);
         }
-        ++SquaresComposed;
-        QImage img = usable ? Stretch(Compose(s, pencilMode), size) : Cross(size);
-        it = m_squares.emplace(key, std::move(img)).first;
+        return reinterpret_cast<const uint32_t*>(m_cross.constBits());
     }
-    m_fast[std::size_t(s.Surface) * 4 + status] = &it->second;
-    return it->second;
+    const TSource src = Source(s);
+    ++SquaresComposed;
+    const uint32_t entry = m_cache.Insert(m_group, slot, size);
+    uint32_t* pixels = m_cache.Pixels(entry);
+    if (!ComposeSquareInto(pixels, *src.Standard, src.Pencil, src.Status, pencilMode,
+                           m_pictures->Masks, size))
+        std::fill(pixels, pixels + std::size_t(size) * size, 0xFFFFFFFFu);
+    return pixels;
 }
 
-const QImage& TCellPainter::RowHeader(int r, int size) {
-    const uint64_t key = (uint64_t(1) << 60) | (uint64_t(size) << 40) | uint64_t(r);
-    auto it = m_headers.find(key);
-    if (it != m_headers.end()) return it->second;
-    if (m_headers.size() >= MaxCachedHeaders) m_headers.clear();
-    QImage img(TGridGeometry::HeaderSize, size, QImage::Format_RGB32);
-    img.fill(HeaderGreen);
+void TCellPainter::PrepareSquares(int c0, int c1, int r0, int r1, const TEditorState& editor,
+                                  const TWindowState& window) {
+    if (!editor.MapOpen || editor.CurrentFloor < 0 || !m_pictures || !m_pictures->Catalogue ||
+        editor.CurrentFloor >= (int)editor.CurrentMap.Floors.size())
+        return;
+    const TFloor& floor = editor.CurrentMap.Floors[editor.CurrentFloor];
+    const int size = window.SquareSize;
+    const bool pencilMode = window.PencilDrawing;
+    UseGroup(size, pencilMode);
+    if (m_marks.empty()) m_marks.assign(TableSize, 0);
+    if (++m_markStamp == 0) {
+        std::fill(m_marks.begin(), m_marks.end(), 0);
+        m_markStamp = 1;
+    }
+    // Half the cache at most, so that what this paint composes stays for it.
+    const std::size_t maxJobs = m_cache.Budget() / 2 / (std::size_t(size) * size * 4 + 64) + 1;
+    std::vector<TSource> jobs;
+    const std::vector<uint32_t>& table = *m_slots;
+    c1 = std::min(c1, floor.Width());
+    for (int c = std::max(c0, 1); c <= c1 && jobs.size() < maxJobs; ++c) {
+        const TSquareFlight& column = floor.Squares[c - 1];
+        const int last = std::min(r1, (int)column.size());
+        for (int r = std::max(r0, 1); r <= last && jobs.size() < maxJobs; ++r) {
+            const TSquare& s = column[r - 1];
+            const uint32_t slot = SlotOf(s);
+            if (m_marks[slot] == m_markStamp) continue;
+            m_marks[slot] = m_markStamp;
+            if (slot < table.size() && table[slot] != TSquareCache::None) continue;
+            if (!Usable(s.Surface)) continue;  // the cross is made once anyway
+            jobs.push_back(Source(s));
+        }
+    }
+    if (jobs.empty()) return;
+    // Room for all first, then the pixels on all cores.
+    std::vector<uint32_t> entries(jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        entries[i] = m_cache.Insert(m_group, jobs[i].Slot, size);
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (!m_cache.Holds(entries[i], m_group, jobs[i].Slot)) entries[i] = TSquareCache::None;
+    // The pictures' data is read here, on one thread, so the composing threads only read
+    // pixels, each asking for the next square's rows while it composes this one.
+    const TTileMasks& masks = m_pictures->Masks;
+    std::vector<TSquareRecipe> recipes(jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const TSource& j = jobs[i];
+        if (entries[i] != TSquareCache::None &&
+            !SquareRecipe(recipes[i], *j.Standard, j.Pencil, j.Status, pencilMode, masks)) {
+            uint32_t* pixels = m_cache.Pixels(entries[i]);
+            std::fill(pixels, pixels + std::size_t(size) * size, 0xFFFFFFFFu);
+            entries[i] = TSquareCache::None;
+        }
+    }
+    ParallelFor(jobs.size(), SquaresPerThread, [&](std::size_t i) {
+        if (i + 1 < jobs.size()) PrefetchRecipe(recipes[i + 1], size);
+        if (entries[i] != TSquareCache::None)
+            ComposeRecipe(m_cache.Pixels(entries[i]), recipes[i], size);
+    });
+    SquaresComposed += static_cast<long>(jobs.size());
+}
+
+void TCellPainter::RowHeader(QImage& target, int r, const QRect& cell, int size) {
+    FillRect(target, cell, HeaderGreen);
     const QString label =
         QString::fromLatin1(NumberToLetters(r - 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 4, 'A'));
-    const QFont font = HeaderFont();
-    const QFontMetrics fm(font);
-    const int x = (TGridGeometry::HeaderSize - fm.horizontalAdvance(label)) / 2;
-    const int y = (size - fm.height()) / 2;
-    QPainter p(&img);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(x, y + fm.ascent(), label);
-    p.end();
-    return m_headers.emplace(key, std::move(img)).first->second;
+    const int x = (TGridGeometry::HeaderSize - m_labels.Width(label)) / 2;
+    const int y = (size - m_labels.Height()) / 2;
+    m_labels.Draw(target, cell.left() + x, cell.top() + y, label, cell);
 }
 
-const QImage& TCellPainter::ColHeader(int c, int size) {
-    const uint64_t key = (uint64_t(2) << 60) | (uint64_t(size) << 40) | uint64_t(c);
-    auto it = m_headers.find(key);
-    if (it != m_headers.end()) return it->second;
-    if (m_headers.size() >= MaxCachedHeaders) m_headers.clear();
-    // At size 10 an even column's label spans it and its left neighbour.
-    const int width = size == 10 ? 2 * size : size;
-    QImage img(width, TGridGeometry::HeaderSize, QImage::Format_RGB32);
-    img.fill(HeaderGreen);
+// area: the label's rectangle (at size 10 the column and its left neighbour); clip: where it
+// may draw.
+void TCellPainter::ColHeader(QImage& target, int c, const QRect& area, const QRect& clip) {
+    FillRect(target, area & clip, HeaderGreen);
     const std::string label = PadNumber(c, 4, '0');
-    const QFont font = HeaderFont();
-    const QFontMetrics fm(font);
-    const int h = fm.height();
+    const int h = m_labels.Height();
     const int n = static_cast<int>((label.size() + 1) / 2);
-    QPainter p(&img);
-    p.setFont(font);
-    p.setPen(Qt::white);
     for (int k = 1; k <= n; ++k) {
         const QString piece = QString::fromLatin1(label.substr(2 * (k - 1), 2));
-        const int x = (width - fm.horizontalAdvance(piece)) / 2;
+        const int x = (area.width() - m_labels.Width(piece)) / 2;
         const int y = TGridGeometry::HeaderSize - (n - k + 1) * h;
-        p.drawText(x, y + fm.ascent(), piece);
+        m_labels.Draw(target, area.left() + x, area.top() + y, piece, area & clip);
     }
-    p.end();
-    return m_headers.emplace(key, std::move(img)).first->second;
 }
 
 void TCellPainter::Highlights(QImage& target, int c, int r, const QRect& cell,
@@ -358,7 +420,7 @@ bool TCellPainter::EGDrawCell(QImage& target, int c, int r, const QRect& cell,
         return true;
     }
     if (c == 0) {
-        Blit(target, cell.left(), cell.top(), RowHeader(r, size), cell);
+        RowHeader(target, r, cell, size);
         return true;
     }
     QRect clip(QPoint(clipLeft, cell.top()), QPoint(target.width(), cell.bottom()));
@@ -366,9 +428,9 @@ bool TCellPainter::EGDrawCell(QImage& target, int c, int r, const QRect& cell,
         if (size == 10) {
             if (c % 2 != 0) return false;
             const QRect wide(cell.left() - size, cell.top(), cell.width() + size, cell.height());
-            Blit(target, wide.left(), wide.top(), ColHeader(c, size), wide & clip);
+            ColHeader(target, c, wide, clip);
         } else {
-            Blit(target, cell.left(), cell.top(), ColHeader(c, size), cell & clip);
+            ColHeader(target, c, cell, clip);
         }
         return true;
     }
@@ -377,7 +439,9 @@ bool TCellPainter::EGDrawCell(QImage& target, int c, int r, const QRect& cell,
     if (c > floor.Width() || r > (int)floor.Squares[c - 1].size()) return false;
     const TSquare& s = floor.Squares[c - 1][r - 1];
 
-    Blit(target, cell.left(), cell.top(), Square(s, window.PencilDrawing, size), cell);
+    Blit(target, cell.left(), cell.top(),
+         reinterpret_cast<const uchar*>(Square(s, window.PencilDrawing, size)), size, size,
+         qsizetype(size) * 4, cell);
     Highlights(target, c, r, cell, editor, window);
     if (s.LegendIndex > 0) {
         const int q = size / 4;
@@ -415,23 +479,8 @@ void TGridRenderer::Render(QImage& frame, const QRect& areaIn, const TGridGeomet
     const bool headerCol = area.left() < fixedEnd;
     const bool headerRow = area.top() < fixedEnd;
 
-    if (lw > 0) {
-        const int bottom = g.ContentBottom(), right = g.ContentRight();
-        auto vline = [&](int c) {
-            const int x = g.ColX(c) + g.ColWidth(c);
-            FillRect(frame, QRect(x, 0, lw, bottom) & area, GridLineColor);
-        };
-        auto hline = [&](int r) {
-            const int y = g.RowY(r) + g.RowHeight(r);
-            FillRect(frame, QRect(0, y, right, lw) & area, GridLineColor);
-        };
-        if (headerCol) vline(0);
-        for (int c = c0; c <= c1; ++c) vline(c);
-        if (headerRow) hline(0);
-        for (int r = r0; r <= r1; ++r) hline(r);
-    }
-
-    auto row = [&](int r) {
+    const int bottom = g.ContentBottom(), right = g.ContentRight();
+    auto cells = [&](int r) {
         int last = c1;
         // An odd column's header is drawn by the even column after it.
         if (r == 0 && window.SquareSize == 10 && last >= c0 && last % 2 != 0 && last + 1 < g.Cols)
@@ -444,6 +493,29 @@ void TGridRenderer::Render(QImage& frame, const QRect& areaIn, const TGridGeomet
         if (headerCol) cell(0);
         for (int c = c0; c <= last; ++c) cell(c);
     };
+    // Row by row, the grid lines of a row just before its cells: the frame is written while
+    // its lines are still in the processor's cache, instead of once for the lines and again
+    // for the cells. Cells never cover a line, except the paired column headers at size 10,
+    // which come after the lines as before.
+    auto row = [&](int r) {
+        if (lw > 0) {
+            const int y = g.RowY(r) + g.RowHeight(r);
+            const QRect band = QRect(QPoint(area.left(), g.RowY(r)), QPoint(area.right(), y - 1)) &
+                               QRect(0, 0, right, bottom) & area;
+            auto vline = [&](int c) {
+                const int x = g.ColX(c) + g.ColWidth(c);
+                FillRect(frame, QRect(x, band.top(), lw, band.height()) & band, GridLineColor);
+            };
+            if (!band.isEmpty()) {
+                if (headerCol) vline(0);
+                for (int c = c0; c <= c1; ++c) vline(c);
+            }
+            FillRect(frame, QRect(0, y, right, lw) & area, GridLineColor);
+        }
+        cells(r);
+    };
+    // A paint of many squares composes the missing pictures first, in parallel.
+    if ((c1 - c0 + 1) * (r1 - r0 + 1) >= 64) Painter.PrepareSquares(c0, c1, r0, r1, editor, window);
     if (headerRow) row(0);
     for (int r = r0; r <= r1; ++r) row(r);
 }

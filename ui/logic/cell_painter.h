@@ -7,10 +7,11 @@
 #include <QImage>
 #include <QRect>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "header_labels.h"
 #include "map_model.h"
+#include "square_cache.h"
 #include "tile_masks.h"
 #include "window_state.h"
 
@@ -98,11 +99,13 @@ struct TGridMouseEvent {
 TGridMouseEvent GridEventAt(const TGridGeometry& g, int x, int y);
 
 // EGDrawCell and what it keeps between calls: composed squares by tile, status, pencil mode and
-// size, and the rendered header labels. The catalogue and the masks never change after start-up,
-// so nothing in the cache goes stale.
+// size (bounded, least recently used dropped first) and the glyphs of the header labels. The
+// catalogue and the masks never change after start-up, so nothing in the cache goes stale.
 class TCellPainter {
   public:
-    explicit TCellPainter(const TGridPictures* pictures = nullptr) : m_pictures(pictures) {}
+    explicit TCellPainter(const TGridPictures* pictures = nullptr);
+    TCellPainter(const TCellPainter&) = delete;
+    TCellPainter& operator=(const TCellPainter&) = delete;
     void SetPictures(const TGridPictures* pictures);
 
     // Paints grid cell (c, r) whose rectangle is cell (grid lines excluded) into target
@@ -112,27 +115,40 @@ class TCellPainter {
     // column headers at size 10): the caller shows the background there.
     bool EGDrawCell(QImage& target, int c, int r, const QRect& cell, const TEditorState& editor,
                     const TWindowState& window, int clipLeft = 0);
+    // Composes the pictures the squares of grid columns c0..c1 and rows r0..r1 still lack, on
+    // all cores when there are many, so that painting them afterwards finds them all.
+    void PrepareSquares(int c0, int c1, int r0, int r1, const TEditorState& editor,
+                        const TWindowState& window);
 
     void ClearCache();
-    std::size_t CachedSquares() const { return m_squares.size(); }
+    std::size_t CachedSquares() const { return m_cache.Size(); }
+    // Memory for composed squares; the default holds several screens full at every size.
+    void SetCacheBudget(std::size_t bytes) { m_cache.SetBudget(bytes); }
     long CellsPainted = 0;     // every EGDrawCell call
     long SquaresComposed = 0;  // cache misses
 
   private:
-    const QImage& Square(const TSquare& s, bool pencilMode, int size);
-    const QImage& RowHeader(int r, int size);
-    const QImage& ColHeader(int c, int size);
-    QImage Compose(const TSquare& s, bool pencilMode) const;
+    struct TSource;
+    bool Usable(uint16_t surface);
+    TSource Source(const TSquare& s) const;
+    void UseGroup(int size, bool pencilMode);
+    // The square's pixels at size x size, rows one after another.
+    const uint32_t* Square(const TSquare& s, bool pencilMode, int size);
+    void RowHeader(QImage& target, int r, const QRect& cell, int size);
+    void ColHeader(QImage& target, int c, const QRect& area, const QRect& clip);
     void Highlights(QImage& target, int c, int r, const QRect& cell, const TEditorState& editor,
                     const TWindowState& window) const;
 
     const TGridPictures* m_pictures = nullptr;
-    std::unordered_map<uint64_t, QImage> m_squares;
-    // Direct lookup into m_squares by surface * 4 + status for the last size and pencil mode.
-    std::vector<const QImage*> m_fast;
-    int m_fastSize = 0;
-    bool m_fastPencil = false;
-    std::unordered_map<uint64_t, QImage> m_headers;
+    TSquareCache m_cache;
+    // The cache's slots (tile * 4 + status) for the size and pencil mode painted last.
+    const std::vector<uint32_t>* m_slots = nullptr;
+    uint32_t m_group = 0;
+    std::vector<uint8_t> m_usable;  // by surface: 0 not known yet, 1 has a picture, 2 cross
+    QImage m_cross;                 // the white cross at the size painted last
+    std::vector<uint32_t> m_marks;  // squares taken by PrepareSquares, by slot
+    uint32_t m_markStamp = 0;
+    THeaderLabels m_labels;
 };
 
 // Paints the part area of a viewport into frame (viewport-sized, Format_RGB32): white
