@@ -1,31 +1,41 @@
 #pragma once
-// The floor the edit grid benchmarks draw and drag over: 64 tiles of random pixels, each its own
-// pencil picture, flat masks, and one open map with a side x side floor. Each benchmark fills
-// the squares its own way, drawing on the same random sequence.
+// What the benchmarks share: the floor the edit grid benchmarks draw and drag over (tiles of
+// random pixels, each its own pencil picture, flat masks, one open map with a side x side
+// floor), timing by minimum and median, and the one-line verdict each figure ends with.
 
 #include <QImage>
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <random>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "cell_painter.h"
 #include "map_model.h"
 #include "tile_catalogue.h"
 
 struct TBenchFloor {
-    static constexpr int Tiles = 64;
+    const int Tiles;
 
     TTileCatalogue catalogue;
     TGridPictures pictures;
     TEditorState editor;
     std::mt19937 rng;
 
-    TBenchFloor(unsigned seed, int side) : rng(seed) {
+    TBenchFloor(unsigned seed, int side, int tiles = 64) : Tiles(tiles), rng(seed) {
         catalogue.KnownTiles.resize(Tiles + 1);
+        catalogue.TileList.reserve(Tiles);
+        catalogue.HandDrawnList.reserve(Tiles);
         for (int n = 1; n <= Tiles; ++n) {
             QImage img(40, 40, QImage::Format_RGB32);
-            for (int y = 0; y < 40; ++y)
-                for (int x = 0; x < 40; ++x) img.setPixel(x, y, rng() | 0xFF000000u);
+            for (int y = 0; y < 40; ++y) {
+                auto* line = reinterpret_cast<uint32_t*>(img.scanLine(y));
+                for (int x = 0; x < 40; ++x) line[x] = rng() | 0xFF000000u;
+            }
             catalogue.TileList.push_back(img);
             catalogue.HandDrawnList.push_back(img);
             auto t = std::make_unique<TTileInfo>();
@@ -52,3 +62,44 @@ struct TBenchFloor {
         editor.CurrentFloor = 0;
     }
 };
+
+// Minimum and median of repeated runs, in milliseconds.
+struct TTimes {
+    double Min = 0;
+    double Median = 0;
+};
+
+// before() runs ahead of each timed run, outside the time.
+template <typename B, typename F>
+TTimes TimeRuns(int runs, B&& before, F&& f) {
+    std::vector<double> t;
+    for (int i = 0; i < runs; ++i) {
+        before();
+        const auto a = std::chrono::steady_clock::now();
+        f();
+        t.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a)
+                        .count());
+    }
+    std::sort(t.begin(), t.end());
+    return {t.front(), t[t.size() / 2]};
+}
+
+template <typename F>
+TTimes TimeRuns(int runs, F&& f) {
+    return TimeRuns(
+        runs, [] {}, f);
+}
+
+// One result line: what, the target, the figure and whether it is met. The verdict is taken on
+// the median, so one lucky run cannot pass a figure.
+inline bool Verdict(const std::string& what, const char* target, double figure, const char* unit,
+                    bool met, const std::string& extra = {}) {
+    std::printf("%-52s target %-12s %9.3f %-5s %s%s%s\n", what.c_str(), target, figure, unit,
+                met ? "PASS" : "FAIL", extra.empty() ? "" : "  ", extra.c_str());
+    std::fflush(stdout);
+    return met;
+}
+
+inline std::string CoreNote() {
+    return std::to_string(std::thread::hardware_concurrency()) + " cores";
+}
