@@ -127,9 +127,7 @@ void RemoveStaleTemporaries(const fs::path& folder, const std::string& prefix) {
 }
 
 // Writes everything or fails; a write that makes no progress counts as a full disk.
-bool WriteAll(int fd, const std::string& content) {
-    const char* p = content.data();
-    std::size_t left = content.size();
+bool WriteAll(int fd, const char* p, std::size_t left) {
     while (left > 0) {
         const ssize_t n = ::write(fd, p, left);
         if (n < 0) {
@@ -157,11 +155,11 @@ void SyncFolder(const fs::path& folder, const fs::path& path) {
 }
 }  // namespace
 
-void WriteFileAtomically(const fs::path& path, const std::string& content) {
-    const fs::path target = ResolveWriteTarget(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+TAtomicFile::TAtomicFile(const fs::path& path) : m_path(path) {
+    m_target = ResolveWriteTarget(path);
+    m_folder = m_target.has_parent_path() ? m_target.parent_path() : fs::path(".");
     struct stat old {};
-    const bool exists = ::lstat(target.c_str(), &old) == 0;
+    const bool exists = ::lstat(m_target.c_str(), &old) == 0;
     if (exists) {
         if (!S_ISREG(old.st_mode)) {
             errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
@@ -169,47 +167,74 @@ void WriteFileAtomically(const fs::path& path, const std::string& content) {
         }
         // Write rights are tested on the file itself: renaming over it would need only the
         // folder's, and root passes access() whatever the bits say.
-        if (::access(target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0) {
+        if (::access(m_target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0) {
             errno = EACCES;
             throw TFileError(ErrnoText("Cannot write", path) + " (the file is read-only)");
         }
     } else if (errno != ENOENT) {
         throw TFileError(ErrnoText("Cannot write", path));
     }
-    const std::string prefix = TempPrefix(target);
-    RemoveStaleTemporaries(folder, prefix);
+    const std::string prefix = TempPrefix(m_target);
+    RemoveStaleTemporaries(m_folder, prefix);
 
     std::random_device rd;
-    fs::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder / (prefix + std::to_string(rd() % 1000000));
+    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+        m_temp = m_folder / (prefix + std::to_string(rd() % 1000000));
         // Private until it has the old file's rights; a new file gets the usual ones.
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                    exists ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST) break;
+        m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                      exists ? 0600 : 0666);
+        if (m_fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) throw TFileError(ErrnoText("Cannot create", path));
-    TFd guard(fd);
-    const auto fail = [&](const char* what) {
-        const std::string message = ErrnoText(what, path);
-        guard.Close();
-        ::unlink(temp.c_str());
-        throw TFileError(message);
-    };
+    if (m_fd < 0) throw TFileError(ErrnoText("Cannot create", path));
     // The lock marks the temporary as in use for RemoveStaleTemporaries of a parallel save.
-    ::flock(fd, LOCK_EX | LOCK_NB);
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
     if (exists) {
         // The owner can only be kept by root; anyone else's save makes the file theirs.
-        if (::geteuid() == 0) (void)!::fchown(fd, old.st_uid, old.st_gid);
-        if (::fchmod(fd, old.st_mode & 07777) != 0) fail("Cannot write");
+        if (::geteuid() == 0) (void)!::fchown(m_fd, old.st_uid, old.st_gid);
+        if (::fchmod(m_fd, old.st_mode & 07777) != 0) Fail("Cannot write");
     }
-    if (!WriteAll(fd, content)) fail("Cannot write");
-    if (::fsync(fd) != 0) fail("Cannot write");
-    if (::rename(temp.c_str(), target.c_str()) != 0) fail("Cannot replace");
+}
+
+TAtomicFile::~TAtomicFile() { Abandon(); }
+
+void TAtomicFile::Abandon() {
+    if (m_fd < 0) return;
+    ::close(m_fd);
+    m_fd = -1;
+    ::unlink(m_temp.c_str());
+}
+
+void TAtomicFile::Fail(const char* what) {
+    const std::string message = ErrnoText(what, m_path);
+    Abandon();
+    throw TFileError(message);
+}
+
+void TAtomicFile::Write(const void* data, std::size_t size) {
+    if (m_fd < 0) {
+        errno = EBADF;
+        throw TFileError(ErrnoText("Cannot write", m_path));
+    }
+    if (!WriteAll(m_fd, static_cast<const char*>(data), size)) Fail("Cannot write");
+}
+
+void TAtomicFile::Commit() {
+    if (m_fd < 0) {
+        errno = EBADF;
+        throw TFileError(ErrnoText("Cannot write", m_path));
+    }
+    if (::fsync(m_fd) != 0) Fail("Cannot write");
+    if (::rename(m_temp.c_str(), m_target.c_str()) != 0) Fail("Cannot replace");
     // Closed only now so that the lock lasts until the rename; the content is already synced.
-    guard.Close();
-    SyncFolder(folder, path);
+    ::close(m_fd);
+    m_fd = -1;
+    SyncFolder(m_folder, m_path);
+}
+
+void WriteFileAtomically(const fs::path& path, const std::string& content) {
+    TAtomicFile file(path);
+    file.Write(content.data(), content.size());
+    file.Commit();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // File helpers of the core: whole-file reads, writes that never leave a half-written file in
 // place of a good one, and Windows paths from data files resolved on this file system.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -48,6 +49,32 @@ class TFolderListings {
     std::mutex m_mutex;
     // Folder → lower-case name → name on disk.
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> m_folders;
+};
+
+// The same write for content that comes in pieces (pictures written band by band): the
+// constructor checks the target and creates the temporary, Write appends, Commit syncs and
+// renames. Dropped without Commit, or after any failure, the temporary is removed and the
+// target stays as it was. Every failure throws TFileError.
+class TAtomicFile {
+  public:
+    explicit TAtomicFile(const std::filesystem::path& path);
+    ~TAtomicFile();
+    TAtomicFile(const TAtomicFile&) = delete;
+    TAtomicFile& operator=(const TAtomicFile&) = delete;
+
+    void Write(const void* data, std::size_t size);
+    void Commit();
+    // Removes the temporary; the target is left alone.
+    void Abandon();
+
+  private:
+    [[noreturn]] void Fail(const char* what);
+
+    std::filesystem::path m_path;
+    std::filesystem::path m_target;
+    std::filesystem::path m_folder;
+    std::filesystem::path m_temp;
+    int m_fd = -1;
 };
 
 // Turns a path written in a data file ("Hrad\zed.bmp") into a path below base: backslashes

@@ -47,6 +47,26 @@ TEST_F(FileIoTest, AtomicWriteReplacesOrKeepsTheOldFile) {
     EXPECT_EQ(Entries(), 3u);
 }
 
+TEST_F(FileIoTest, PiecewiseAtomicFileAppearsOnlyWhenCommitted) {
+    const auto file = m_dir / "picture.bmp";
+    WriteFileAtomically(file, "old");
+    {
+        TAtomicFile out(file);
+        out.Write("ab", 2);
+        out.Write("cd", 2);
+        EXPECT_EQ(ReadWholeFile(file), "old");
+    }  // dropped: a failed export leaves the old file and no temporary
+    EXPECT_EQ(ReadWholeFile(file), "old");
+    EXPECT_EQ(Entries(), 1u);
+    TAtomicFile out(file);
+    out.Write("ab", 2);
+    out.Write("cd", 2);
+    out.Commit();
+    EXPECT_EQ(ReadWholeFile(file), "abcd");
+    EXPECT_EQ(Entries(), 1u);
+    EXPECT_THROW(out.Write("x", 1), TFileError);
+}
+
 TEST_F(FileIoTest, AtomicWriteGoesThroughSymlinksAndKeepsRights) {
     const fs::path real = m_dir / "real.arm";
     WriteFileAtomically(real, "old");
