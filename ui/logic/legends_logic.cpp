@@ -60,28 +60,6 @@ std::string LegendFlagsCode(uint8_t flags) {
     return code;
 }
 
-TLegendScriptParts LegendScriptPartsFrom(const TConfig& config) {
-    TLegendScriptParts parts;
-    parts.FontNormal = config.ConfigValue("CFONTNORMAL");
-    parts.FontHandwritten = config.ConfigValue("CFONTHANDWRITTEN");
-    for (int i = 0; i < 4; ++i)
-        parts.FontSizes[i] = config.ConfigValue("CFONTSIZE" + std::to_string(i + 1));
-    parts.Colors = config.LegendHtmlColors;
-    return parts;
-}
-
-std::string LegendScriptArgs(const TLegend& legend, const TLegendScriptParts& parts) {
-    const uint8_t flags = legend.Flags;
-    if (flags == 0) return legend.Text + "');";
-    std::string t = legend.Text;
-    if (flags & lfBold) t = "<b>" + t + "</b>";
-    if (flags & lfItalic) t = "<i>" + t + "</i>";
-    if (flags & lfUnderline) t = "<u>" + t + "</u>";
-    const std::string& font = (flags & lfHandwritten) ? parts.FontHandwritten : parts.FontNormal;
-    return t + "', " + font + " " + parts.FontSizes[LegendSize(flags)] + " " + "TEXTCOLOR," +
-           parts.Colors[LegendColor(flags)] + ");";
-}
-
 std::optional<uint32_t> LegendSwatchColorFromText(const std::string& value) {
     if (value.empty() || value.size() > 8) return std::nullopt;
     uint32_t number = 0;

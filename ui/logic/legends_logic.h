@@ -1,7 +1,7 @@
 #pragma once
-// Legends without widgets: the flags code shown in the legends overview, the export form of a
-// legend, the overview's click handling, the legend editor's colour swatches and the legend
-// tool of the edit grid.
+// Legends without widgets: the flags code shown in the legends overview, the overview's click
+// handling, the legend editor's colour swatches and the legend tool of the edit grid (the
+// export form of a legend is in legend_script.h).
 
 #include <array>
 #include <cstdint>
@@ -10,28 +10,13 @@
 #include <vector>
 
 #include "config.h"
+#include "legend_script.h"
 #include "map_model.h"
 #include "user_dialogs.h"
 #include "window_state.h"
 
 // "IB_@( 0/B:Z)": one character per style flag (or a space), then size and colour class.
 std::string LegendFlagsCode(uint8_t flags);
-
-// Template pieces the export form of a legend is built from (cp1250).
-struct TLegendScriptParts {
-    std::string FontNormal;                // CFONTNORMAL
-    std::string FontHandwritten;           // CFONTHANDWRITTEN
-    std::array<std::string, 4> FontSizes;  // CFONTSIZE1 .. CFONTSIZE4, by size code + 1
-    std::array<std::string, 4> Colors;     // LegendHtmlColors, by colour class
-};
-TLegendScriptParts LegendScriptPartsFrom(const TConfig& config);
-
-// The text the HTML export writes between "cSquareLegendJS1" and "cSquareLegendJS2" (cp1250;
-// the legend text is not escaped).
-std::string LegendScriptArgs(const TLegend& legend, const TLegendScriptParts& parts);
-inline std::string LegendScriptArgs(const TLegend& legend, const TConfig& config) {
-    return LegendScriptArgs(legend, LegendScriptPartsFrom(config));
-}
 
 // Colour of a legend-editor swatch from a COL* configuration value: six hexadecimal digits in
 // web order, as a 0x00BBGGRR value; nullopt when the key is absent or the value not a number.

@@ -26,51 +26,6 @@ TEST(LegendFlagsCode, Table) {
     for (const Case& c : cases) EXPECT_EQ(LegendFlagsCode(c.flags), c.code) << int(c.flags);
 }
 
-TLegendScriptParts Parts() {
-    TLegendScriptParts p;
-    p.FontNormal = "FONT,'Arial'";
-    p.FontHandwritten = "FONT,'Comic'";
-    p.FontSizes = {"SIZE,1", "SIZE,2", "SIZE,3", "SIZE,4"};
-    p.Colors = {"'#000000'", "'#00FF00'", "'#FFFF00'", "'#FF0000'"};
-    return p;
-}
-
-TEST(LegendScriptArgs, Table) {
-    struct Case {
-        TLegend legend;
-        const char* args;
-    };
-    const Case cases[] = {
-        {{"Dveře", 0}, "Dveře');"},
-        {{"A", lcFriendly << 6}, "A', FONT,'Arial' SIZE,1 TEXTCOLOR,'#00FF00');"},
-        {{"A", lfBold}, "<b>A</b>', FONT,'Arial' SIZE,1 TEXTCOLOR,'#000000');"},
-        // Underline outermost, bold innermost.
-        {{"A", lfBold | lfItalic | lfUnderline},
-         "<u><i><b>A</b></i></u>', FONT,'Arial' SIZE,1 TEXTCOLOR,'#000000');"},
-        {{"x<y", static_cast<uint8_t>(lfHandwritten | (lsVeryLarge << 4) | (lcDanger << 6))},
-         "x<y', FONT,'Comic' SIZE,3 TEXTCOLOR,'#FF0000');"},
-        {{"A", static_cast<uint8_t>(lsLarge << 4)},
-         "A', FONT,'Arial' SIZE,4 TEXTCOLOR,'#000000');"},
-        {{"A", static_cast<uint8_t>(lsSmaller << 4)},
-         "A', FONT,'Arial' SIZE,2 TEXTCOLOR,'#000000');"},
-    };
-    const TLegendScriptParts parts = Parts();
-    for (const Case& c : cases) EXPECT_EQ(LegendScriptArgs(c.legend, parts), c.args);
-}
-
-TEST(LegendScriptArgs, ReadsTheConfiguration) {
-    TConfig config;
-    config.ConfigAdd("CFONTNORMAL", "N");
-    config.ConfigAdd("CFONTHANDWRITTEN", "H");
-    config.ConfigAdd("CFONTSIZE1", "s1");
-    config.ConfigAdd("CFONTSIZE4", "s4");
-    config.ConfigAdd("COLFRIENDLY", "00FF00");
-    config.BuildLegendHtmlColors();
-    EXPECT_EQ(LegendScriptArgs({"t", lcFriendly << 6}, config), "t', N s1 TEXTCOLOR,'#00FF00');");
-    EXPECT_EQ(LegendScriptArgs({"t", static_cast<uint8_t>(lfHandwritten | lsLarge << 4)}, config),
-              "t', H s4 TEXTCOLOR,'#808080');");
-}
-
 TEST(LegendSwatchColor, WebOrderBecomesColourValue) {
     struct Case {
         const char* text;
