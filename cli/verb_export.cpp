@@ -1,0 +1,232 @@
+// qalcli html | image: the export commands without windows, with the dialog's values given as
+// options (their defaults are the dialog's).
+
+#include <QFont>
+#include <QGuiApplication>
+#include <iostream>
+#include <memory>
+
+#include "cli.h"
+#include "config.h"
+#include "export_scope.h"
+#include "file_io.h"
+#include "floor_picture.h"
+#include "folders.h"
+#include "html_export.h"
+#include "map_file.h"
+#include "text_helpers.h"
+#include "tile_sets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int IntOption(std::vector<std::string>& args, const std::string& name, int lo, int hi, int def) {
+    std::string text;
+    if (!TakeOption(args, name, text)) return def;
+    const auto n = ParseInt(text);
+    if (!n || *n < lo || *n > hi)
+        throw std::invalid_argument(name + " takes " + std::to_string(lo) + ".." +
+                                    std::to_string(hi));
+    return *n;
+}
+
+uint32_t ColorOption(std::vector<std::string>& args) {
+    std::string text;
+    if (!TakeOption(args, "--grid-color", text)) return 0;
+    bool ok = text.size() == 6;
+    uint32_t rgb = 0;
+    for (char c : text) {
+        const int d = (c >= '0' && c <= '9')   ? c - '0'
+                      : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                      : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                               : -1;
+        ok = ok && d >= 0;
+        rgb = rgb * 16 + static_cast<uint32_t>(std::max(d, 0));
+    }
+    if (!ok) throw std::invalid_argument("--grid-color takes RRGGBB");
+    return rgb;
+}
+
+// The options both verbs share: scope, floor and rectangle.
+struct TScope {
+    std::string Kind;
+    int Floor = -1;
+    bool HasRect = false;
+    TRect Rect;
+};
+
+TScope ScopeOptions(std::vector<std::string>& args) {
+    TScope scope;
+    if (!TakeOption(args, "--scope", scope.Kind) ||
+        (scope.Kind != "whole" && scope.Kind != "area" && scope.Kind != "visible"))
+        throw std::invalid_argument("--scope takes whole, area or visible");
+    scope.Floor = IntOption(args, "--floor", 0, 65535, -1);
+    std::string rect;
+    if (TakeOption(args, "--rect", rect)) {
+        int v[4];
+        std::size_t start = 0;
+        for (int i = 0; i < 4; ++i) {
+            const std::size_t comma = i < 3 ? rect.find(',', start) : rect.size();
+            if (comma == std::string::npos) throw std::invalid_argument("--rect takes L,T,R,B");
+            const auto n = ParseInt(rect.substr(start, comma - start));
+            if (!n) throw std::invalid_argument("--rect takes L,T,R,B");
+            v[i] = *n;
+            start = comma + 1;
+        }
+        if (start != rect.size() + 1) throw std::invalid_argument("--rect takes L,T,R,B");
+        scope.HasRect = true;
+        scope.Rect = {v[0], v[1], v[2], v[3]};
+    }
+    return scope;
+}
+
+// What an export reads: the map, the configuration of the program folder and the catalogue.
+struct TExportInput {
+    TMorvaneMap Map;
+    TConfig Config;
+    TTileCatalogue Catalogue;
+};
+
+bool LoadInput(const TCliContext& context, const std::string& mapPath, TExportInput& in) {
+    if (LoadMapFile(mapPath, in.Map, context.ProgramFolder) != 0) {
+        std::cerr << "qalcli: cannot load the map file \"" << mapPath << "\"\n";
+        return false;
+    }
+    LoadStartupConfig(in.Config, context.ProgramFolder, {});
+    const TFolders program(context.ProgramFolder);
+    std::error_code ec;
+    fs::create_directories(program.PencilDrawingFolder, ec);
+    LoadTileSets(in.Catalogue,
+                 {program.ProgramFolder, program.TilesFolder, program.PencilDrawingFolder});
+    return true;
+}
+
+// The area scope's floor and rectangle; false (with the line on stderr) for a missing floor.
+bool AreaOf(const TScope& scope, const TMorvaneMap& map, int& floor, TRect& rect) {
+    floor = scope.Floor < 0 ? 0 : scope.Floor;
+    if (floor >= static_cast<int>(map.Floors.size())) {
+        std::cerr << "qalcli: the map has no floor " << floor << "\n";
+        return false;
+    }
+    rect = scope.HasRect ? scope.Rect : WholeFloorRect(map.Floors[static_cast<std::size_t>(floor)]);
+    return true;
+}
+
+int VerbHtml(TCliContext& context) {
+    std::vector<std::string>& args = context.Args;
+    const TScope scope = ScopeOptions(args);
+    const int size = IntOption(args, "--size", 1, 4, 4);
+    const int filter = IntOption(args, "--filter", 0, 3, 3);
+    const int title = IntOption(args, "--title", 0, 2, 2);
+    const int coords = IntOption(args, "--coords", 0, 2, 2);
+    const int gridWidth = IntOption(args, "--grid-width", 0, 3, 2);
+    const uint32_t gridColor = ColorOption(args);
+    if (args.size() != 2) return ExitUsage;
+
+    TExportInput in;
+    if (!LoadInput(context, args[0], in)) return 1;
+    THtmlExport page{in.Map,    in.Catalogue, in.Config, size,
+                     gridColor, gridWidth,    title,     static_cast<StatusFilter>(filter),
+                     coords};
+    const fs::path out(args[1]);
+    try {
+        if (scope.Kind == "whole") {
+            WriteMapHtml(page, out);
+        } else if (scope.Kind == "visible") {
+            WriteVisibleHtml(page, out, 1, scope.Floor);
+        } else {
+            int floor = 0;
+            TRect rect;
+            if (!AreaOf(scope, in.Map, floor, rect)) return 1;
+            WriteFloorHtml(page, out, floor, rect);
+        }
+    } catch (const TFileError& e) {
+        std::cerr << "qalcli: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+// Text drawing needs a GUI application; without a display it draws off screen.
+std::unique_ptr<QGuiApplication> TextApplication() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // stderr carries the verb's own failure line only, not Qt's remarks about the session.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << "qalcli: " << text.toStdString() << "\n";
+    });
+    static int argc = 1;
+    static char name[] = "qalcli";
+    static char* argv[] = {name, nullptr};
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    // The font names of the original platform; Debian's fonts stand in, as in the editor.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    return app;
+}
+
+int VerbImage(TCliContext& context) {
+    std::vector<std::string>& args = context.Args;
+    const TScope scope = ScopeOptions(args);
+    TImageParams params;
+    params.SquareSize = IntOption(args, "--size", 1, 4, 4) * 10;
+    params.Filter = static_cast<StatusFilter>(IntOption(args, "--filter", 0, 3, 3));
+    params.TitleKind = IntOption(args, "--title", 0, 2, 2);
+    params.GridWidth = IntOption(args, "--grid-width", 0, 3, 2);
+    params.GridColor = ColorOption(args);
+    params.LegendMode = IntOption(args, "--legends", 0, 2, 1);
+    params.LegendLength = IntOption(args, "--legend-length", 0, 128, 10);
+    LegendDirectionOfItem(IntOption(args, "--legend-dir", 0, 8, 8), params.LegendHorizontal,
+                          params.LegendVertical);
+    const int quality = IntOption(args, "--quality", 50, 100, 75);
+    if (args.size() != 2) return ExitUsage;
+    if (params.LegendMode == 0) params.LegendLength = 0;
+    const TSavedSettings defaults;
+    params.NormalFont = {defaults.FontNormal.Name, defaults.FontNormal.Size};
+    params.HandwrittenFont = {defaults.FontHandwritten.Name, defaults.FontHandwritten.Size};
+
+    const auto app = TextApplication();
+    TExportInput in;
+    if (!LoadInput(context, args[0], in)) return 1;
+    TImageJob job{in.Map, in.Catalogue, in.Config, params};
+    SplitPictureFileName(args[1], job.Base, job.Extension);
+    job.Options.JpegQuality = quality;
+    int result = 0;
+    try {
+        if (scope.Kind == "whole") {
+            result = RenderMapImages(job);
+        } else if (scope.Kind == "visible") {
+            result = RenderVisibleImages(job, scope.Floor);
+        } else {
+            int floor = 0;
+            TRect rect;
+            if (!AreaOf(scope, in.Map, floor, rect)) return 1;
+            result = RenderFloorImage(job, floor, rect, false);
+        }
+    } catch (const TExportError& e) {
+        std::cerr << "qalcli: " << e.what() << "\n";
+        return 1;
+    }
+    if (result < 0) {
+        std::cerr << "qalcli: " << (job.Error.empty() ? "the picture was not written" : job.Error)
+                  << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+const TVerbRegistrar htmlRegistrar(
+    "html",
+    "html MAP OUT --scope whole|area|visible [--floor N] [--rect L,T,R,B] [--size 1..4] "
+    "[--filter 0..3] [--title 0..2] [--coords 0..2] [--grid-width 0..3] [--grid-color RRGGBB]",
+    VerbHtml);
+const TVerbRegistrar imageRegistrar(
+    "image",
+    "image MAP OUT.EXT --scope whole|area|visible [--floor N] [--rect L,T,R,B] [--size 1..4] "
+    "[--filter 0..3] [--title 0..2] [--grid-width 0..3] [--grid-color RRGGBB] [--legends 0..2] "
+    "[--legend-length 0..128] [--legend-dir 0..8] [--quality 50..100]",
+    VerbImage);
+}  // namespace
