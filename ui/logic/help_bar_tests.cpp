@@ -1,9 +1,102 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "cp1250.h"
 #include "help_bar.h"
 
 namespace {
+
+// The exact text and hint of every row of the help bar, by row number (row 12 with the legend
+// "Past na medvědy" remembered, row 22 for a prefab that cannot be stretched). An empty hint
+// removes the hint, nullopt leaves it.
+const std::pair<std::string, std::optional<std::string>> kRowTexts[] =
+    {
+        {"", std::nullopt},  // 0: no row
+        {"Vytvoření nové mapy = Ctrl+N   Otevření existující mapy, uložené v souboru = "
+         "Ctrl+O\rVíce informací - Najeďte myší nad tuto oblast.",
+         "Tato oblast jednak neustále zobrazuje stručnou nápovědu k aktuálnímu nástroji,\rnavíc, "
+         "pokud nad text umístíte kurzor myši, zobrazí se podrobnější nápověda.\rk současnému "
+         "stavu (žádná mapa, žádná patra) bližší informace k dispozici nejsou -\rZvolte \"Soubor - "
+         "Nová mapa\" nebo \"Soubor - Otevřít mapu\"."},  // 1
+        {"Momentálně nemáte otevřenu žádnou mapu. Můžete vytvořit nové vlákno,\rnebo načíst nějaké "
+         "existující a upravit je.",
+         ""},  // 2
+        {"V oblasti \"Vyplňování vlákna\" zvolte (sadu a) dlaždici a tu poté\rvložte na příslušné "
+         "místo vlákna. Více informací v nápovědě (F1)",
+         ""},  // 3
+        {"L.T.M. = Vložit vybranou dlaždici do vlákna.\rP.T.M. = Odstranit dlaždici z vlákna. "
+         "(více...)",
+         "V oblasti \"Vyplňování vlákna\" zvolte sadu a dlaždici, \rkterou chcete do příslušné "
+         "buňky vlákna vložit.\rPoté klikněte na buňku, jejíž \"nápovědový tvar\" odpovídá \rtéto "
+         "dlaždici."},  // 4
+        {"Vaše mapa neobsahuje žádná patra a nelze ji proto editovat.\rSpusťte Správce pater "
+         "(Ctrl+F)",
+         "Správce pater umožňuje zakládání, přejmenovávání a rovněž posouvání a "
+         "přesouvání\r(vertikální i horizontální) pater ve vaší mapě."},  // 5
+        {"Nemáte vybrán žádný editační nástroj (Povrch / Legenda / Oblasti / Vlákna). \rVyberte si "
+         "nástroj pomocí tlačítek vlevo. ALT + P.T.M. = Lokální nabídka pro políčko.",
+         std::nullopt},  // 6
+        {"Zvolili jste editaci povrchu, nyní z nabídky dlaždic zvolte požadovaný povrch.\rP.T.M. = "
+         "změna STAVU políček. +CTRL = v oblasti. ALT+P.T.M. = Lok. nabídka pro políčko.",
+         "Nemáte-li vybrán žádný \"povrch\" z tabulky vlevo (žádnou \"dlaždici\"),\rnemůžete měnit "
+         "povrch čtverečků v mapě. \rPomocí pravého tlačítka myši můžete nicméně stále měnit stav "
+         "(Neznámé / Známé / Spatřené) \rpolíček."},  // 7
+        {"L.T.M./P.T.M = změna POVRCHU/STAVU políček. +CTRL = v oblasti.\rALT + P.T.M. = Lokální "
+         "nabídka pro políčko.",
+         "Stiskněte levé tlačítko a táhněte kurzor myši přes políčka, která chcete "
+         "změnit.\rPřidržte k tomu CTRL, aby se změnila políčka v obdélné oblasti (bude "
+         "zvýrazněna).\rObdobně pravým tlačítkem změníte stav políček (Neznámé / Známé / "
+         "Spatřené).\rAlt+Pravé tlačítko zobrazí lokální nabídku pro políčko."},  // 8
+        {"Z nabídky vláken vyberte požadované vlákno.\rPro tvorbu/úpravy vlákna zvolte \"Vytvořit "
+         "nové\" nebo \"Načíst\".",
+         std::nullopt},  // 9
+        {"Tažení L.T.M. = Napojovat vlákno.\rTažení P.T.M. = Rozpojovat vlákno.",
+         std::nullopt},  // 10
+        {"L.T.M. = Vložit novou Legendu/Odstranit legendu \rP.T.M. = Vložit existující legendu",
+         "Po kliknutí levým tlačítkem se objeví Editor legend, ve kterém vytvoříte novou legendu. "
+         "\rTa bude následně vložena do daného čtverce.\rKliknete-li na políčko s legendou, bude Z "
+         "NĚJ legenda odstraněna \r\rPo kliknutí pravým tlačítkem vám program nabídne seznam všech "
+         "již vytvořených legend.\rKliknutím na libovolnou legendu v seznamu ji vložíte do daného "
+         "čtverce."},  // 11
+        {
+            "L.T.M. = Vložit novou Legendu/Odstranit legendu   P.T.M. = Vložit existující "
+            "legendu\rCTRL + Tlačítko myši = Opakovaně vložit stejnou legendu (více...)",
+            "Přidržíte-li při kliknutí CTRL, vložíte do čtverce tuto legendu:\r>> Past na medvědy "
+            "<<"},  // 12
+        {"Pomocí tažení myší se stisknutým levým tlačítkem vyznačte obdélnou oblast.\rJe to stejné "
+         "jako u Povrchů, ovšem nemusíte držet CTRL.",
+         std::nullopt},  // 13
+        {"Pomocí tažení myší se stisknutým levým tlačítkem můžete vyznačit jinou oblast.\rNebo "
+         "klikněte na některý z nástrojů vlevo.",
+         std::nullopt},  // 14
+        {"[Extrakce prefabrikátu:] - Klikněte L.T.M. na \rlibovolný čtverec UVNITŘ prefabrikátu "
+         "pro určení [HOTSPOTu] / [Dynamického Sloupce a Řádku].",
+         std::nullopt},  // 15
+        {"[Extrakce prefabrikátu:] - Jestliže jste spokojeni, klikněte na \"Extrahuj "
+         "prefabrikát\".",
+         std::nullopt},  // 16
+        {"[Vkládání prefabrikátu] - Statické umístění.\rPrefabrikát zaplní vyznačenou oblast.    "
+         "P.T.M. = Zrušení akce.",
+         std::nullopt},  // 17
+        {"[Vkládání prefabrikátu] - Nyní by byly vloženy pouze rohové díly.\rVětší exemplář "
+         "vytvoříte tažením myši do stran.   P.T.M. = Zrušení akce.",
+         std::nullopt},  // 18
+        {"[Vkládání prefabrikátu] - Částečně dynamické vložení.\rVětší exemplář vytvoříte tažením "
+         "myši do stran.   P.T.M. = Zrušení akce.",
+         std::nullopt},  // 19
+        {"[Vkládání prefabrikátu] - Dynamická velikost.\rPři vložení budou použity všechny části "
+         "prototypu.   P.T.M. = Zrušení akce.",
+         std::nullopt},  // 20
+        {"[Vkládání prefabrikátu] - Nedostatečná velikost (Zvětšete oblast)\rUvolníte-li nyní "
+         "tlačítko myši, nebude mapa změněna.",
+         std::nullopt},  // 21
+        {"[Vkládání prefabrikátu] - Statické vložení: Přesuňte žlutý obrys a klikněte.\rTento "
+         "prefabrikát nelze vložit dynamicky.   P.T.M. = Zrušení akce.",
+         std::nullopt},  // 22
+};
 
 struct TCase {
     const char* Name;
@@ -39,6 +132,7 @@ class HelpBarTest : public ::testing::Test {
     }
 };
 
+// Every state finds its row, and every row shows its exact text, hint, colour, style and size.
 TEST_F(HelpBarTest, EveryStateFindsItsRowAndLook) {
     const TCase cases[] = {
         {"no map", false, false, toolNone, -1, 1, 0xFF0000, true, 12},
@@ -72,7 +166,9 @@ TEST_F(HelpBarTest, EveryStateFindsItsRowAndLook) {
         const THelpBarLook look = HelpGroupUpdate(editor, window);
         EXPECT_EQ(look.Row, c.Row);
         ASSERT_TRUE(look.Text.has_value());
-        EXPECT_FALSE(look.Text->empty());
+        ASSERT_LT(std::size_t(c.Row), std::size(kRowTexts));
+        EXPECT_EQ(*look.Text, kRowTexts[c.Row].first);
+        EXPECT_EQ(look.Hint, kRowTexts[c.Row].second);
         ASSERT_TRUE(look.ColorRgb.has_value());
         EXPECT_EQ(*look.ColorRgb, c.Rgb);
         EXPECT_EQ(look.Bold, c.Bold);
