@@ -375,6 +375,14 @@ TEST_F(GridControllerTest, HeaderMenusActOnWhatIsMarked) {
                                 << ")";
         EXPECT_TRUE(editor.UndoHistory.Empty()) << c.what;
     }
+    // Columns alike: after a left click on column 3, a right click on column 6 deletes column 6.
+    SetUp();
+    Click(3, 0);
+    Click(6, 0, Qt::RightButton);
+    Trigger(controller->ColMenu(), "Odstranit vybrané sloupce");
+    std::vector<int> surfaces;
+    for (const auto& column : F().Squares) surfaces.push_back(column[0].Surface);
+    EXPECT_EQ(surfaces, (std::vector<int>{1, 2, 3, 4, 5, 7, 8, 9, 10}));
 }
 
 // A press on a header that drags on into the squares paints them in one undo step; a header
