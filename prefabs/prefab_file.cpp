@@ -95,7 +95,9 @@ std::string PrefabFileText(const TPrefab& p) {
         line(text);
     }
     line("# Hotspot:");
-    line("HOTSPOT " + std::to_string(p.HotspotX) + " " + std::to_string(p.HotspotY));
+    // The reader refuses negative coordinates, so a prefab without hotspot goes without the line.
+    if (p.HotspotX >= 0 && p.HotspotY >= 0)
+        line("HOTSPOT " + std::to_string(p.HotspotX) + " " + std::to_string(p.HotspotY));
     line("# Konec souboru. End of file.");
     return out;
 }

@@ -46,6 +46,14 @@ TEST(PrefabFile, WriterLaysOutTheFileAndTheReaderTakesItBack) {
     EXPECT_EQ(back, room);
 }
 
+TEST(PrefabFile, APrefabWithoutHotspotIsWrittenReadably) {
+    TPrefab p = Room();
+    p.HotspotX = p.HotspotY = -1;
+    TPrefab back;
+    ASSERT_TRUE(ParsePrefabText(back, PrefabFileText(p)));
+    EXPECT_EQ(back, p);
+}
+
 TEST(PrefabFile, WriterKeepsNameAndAuthorOnTheirLines) {
     TPrefab p = Room();
     p.PrefabName = "two\r\nlines";

@@ -1,0 +1,130 @@
+// A dynamic prefab stretched over a whole 1000 x 1000 floor, as the area tool's release makes
+// it (press on the first square, move to the last, release there): one undo step recording
+// 10^6 squares. Then its "Zpět". Target: at most 150 ms for the placement, 150 ms for the undo.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "gestures.h"
+#include "map_model.h"
+#include "prefab.h"
+#include "scripted_bulk_chooser.h"
+#include "scripted_dialogs.h"
+
+namespace {
+
+constexpr int Side = 1000;
+
+class TNoLegends : public TLegendToolHost {
+  public:
+    std::optional<TLegend> RunLegendEditor() override { return std::nullopt; }
+    int32_t PickLegend(int32_t) override { return 0; }
+};
+
+struct TScene {
+    TEditorState editor;
+    TWindowState window;
+    TScriptedDialogs dialogs;
+    TScriptedBulkChooser chooser;
+    TNoLegends legends;
+    TPrefabTools tools;
+    TGestureMachine machine{editor, window, dialogs, chooser, legends};
+
+    TScene() {
+        InitMap(editor.CurrentMap, "bench", "bench");
+        InsertFloor(editor.CurrentMap, "F", Side, -1, Side);
+        for (int x = 0; x < Side; ++x)
+            for (int y = 0; y < Side; ++y)
+                editor.CurrentMap.Floors[0].Squares[x][y] = TSquare{uint16_t(1 + (x ^ y) % 50), 0};
+        editor.MapOpen = editor.HasFloors = true;
+        editor.CurrentFloor = 0;
+        // A 5 x 5 room with its hotspot in the middle.
+        TPrefab& room = tools.PlacingPrefab;
+        room.PrefabName = "Room";
+        room.PrefabTiles.assign(5, std::vector<int32_t>(5, 7));
+        room.PrefabTiles[2][2] = -1;
+        room.HotspotX = room.HotspotY = 2;
+        tools.PlacingDynamic = CanPlaceDynamically(room);
+        machine.SetPrefabTools(&tools);
+        window.ActiveTool = toolArea;
+        window.ToolParam = apPlacePrefab;
+        window.PlaceKind = pkWaiting;
+        window.PaintStatus = ssNormal;
+    }
+    // Press, the movement onto the last square and the release that places.
+    void Place() {
+        machine.Press({1, 1, TMouseButton::Left});
+        machine.Move(Side, Side);
+        machine.Release({Side, Side, TMouseButton::Left});
+    }
+};
+
+TScene& Scene() {
+    static TScene scene;
+    return scene;
+}
+
+double Ms(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
+        .count();
+}
+
+void BM_DynamicPlacement(benchmark::State& state) {
+    TScene& s = Scene();
+    for (auto _ : state) {
+        s.Place();
+        state.PauseTiming();
+        if (s.editor.UndoHistory.Size() != 1 ||
+            s.editor.UndoHistory.Steps[0].Surface.Changes.size() != std::size_t(Side) * Side) {
+            state.SkipWithError("the placement did not record 10^6 squares in one step");
+            break;
+        }
+        TakeBackLastStep(s.editor);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DynamicPlacement)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_UndoPlacement(benchmark::State& state) {
+    TScene& s = Scene();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.Place();
+        state.ResumeTiming();
+        if (!TakeBackLastStep(s.editor)) {
+            state.SkipWithError("nothing to take back");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_UndoPlacement)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void Summary() {
+    TScene& s = Scene();
+    double place = 0, undo = 0;
+    for (int run = 0; run < 5; ++run) {
+        auto a = std::chrono::steady_clock::now();
+        s.Place();
+        place += Ms(a);
+        a = std::chrono::steady_clock::now();
+        TakeBackLastStep(s.editor);
+        undo += Ms(a);
+    }
+    std::printf(
+        "\nDynamic 5 x 5 prefab stretched over %d x %d squares (mean of 5):\n"
+        "  placement %7.1f ms (target <= 150 ms)\n  Zpět      %7.1f ms (target <= 150 ms)\n",
+        Side, Side, place / 5, undo / 5);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::printf("bench_prefab: prefab placement over a 1000 x 1000 floor and its undo\n");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Summary();
+    return 0;
+}
