@@ -175,7 +175,7 @@ void TQALFloorMng::Refresh() {
 void TQALFloorMng::AddClicked() {
     if (!m_state) return;
     if (!m_logic.Add(*m_state, LineEditCp1250(NewFloorNameEdit), Latin(NewFloorWidthEdit),
-                     Latin(NewFloorHeightEdit)))
+                     Latin(NewFloorHeightEdit), m_dialogs))
         return;
     Refresh();
     // Counted in grid rows with the header row: the new last row is shown whole at the bottom.
@@ -188,7 +188,7 @@ void TQALFloorMng::AddClicked() {
 void TQALFloorMng::InsertClicked() {
     if (!m_state) return;
     m_logic.Insert(*m_state, LineEditCp1250(NewFloorNameEdit), Latin(NewFloorWidthEdit),
-                   Latin(NewFloorHeightEdit));
+                   Latin(NewFloorHeightEdit), m_dialogs);
     Refresh();
 }
 

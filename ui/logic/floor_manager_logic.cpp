@@ -4,6 +4,7 @@
 
 #include "cp1250.h"
 #include "grid_commands.h"
+#include "map_limits.h"
 #include "text_helpers.h"
 #include "undo.h"
 
@@ -46,6 +47,14 @@ bool ReadOffset(const std::optional<std::string>& text, int& value) {
     return true;
 }
 
+// A new floor must leave a map that can be saved and opened again.
+bool NewFloorFits(const TEditorState& state, const std::string& widthText,
+                  const std::string& heightText, UserDialogs* dialogs) {
+    if (FloorSizeFits(state.CurrentMap, -1, SideOf(widthText), SideOf(heightText))) return true;
+    if (dialogs) dialogs->Info(GridTexts::MapTooLarge);
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::vector<std::string>> FloorTableCells(const TMorvaneMap& map) {
@@ -83,8 +92,10 @@ void TFloorManagerLogic::Open(const TEditorState& state) {
 }
 
 bool TFloorManagerLogic::Add(TEditorState& state, const std::string& name,
-                             const std::string& widthText, const std::string& heightText) {
+                             const std::string& widthText, const std::string& heightText,
+                             UserDialogs* dialogs) {
     if (!NewFloorInputValid(name, widthText, heightText)) return false;
+    if (!NewFloorFits(state, widthText, heightText, dialogs)) return false;
     ClearUndo(state.UndoHistory);
     InsertFloor(state.CurrentMap, CutTo(name, MaxNameLength), SideOf(widthText), -1,
                 SideOf(heightText));
@@ -99,10 +110,12 @@ bool TFloorManagerLogic::Add(TEditorState& state, const std::string& name,
 }
 
 bool TFloorManagerLogic::Insert(TEditorState& state, const std::string& name,
-                                const std::string& widthText, const std::string& heightText) {
+                                const std::string& widthText, const std::string& heightText,
+                                UserDialogs* dialogs) {
     if (m_selectedFloor < 0 || m_selectedFloor >= static_cast<int>(state.CurrentMap.Floors.size()))
         return false;
     if (!NewFloorInputValid(name, widthText, heightText)) return false;
+    if (!NewFloorFits(state, widthText, heightText, dialogs)) return false;
     ClearUndo(state.UndoHistory);
     InsertFloor(state.CurrentMap, CutTo(name, MaxNameLength), SideOf(widthText), m_selectedFloor,
                 SideOf(heightText));

@@ -28,11 +28,13 @@ class TFloorManagerLogic {
     // no longer names a floor (another map was opened meanwhile) is dropped.
     void Open(const TEditorState& state);
 
-    // "Přidej" / "Vsuň mezi". The name is cp1250; false when the input was refused (silently).
+    // "Přidej" / "Vsuň mezi". The name is cp1250; false when the input was refused (silently),
+    // or when the map would grow beyond what can be saved and opened again (said through
+    // dialogs when given).
     bool Add(TEditorState& state, const std::string& name, const std::string& widthText,
-             const std::string& heightText);
+             const std::string& heightText, UserDialogs* dialogs = nullptr);
     bool Insert(TEditorState& state, const std::string& name, const std::string& widthText,
-                const std::string& heightText);
+                const std::string& heightText, UserDialogs* dialogs = nullptr);
     // "Přesuň patro" / "Prohoď 2 patra": armed only while a floor is selected, completed by the
     // next number click, and dropped whenever the selection goes (the next number click then
     // selects that floor instead of being used up).

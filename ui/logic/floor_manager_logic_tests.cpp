@@ -2,6 +2,8 @@
 
 #include "cp1250.h"
 #include "floor_manager_logic.h"
+#include "grid_commands.h"
+#include "map_file.h"
 #include "scripted_dialogs.h"
 
 namespace {
@@ -21,6 +23,21 @@ TEST(FloorManagerLogic, NewFloorInput) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(NewFloorInputValid(c.name, c.w, c.h), c.valid) << c.name << c.w << "x" << c.h;
+}
+
+TEST(FloorManagerLogic, NoFloorBeyondTheMapFileBounds) {
+    TEditorState s;
+    InitMap(s.CurrentMap, "a", "m");
+    s.MapOpen = true;
+    s.CurrentMap.Floors.resize(MaxFloorCount);  // empty floors: only the count matters here
+    TScriptedDialogs dialogs;
+    TFloorManagerLogic logic;
+    logic.Open(s);
+    EXPECT_FALSE(logic.Add(s, "P", "10", "10", &dialogs));
+    EXPECT_EQ(s.CurrentMap.Floors.size(), std::size_t(MaxFloorCount));
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{GridTexts::MapTooLarge});
+    s.CurrentMap.Floors.pop_back();
+    EXPECT_TRUE(logic.Add(s, "P", "10", "10", &dialogs));
 }
 
 TEST(FloorManagerLogic, TableOfABrokenFloor) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "geometry.h"
+#include "map_limits.h"
 #include "text_helpers.h"
 #include "tile_catalogue.h"
 
@@ -31,6 +32,9 @@ const char* const OutsideAbove =
 const char* const OutsideBelow =
     "Sorry, tento čtvereček nelze probublat, protože se nachází mimo obvod patra dole.";
 const char* const Moved = "Úspěšně probubláno... ";
+const char* const MapTooLarge =
+    "Mapa by byla větší, než jakou lze uložit a znovu otevřít:\rpatro může mít nejvýše 10000 "
+    "řad i sloupců, mapa nejvýše 10000 pater a 16777216 čtverečků.";
 }  // namespace GridTexts
 
 namespace {
@@ -81,6 +85,16 @@ int Extent(TAxis axis, const TFloor& floor) {
     return axis == TAxis::Rows ? floor.Height() : floor.Width();
 }
 
+// The map must open again once saved: more lines than the reader takes are refused.
+bool InsertFits(TEditorState& state, UserDialogs& dialogs, TAxis axis, int count) {
+    const TFloor& floor = *state.Floor();
+    const int width = floor.Width() + (axis == TAxis::Columns ? count : 0);
+    const int height = floor.Height() + (axis == TAxis::Rows ? count : 0);
+    if (FloorSizeFits(state.CurrentMap, state.CurrentFloor, width, height)) return true;
+    dialogs.Info(GridTexts::MapTooLarge);
+    return false;
+}
+
 TCommandOutcome InsertAfterSelection(TEditorState& state, UserDialogs& dialogs,
                                      TBulkChooser& chooser, TAxis axis, TPoint leftEnd,
                                      TPoint rightEnd) {
@@ -96,6 +110,7 @@ TCommandOutcome InsertAfterSelection(TEditorState& state, UserDialogs& dialogs,
         dialogs.Info(GridTexts::NotPossible);
         return {};
     }
+    if (!InsertFits(state, dialogs, axis, count)) return {};
     const std::optional<TBulkChoice> fill = chooser.Choose(TBulkPurpose::Fill);
     if (!fill) return {};
     // Grid line n is square line n - 1, so the new ones start at square index n.
@@ -110,7 +125,7 @@ TCommandOutcome InsertBeforeFirst(TEditorState& state, UserDialogs& dialogs, TBu
     // The corner fields explain themselves nowhere else, so the question stays in expert mode.
     if (!AskInsertQuestion(dialogs, texts)) return {};
     const int count = AskCount(dialogs, texts);
-    if (count == 0) return {};
+    if (count == 0 || !InsertFits(state, dialogs, axis, count)) return {};
     const std::optional<TBulkChoice> fill = chooser.Choose(TBulkPurpose::Fill);
     if (!fill) return {};
     InsertAt(state, axis, 0, count, *fill);

@@ -71,6 +71,7 @@ int ParseInsertCount(const std::string& text);
 // Texts the tests and the window share.
 namespace GridTexts {
 extern const char* const UlmarWarning;
+extern const char* const MapTooLarge;
 extern const char* const InsertRowsQuestion;
 extern const char* const InsertColumnsQuestion;
 extern const char* const NotPossible;

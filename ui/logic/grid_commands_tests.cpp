@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "grid_commands.h"
+#include "map_file.h"
 #include "scripted_bulk_chooser.h"
 #include "scripted_dialogs.h"
 #include "tile_catalogue.h"
@@ -144,6 +145,32 @@ TEST(GridCommandsTest, InsertAsksQuestionCountAndFill) {
     ASSERT_EQ(f.dialogs.Shown.size(), 1u);
     EXPECT_EQ(f.dialogs.Shown[0].Text, "Kolik sloupců vložit? (1 až 10, jinak nic)");
     EXPECT_EQ(f.chooser.Shown, std::vector<TBulkPurpose>{TBulkPurpose::Fill});
+}
+
+// A floor may grow only as far as a saved map opens again; the refusal says why and asks for
+// no fill.
+TEST(GridCommandsTest, InsertStopsAtTheMapFileBounds) {
+    for (const auto& [count, fits] : {std::pair{"5", true}, std::pair{"6", false}}) {
+        SCOPED_TRACE(count);
+        Fixture f;
+        f.state = MapWith({{MaxFloorSide - 5, 1}});
+        f.state.ExpertMode = true;
+        f.dialogs.Inputs = {count};
+        f.chooser.Answers = {TBulkChoice{}};
+        const TCommandOutcome out = InsertColumnsAfter(f.state, f.dialogs, f.chooser, {3, 0}, {});
+        EXPECT_EQ(out.MapChanged, fits);
+        EXPECT_EQ(F(f.state).Width(), fits ? MaxFloorSide : MaxFloorSide - 5);
+        const auto messages = f.dialogs.Messages();
+        EXPECT_EQ(!messages.empty() && messages.back() == GridTexts::MapTooLarge, !fits);
+        EXPECT_EQ(f.chooser.Shown.empty(), !fits);
+    }
+    Fixture corner;
+    corner.state = MapWith({{1, MaxFloorSide}});
+    corner.dialogs.Answers = {R::Yes};
+    corner.dialogs.Inputs = {"1"};
+    corner.chooser.Answers = {TBulkChoice{}};
+    EXPECT_FALSE(AddBeforeFirstRow(corner.state, corner.dialogs, corner.chooser).MapChanged);
+    EXPECT_EQ(corner.dialogs.Messages().back(), GridTexts::MapTooLarge);
 }
 
 TEST(GridCommandsTest, InsertAtEdgeAndInMiddle) {
