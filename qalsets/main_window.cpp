@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -58,7 +59,9 @@ TQALSEmain::TQALSEmain(TSetsDialogs& dialogs, const QString& programFolder, QWid
     // The roots are checked when the program is activated from outside, not at every return
     // from its own dialogs (those would ask again and again while a root stays unset).
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-        if (s == Qt::ApplicationActive && isVisible()) Activated();
+        // Not while one of its own dialogs is open: the questions would stack on top of it.
+        if (s == Qt::ApplicationActive && isVisible() && !QApplication::activeModalWidget())
+            Activated();
     });
 }
 
