@@ -8,7 +8,7 @@
 #include <string>
 
 enum class TDlgKind { Information, Warning, Error, Confirmation };
-enum class TDlgButtons { Ok, YesNo, YesNoCancel, YesCancel };
+enum class TDlgButtons { Ok, YesNo, YesNoCancel, YesCancel, OkCancel };
 enum class TDlgResult { Ok, Yes, No, Cancel };
 
 struct TFileDialogSetup {

@@ -108,6 +108,10 @@ TDlgResult TQtDialogs::Message(TDlgKind kind, const std::string& text, TDlgButto
             yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
             cancel = box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole);
             break;
+        case TDlgButtons::OkCancel:
+            ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            cancel = box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole);
+            break;
     }
     box.setDefaultButton(ok ? ok : yes);
     // Esc answers the most harmless button.

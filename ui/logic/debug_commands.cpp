@@ -3,6 +3,7 @@
 #include "config.h"
 #include "file_io.h"
 #include "map_model.h"
+#include "picture_writers.h"
 
 bool TDebugCommands::EnterPassword() {
     const auto typed = m_dialogs.InputBox("Request", "Enter password:", "-cptoej-");
@@ -45,4 +46,16 @@ bool TDebugCommands::ShowConfig() {
 
 bool TDebugCommands::ReportConns(int columns, int rows, const TConnectionAt& connection) {
     return Write(ConnsReportFileName, ConnsReportText(columns, rows, connection));
+}
+
+void TDebugCommands::TestImageSaving(const QImage& picture, const TFileDialogSetup& saveDialog,
+                                     int jpegQuality) {
+    const std::optional<std::string> file = m_dialogs.SaveFile(saveDialog);
+    if (!file) return;
+    if (m_dialogs.Message(TDlgKind::Confirmation, *file, TDlgButtons::OkCancel) != TDlgResult::Ok)
+        return;
+    if (SaveExportImage(picture, std::filesystem::path(*file), jpegQuality) != 0)
+        m_dialogs.Error("Failure!");
+    else
+        m_dialogs.Info("Success.");
 }

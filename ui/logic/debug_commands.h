@@ -9,6 +9,7 @@
 #include "debug_reports.h"
 #include "user_dialogs.h"
 
+class QImage;
 class TConfig;
 class TTileCatalogue;
 struct TEditorState;
@@ -30,6 +31,11 @@ class TDebugCommands {
     bool DumpHistory(const TEditorState& editor);
     bool ShowConfig();
     bool ReportConns(int columns, int rows, const TConnectionAt& connection);
+
+    // "Test image saving": the picture export's save dialog, the chosen name to confirm, then
+    // the picture written by the export's writer; "Failure!" or "Success.".
+    void TestImageSaving(const QImage& picture, const TFileDialogSetup& saveDialog,
+                         int jpegQuality);
 
   private:
     bool Write(const char* fileName, const std::string& text);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <filesystem>
 #include <fstream>
 
@@ -183,6 +184,34 @@ TEST_F(DebugCommandsTest, ReportsGoToTheProgramFolderAndAFailureKeepsTheOld) {
     ASSERT_EQ(Dialogs.Messages().size(), 1u);
     EXPECT_NE(Dialogs.Messages()[0].find("tiles.rep"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(Home / "tiles.rep" / "keep"));
+}
+
+TEST_F(DebugCommandsTest, TestImageSavingConfirmsAndReports) {
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const std::string bmp = (Home / "test.bmp").string();
+    TFileDialogSetup setup;
+    setup.Title = "Uložit do kterého souboru?";
+
+    Dialogs.Files = {bmp};
+    Dialogs.Answers = {TDlgResult::Cancel};
+    Commands.TestImageSaving(picture, setup, 75);
+    EXPECT_FALSE(std::filesystem::exists(bmp));
+    ASSERT_EQ(Dialogs.Shown.size(), 2u);
+    EXPECT_EQ(Dialogs.Shown[0].Text, setup.Title);
+    EXPECT_EQ(Dialogs.Shown[1].Text, bmp);
+    EXPECT_EQ(Dialogs.Shown[1].Buttons, TDlgButtons::OkCancel);
+
+    Dialogs.Shown.clear();
+    Dialogs.Files = {bmp, (Home / "test.xyz").string()};
+    Dialogs.Answers = {TDlgResult::Ok, TDlgResult::Ok};
+    Commands.TestImageSaving(picture, setup, 75);
+    Commands.TestImageSaving(picture, setup, 75);
+    EXPECT_EQ(QImage(QString::fromStdString(bmp)).pixel(5, 5), QColor(Qt::red).rgb());
+    EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{
+                                      bmp, "Success.", (Home / "test.xyz").string(), "Failure!"}));
+    Commands.TestImageSaving(picture, setup, 75);  // the save dialog cancelled: nothing
+    EXPECT_EQ(Dialogs.Messages().size(), 4u);
 }
 
 }  // namespace
