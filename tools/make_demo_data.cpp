@@ -11,6 +11,7 @@
 #include "demo_paint.h"
 #include "demo_prefabs.h"
 #include "demo_texts.h"
+#include "demo_threads.h"
 #include "demo_tiles.h"
 #include "pencil_look.h"
 #include "text_helpers.h"
@@ -61,10 +62,12 @@ int main(int argc, char** argv) {
         std::mt19937 random(20061222);
         WriteTileSet(root, demo::DungeonSet(), random);
         WriteTileSet(root, demo::CountrySet(), random);
+        WriteTileSet(root, demo::CreekSet(), random);
         demo::WriteWebPictures(root / "Export");
         demo::WriteConfigFiles(root);
         demo::WriteHelpFiles(root / "help");
         demo::WriteThreadFiles(root / "Threads");
+        demo::WriteCreekThread(root / "Threads");
         demo::WritePrefabFiles(root / "Prefabs");
         demo::WriteDemoPrefabs(root / "Prefabs");
         demo::WriteDemoMap(root / "Maps" / "demo.arm");
