@@ -23,10 +23,11 @@ namespace {
 
 // Tiles 1..64 of the fixture stand for the masks m with m % 64 + 1, so every mask has a tile and
 // four masks share each one (the highest wins).
+constexpr int ThreadTiles = 64;
 TThreadDef FullThread() {
     TThreadDef t;
     t.Name = "full";
-    for (int m = 0; m < 256; ++m) t.MaskTiles[m] = uint16_t(m % TBenchFloor::Tiles + 1);
+    for (int m = 0; m < 256; ++m) t.MaskTiles[m] = uint16_t(m % ThreadTiles + 1);
     t.BasicOnly = false;
     return t;
 }
@@ -34,7 +35,7 @@ TThreadDef FullThread() {
 struct TBuildScene : TBenchFloor {
     TThreadDef thread = FullThread();
     TConnectionMap map;
-    TBuildScene() : TBenchFloor(7, 1000) {
+    TBuildScene() : TBenchFloor(7, 1000, ThreadTiles) {
         // Thread tiles and other surfaces mixed.
         for (auto& column : editor.CurrentMap.Floors[0].Squares)
             for (TSquare& s : column) s.Surface = uint16_t(rng() % (Tiles + 20));
@@ -63,7 +64,7 @@ struct TStrokeScene : TBenchFloor {
     long events = 0;
     long changed = 0;
 
-    TStrokeScene() : TBenchFloor(11, 200) {
+    TStrokeScene() : TBenchFloor(11, 200, ThreadTiles) {
         window.ActiveTool = toolThread;
         window.ToolParam = 1000;
         window.SquareSize = 40;
