@@ -299,7 +299,7 @@ TEST_F(FloorPictureTest, WhatAFormatCannotHoldIsRefusedAndNothingIsLeftBehind) {
     for (const Case& c : cases) {
         TFakePicture pic(c.w, c.h);
         std::string error;
-        EXPECT_EQ(WritePicture(pic, Temp / c.file, {}, &error), kPictureFailed) << c.file;
+        EXPECT_EQ(WritePicture(pic, Temp / c.file, {}, &error), kPictureTooLarge) << c.file;
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(pic.Bands, 0);
     }

@@ -80,7 +80,8 @@ void WriteBmp(const TBandSource& source, TAtomicFile& file, const TPictureOption
     const std::uint64_t stride = (w * 3 + 3) & ~std::uint64_t{3};
     const std::uint64_t total = 54 + stride * h;
     if (total > kMaxBmpBytes)
-        throw TPictureError{"Obrázek by jako BMP měl víc než 4 GB, to formát BMP neumí."};
+        throw TPictureError{"Obrázek by jako BMP měl víc než 4 GB, to formát BMP neumí.",
+                            kPictureTooLarge};
     std::vector<std::uint8_t> header;
     header.push_back('B');
     header.push_back('M');
@@ -206,7 +207,8 @@ bool CompressJpeg(TJpegState& s, TBands& bands, int width, int height, int quali
 
 void WriteJpeg(const TBandSource& source, TAtomicFile& file, const TPictureOptions& options) {
     if (source.Width() > kMaxJpegSide || source.Height() > kMaxJpegSide)
-        throw TPictureError{"Obrázek má víc než 65 500 pixelů na stranu, to formát JPEG neumí."};
+        throw TPictureError{"Obrázek má víc než 65 500 pixelů na stranu, to formát JPEG neumí.",
+                            kPictureTooLarge};
     TBands bands(source, options, 1);
     auto state = std::make_unique<TJpegState>();
     TJpegState& s = *state;
@@ -231,6 +233,9 @@ void WriteJpeg(const TBandSource& source, TAtomicFile& file, const TPictureOptio
 // ---- GIF ----
 
 void WriteGif(const TBandSource& source, TAtomicFile& file, const TPictureOptions& options) {
+    if (source.Width() > 65535 || source.Height() > 65535)
+        throw TPictureError{"Obrázek má víc než 65 535 pixelů na stranu, to formát GIF neumí.",
+                            kPictureTooLarge};
     TBands bands(source, options, 2);
     TGifPalette palette;
     for (int b = 0; b < bands.Count(); ++b) {

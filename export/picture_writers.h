@@ -28,9 +28,10 @@ class TBandSource {
 
 // Results of WritePicture (and of the exports that call it).
 constexpr int kPictureWritten = 0;
-constexpr int kPictureFailed = -1;       // not written: file error, too many GIF colours, size
+constexpr int kPictureFailed = -1;       // not written: file error, too many GIF colours
 constexpr int kPictureUnknownType = -2;  // extension not handled, nothing written
 constexpr int kPictureCancelled = -3;    // the user stopped it, nothing written
+constexpr int kPictureTooLarge = -4;     // more than the format can hold, nothing written
 
 // Called after each band: the band done (1-based), the number of bands of this pass; false stops
 // the writing (kPictureCancelled). GIF pictures go through the bands twice.
