@@ -16,6 +16,7 @@
 #include "complex_help.h"
 #include "config.h"
 #include "debug_menu.h"
+#include "export_menu.h"
 #include "fatal_error.h"
 #include "floor_manager.h"
 #include "folders.h"
@@ -181,6 +182,7 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
         ConnectPictureHelp(*grid, *new TQALcomplexHelp(&program.Pictures, mainWindow.get()));
         splash->Advance();
         splash->ShowWaitingText(true);
+        auto* exportMenu = new TExportMenu(*mainWindow, dialogs);
         splash->Advance();  // export parameters
 
         // The tile window: the catalogue with its scaled and pencil pictures.
@@ -190,6 +192,7 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
         tileWindow = std::make_unique<TQALgfx>(&program.Catalogue, mainWindow.get());
         auto* debugMenu = new TDebugMenu(*mainWindow, *tileWindow);
         mainWindow->SetTiles(&program.Catalogue, &program.Pictures);
+        exportMenu->SetCatalogue(&program.Catalogue);
         auto* threadTools = new TThreadTools(*mainWindow, *grid, &program.Catalogue,
                                              &program.Pictures, switches.OctaThreads);
         debugMenu->SetThreadTool(&threadTools->Tool());

@@ -454,6 +454,7 @@ TSavedSettings TQALmain::CurrentSettings() {
     settings.TileColumns = m_window.PanelWidth;
     settings.SquareSize = m_window.SquareSize;
     settings.PencilDrawing = m_window.PencilDrawing;
+    if (OnSettingsWrite) OnSettingsWrite(settings);
     return settings;
 }
 

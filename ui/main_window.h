@@ -169,6 +169,10 @@ class TQALmain : public QMainWindow, public TMapWindow {
     std::function<void()> OnThreadToolChosen;  // after the thread tab was chosen
     std::function<void()> OnFloorChanged;      // after a floor-list click changed the floor
     std::function<bool()> PlacingDynamic;      // the prefab being placed may be stretched
+    // The export parameters: read from the configuration at the first activation, and written
+    // back into what CurrentSettings() returns.
+    std::function<void(const TSavedSettings&)> OnSettingsRead;
+    std::function<void(TSavedSettings&)> OnSettingsWrite;
     std::function<void()> OnDefaultLook;       // SetDefaultLook: hide what the tools showed
     std::function<void(int)> OnPanelWide;      // MakePanelWide(columns), before the groups
     // A widget that takes the edit grid's place while it is shown (the thread editor).
