@@ -153,6 +153,20 @@ TEST_F(AreaToolsWindowTest, TheClipboardOutlivesTheMapAndHeaderMenusCopyIntoIt) 
     EXPECT_EQ(tools->Tools().ClipboardPrefab.Height(), 1);
     EXPECT_EQ(Win->Window().ActiveTool, toolArea);
 
+    // Ctrl+C reaches the command also while the prefab list has the focus.
+    QListWidget* list = tools->Panel()->PrefabList();
+    list->setFocus();
+    list->setCurrentRow(0);
+    Drag(0, 0, 1, 1);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(tools->Tools().ClipboardPrefab.Width(), 2);
+    Win->ChooseToolTab(TabArea);
+    copy->trigger();  // no area any more: the copy entry reports it
+    EXPECT_EQ(tools->Tools().ClipboardPrefab.Width(), 2);
+    EXPECT_EQ(Dialogs.Messages().back(), PrefabTexts::NoAreaToCopy);
+    Drag(0, 2, 11, 2);
+    Keys(Qt::Key_C);
+
     // Close the map and open it again: Ctrl+V still pastes the row.
     const std::string path = Editor.MapFileName;
     Editor.MapModified = false;
