@@ -64,9 +64,9 @@ void TGestureMachine::MovePrefabTool(int col, int row, bool dragging, TGestureEf
     TWindowState& w = m_window;
     const int floor = m_state.CurrentFloor;
     if (dragging && w.ToolParam == apPickHotspot) {
-        THighlightRect square = w.HighlightSlots[4];
-        square = {col, row, col, row, floor, square.Empty() ? PointerColor : square.Color};
-        SetSlotMarked(4, square, true, fx);
+        const THighlightRect& now = w.HighlightSlots[4];
+        const uint32_t color = now.Empty() ? PointerColor : now.Color;
+        SetSlotMarked(4, {col, row, col, row, floor, color}, true, fx);
         return;
     }
     if (w.ToolParam != apPlacePrefab || !m_prefabs) return;
@@ -86,14 +86,14 @@ void TGestureMachine::MovePrefabTool(int col, int row, bool dragging, TGestureEf
     } else {
         SetSlotMarked(5, THighlightRect{}, false, fx);
         SetSlotMarked(4, THighlightRect{}, false, fx);
-        THighlightRect drag{w.LeftStart.Col, w.LeftStart.Row, col, row, floor, 0};
-        std::swap(drag, w.HighlightSlots[6]);
+        const THighlightRect before = w.HighlightSlots[6];
+        w.SetSlot(6, w.LeftStart.Col, w.LeftStart.Row, col, row, floor, 0);
         w.NormaliseSlot(6);
         THighlightRect& slot = w.HighlightSlots[6];
         w.PlaceKind = ClassifyPlacement(slot.Right - slot.Left + 1, slot.Bottom - slot.Top + 1,
                                         p.Width(), p.Height());
         slot.Color = KindColor(w.PlaceKind);
-        AddSlotChange(fx.DirtySquares, drag, slot);
+        AddSlotChange(fx.DirtySquares, before, slot);
     }
     fx.HelpUpdate = true;
 }
