@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -223,6 +225,38 @@ TEST_F(SetsWindowTest, QuestionsHaveCzechButtons) {
         EXPECT_EQ(dialogs.Message(TSetsMessage::Confirmation, "?", true),
                   std::string(button) == "Ano");
     }
+}
+
+TEST_F(SetsWindowTest, TheBmpFileDialogTakesSeveralFilesAndShowsAPreview) {
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (const char* name : {"a.bmp", "b.bmp"})
+        ASSERT_TRUE(picture.save(Q(m_temp / "Tiles" / name), "BMP"));
+    TQtSetsDialogs dialogs;
+    bool previewShown = false;
+    QTimer::singleShot(0, [&previewShown] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
+        EXPECT_EQ(dialog->windowTitle(),
+                  QString::fromUtf8("Načíst Editorovou podobu dlaždic z..."));
+        EXPECT_EQ(dialog->nameFilters(), QStringList({"Bitmaps (*.bmp) (*.bmp)"}));
+        emit dialog->currentChanged(dialog->directory().filePath("a.bmp"));
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            previewShown = previewShown || (label->pixmap().width() > 0);
+        dialog->selectFile(QStringLiteral("\"b.bmp\" \"a.bmp\""));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    TSetsFileDialog setup;
+    setup.Title = QString::fromUtf8("Načíst Editorovou podobu dlaždic z...");
+    setup.Filter = "Bitmaps (*.bmp)|*.bmp";
+    setup.StartFolder = Q(m_temp / "Tiles");
+    setup.Preview = true;
+    const QStringList files = dialogs.OpenFiles(setup);
+    EXPECT_TRUE(previewShown);
+    EXPECT_EQ(files.size(), 2);
+    EXPECT_TRUE(files.contains(Q(m_temp / "Tiles/a.bmp")) &&
+                files.contains(Q(m_temp / "Tiles/b.bmp")));
 }
 
 }  // namespace
