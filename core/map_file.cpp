@@ -176,8 +176,9 @@ void WriteFooter(std::string& out, const TMorvaneMap& map) {
 // ---------------------------------------------------------------------------------------------
 // Reader.
 
-// The load log. Kept open for the whole load and flushed after every pass, so it is complete up
-// to the last finished pass. Its size is bounded so that a hostile file cannot fill the disk.
+// The load log. Kept open for the whole load and written in chunks of a few megabytes and at the
+// end: the log is about twice the map's size, and a write after every pass cost more than the
+// parsing. A process that dies in the middle of a load loses the last chunk at most. Its size is bounded so that a hostile file cannot fill the disk.
 class TLoadLog {
   public:
     TLoadLog(const fs::path& folder, std::size_t limit) : m_left(limit) {
@@ -186,7 +187,7 @@ class TLoadLog {
         if (m_file) m_buffer.reserve(kChunk + 4096);
     }
     ~TLoadLog() {
-        EndPass();
+        Flush();
         if (m_file) std::fclose(m_file);
     }
     TLoadLog(const TLoadLog&) = delete;
@@ -215,17 +216,17 @@ class TLoadLog {
     }
     TLoadLog& operator<<(char c) { return *this << std::string_view(&c, 1); }
     void EndLine() { *this << kCrLf; }
-    void EndPass() { Flush(); }
 
   private:
-    static constexpr std::size_t kChunk = 1 << 20;
-    // Never through a link planted under the log's name: the link itself is replaced. Only a
-    // regular file is written (a FIFO would block the load).
+    static constexpr std::size_t kChunk = 4 << 20;
+    // A new file every time: truncating the last load's log would wait until its pages reached
+    // the disk. Removing the name first also replaces a link planted under it, and O_EXCL makes
+    // sure the file written is the one just made. Only a regular file is written.
     static std::FILE* OpenLogFile(const fs::path& path) {
-        constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-        int fd = ::open(path.c_str(), kFlags, 0666);
-        if (fd < 0 && errno == ELOOP && ::unlink(path.c_str()) == 0)
-            fd = ::open(path.c_str(), kFlags | O_EXCL, 0666);
+        constexpr int kFlags =
+            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+        ::unlink(path.c_str());  // nothing there is fine
+        const int fd = ::open(path.c_str(), kFlags, 0666);
         if (fd < 0) return nullptr;
         struct stat st {};
         std::FILE* file = nullptr;
@@ -236,7 +237,6 @@ class TLoadLog {
     void Flush() {
         if (!m_file || m_buffer.empty()) return;
         std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file);
-        std::fflush(m_file);
         m_buffer.clear();
     }
     std::FILE* m_file = nullptr;
@@ -468,7 +468,6 @@ class TMapReader {
         // that floor to be filled below.
         while (!m_lines.AtEnd() && !m_failed && !m_finished) {
             Pass();
-            m_log.EndPass();
         }
         if (m_failed) return false;
         if (!HeaderComplete()) {
@@ -730,7 +729,6 @@ class TMapReader {
                    << " missing in the file, given the default size")
                 .EndLine();
         }
-        m_log.EndPass();
         return true;
     }
 
