@@ -178,7 +178,8 @@ void WriteFooter(std::string& out, const TMorvaneMap& map) {
 
 // The load log. Kept open for the whole load and written in chunks of a few megabytes and at the
 // end: the log is about twice the map's size, and a write after every pass cost more than the
-// parsing. A process that dies in the middle of a load loses the last chunk at most. Its size is bounded so that a hostile file cannot fill the disk.
+// parsing. A process that dies in the middle of a load loses the last chunk at most. Its size
+// is bounded so that a hostile file cannot fill the disk.
 class TLoadLog {
   public:
     TLoadLog(const fs::path& folder, std::size_t limit) : m_left(limit) {
