@@ -9,8 +9,10 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include "file_io.h"
 #include "text_helpers.h"
@@ -71,6 +73,16 @@ void WriteSquare(std::string& out, const TSquare& sq) {
     out.append(buffer, p);
 }
 
+// Squares are seven 16-bit fields without padding, so equal squares are equal bytes; comparing
+// bytes is several times faster than field by field on long runs and columns.
+static_assert(sizeof(TSquare) == 14 && std::has_unique_object_representations_v<TSquare>);
+bool SameSquare(const TSquare& a, const TSquare& b) {
+    return std::memcmp(&a, &b, sizeof(TSquare)) == 0;
+}
+bool SameColumn(const TSquareFlight& a, const TSquareFlight& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(TSquare)) == 0;
+}
+
 // "[" and the squares with their runs, without the closing "]". Lines break after the
 // separating ";" once the squares on the line (runs with their count and ";") pass 60
 // characters; separators and the "[" do not count.
@@ -80,7 +92,7 @@ void WriteColumn(std::string& out, const TSquareFlight& column) {
     std::size_t count = 0;
     for (std::size_t y = 0; y < height;) {
         std::size_t run = 1;
-        while (y + run < height && column[y + run] == column[y]) ++run;
+        while (y + run < height && SameSquare(column[y + run], column[y])) ++run;
         const std::size_t start = out.size();
         if (run >= 2) {
             AppendNumber(out, static_cast<int64_t>(run));
@@ -121,7 +133,7 @@ void WriteFloor(std::string& out, const TFloor& floor, bool last) {
     const TSquares& columns = floor.Squares;
     for (std::size_t x = 0; x < columns.size();) {
         std::size_t run = 1;
-        while (x + run < columns.size() && columns[x + run] == columns[x]) ++run;
+        while (x + run < columns.size() && SameColumn(columns[x + run], columns[x])) ++run;
         if (run >= 2) {
             AppendNumber(out, static_cast<int64_t>(run));
             out += ';';
@@ -176,7 +188,7 @@ void WriteFooter(std::string& out, const TMorvaneMap& map) {
 // ---------------------------------------------------------------------------------------------
 // Reader.
 
-// The load log. Kept open for the whole load and written in chunks of a few megabytes and at the
+// The load log. Kept open for the whole load and written in chunks of a megabyte and at the
 // end: the log is about twice the map's size, and a write after every pass cost more than the
 // parsing. A process that dies in the middle of a load loses the last chunk at most. Its size
 // is bounded so that a hostile file cannot fill the disk.
@@ -211,21 +223,20 @@ class TLoadLog {
     }
     TLoadLog& operator<<(int64_t value) {
         if (!On()) return *this;
-        std::string s;
-        AppendNumber(s, value);
-        return *this << std::string_view(s);
+        char digits[24];
+        const auto result = std::to_chars(digits, digits + sizeof digits, value);
+        return *this << std::string_view(digits, static_cast<std::size_t>(result.ptr - digits));
     }
     TLoadLog& operator<<(char c) { return *this << std::string_view(&c, 1); }
     void EndLine() { *this << kCrLf; }
 
   private:
-    static constexpr std::size_t kChunk = 4 << 20;
+    static constexpr std::size_t kChunk = 1 << 20;
     // A new file every time: truncating the last load's log would wait until its pages reached
     // the disk. Removing the name first also replaces a link planted under it, and O_EXCL makes
     // sure the file written is the one just made. Only a regular file is written.
     static std::FILE* OpenLogFile(const fs::path& path) {
-        constexpr int kFlags =
-            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+        constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
         ::unlink(path.c_str());  // nothing there is fine
         const int fd = ::open(path.c_str(), kFlags, 0666);
         if (fd < 0) return nullptr;
@@ -324,6 +335,42 @@ TSquare ParseSquare(std::string_view text) {
     return sq;
 }
 
+// The common square "(a;b;c;d;e;f;g)" (or fewer fields) of plain digits, read in one pass: its
+// length through the ")" and the square, or 0 when the text is anything else (ParseSquare and
+// the searches then take it).
+std::size_t PlainSquare(std::string_view text, TSquare& sq) {
+    uint16_t* fields[7] = {&sq.Surface,   &sq.Status,    &sq.LegendIndex, &sq.Reserved1,
+                           &sq.Reserved2, &sq.Reserved3, &sq.Reserved4};
+    const std::size_t n = text.size();
+    std::size_t i = 1;  // past the "("
+    for (int f = 0; f < 7; ++f) {
+        const std::size_t start = i;
+        uint32_t value = 0;
+        while (i < n && i - start < 9 && text[i] >= '0' && text[i] <= '9')
+            value = value * 10 + static_cast<uint32_t>(text[i++] - '0');
+        if (i == start || i >= n) return 0;
+        *fields[f] = static_cast<uint16_t>(value);
+        if (text[i] == ')') {
+            for (int rest = f + 1; rest < 7; ++rest) *fields[rest] = 0;
+            return i + 1;
+        }
+        if (text[i] != ';' || f == 6) return 0;
+        ++i;
+    }
+    return 0;
+}
+
+// A run's count "n;" of plain digits: its length through the ";", or 0.
+std::size_t PlainCount(std::string_view text, int32_t& count) {
+    std::size_t i = 0;
+    int32_t value = 0;
+    while (i < text.size() && i < 9 && text[i] >= '0' && text[i] <= '9')
+        value = value * 10 + (text[i++] - '0');
+    if (i == 0 || i >= text.size() || text[i] != ';') return 0;
+    count = value;
+    return i + 1;
+}
+
 // Reads one bracketed column's inner text into `column` (nullptr: a column outside the floor,
 // read for the log only).
 void ReadColumn(TLoadLog& log, TSquareFlight* column, std::string_view text) {
@@ -337,12 +384,27 @@ void ReadColumn(TLoadLog& log, TSquareFlight* column, std::string_view text) {
         if (text.empty()) break;
         int64_t repeat = 1;
         std::string_view squareText;
-        if (text[0] == '(') {
+        TSquare sq;
+        std::size_t plain = 0, length = 0;
+        int32_t count = 0;
+        if (text[0] == '(' && (plain = PlainSquare(text, sq)) != 0) {
+            squareText = text.substr(0, plain);
+            text.remove_prefix(plain);
+        } else if (text[0] != '(' && (plain = PlainCount(text, count)) != 0 &&
+                   plain < text.size() && text[plain] == '(' &&
+                   (length = PlainSquare(text.substr(plain), sq)) != 0) {
+            if (count >= 2) repeat = count;
+            log << repeat << " x ";
+            squareText = text.substr(plain, length);
+            text.remove_prefix(plain + length);
+        } else if (text[0] == '(') {
+            plain = 0;
             const std::size_t close = text.find(')');
             if (close == std::string_view::npos) break;  // "(" without ")": rest of column left
             squareText = text.substr(0, close + 1);
             text.remove_prefix(close + 1);
         } else {
+            plain = 0;
             const std::size_t semi = text.find(';');
             if (semi == std::string_view::npos) break;  // a count with no square after it
             const int32_t count = ParseIntOr(text.substr(0, semi), 1);
@@ -356,7 +418,7 @@ void ReadColumn(TLoadLog& log, TSquareFlight* column, std::string_view text) {
             squareText = text.substr(open, close - open + 1);
             text.remove_prefix(close + 1);
         }
-        const TSquare sq = ParseSquare(squareText);
+        if (!plain) sq = ParseSquare(squareText);
         log << squareText << " | ";
         if (row < height) (*column)[row] = sq;
         if (repeat >= 2) {
