@@ -1,5 +1,9 @@
-// Map file speed: saving and loading a map of 20 floors of 200 x 200 squares with runs of equal
-// squares and columns and some noise, and how loading scales to a map four times larger.
+// Map file speed, in wall time on one core: saving (the atomic write with its fsync included)
+// and loading (the load log included) two maps of 20 floors of 200 x 200 squares, and how both
+// grow with a map four times larger.
+// The maps: "mixed", stretches of equal columns and runs of squares with some noise, and
+// "run-heavy", long runs and many repeated columns, as walls, corridors and open ground give.
+// Targets: load and save >= 150 MB/s; 4x the map <= 4.5x the time.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -10,21 +14,29 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "file_io.h"
+#include "heap_policy.h"
 #include "map_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr double kLoadTarget = 50;   // MB/s
-constexpr double kSaveTarget = 100;  // MB/s
-constexpr double kRatioLimit = 5;
+constexpr double kSpeedTarget = 150;  // MB/s
+constexpr double kRatioLimit = 4.5;
 
-// Columns come in stretches of equal columns (walls, corridors); inside a column squares come in
-// runs; a few squares carry a legend, another status or a random tile.
-TMorvaneMap RealisticMap(int floors, int side, unsigned seed) {
+struct TShape {
+    const char* Name;
+    int CopyOneIn;  // a column repeats the one before it one time in this many
+    int MaxRun;     // runs of equal squares are 1 .. MaxRun long
+    int NoisePer;   // one random square per this many squares of a column
+};
+const TShape Mixed{"mixed", 4, 12, 20};
+const TShape RunHeavy{"run-heavy", 3, 30, 50};
+
+TMorvaneMap MakeMap(const TShape& shape, int floors, int side, unsigned seed) {
     std::mt19937 rng(seed);
     TMorvaneMap map;
     InitMap(map, "Benchmark", "Velky hrad");
@@ -32,17 +44,17 @@ TMorvaneMap RealisticMap(int floors, int side, unsigned seed) {
         InsertFloor(map, "Patro " + std::to_string(f + 1), side, -1, side);
         TSquares& squares = map.Floors.back().Squares;
         for (int x = 0; x < side; ++x) {
-            if (x > 0 && rng() % 4 == 0) {
+            if (x > 0 && rng() % shape.CopyOneIn == 0) {
                 squares[x] = squares[x - 1];
                 continue;
             }
             for (int y = 0; y < side;) {
-                const int run = 1 + static_cast<int>(rng() % 12);
+                const int run = 1 + static_cast<int>(rng() % shape.MaxRun);
                 const TSquare sq{static_cast<uint16_t>(1 + rng() % 40),
                                  static_cast<uint16_t>(rng() % 2 ? ssNormal : ssPencil)};
                 for (int k = 0; k < run && y < side; ++k, ++y) squares[x][y] = sq;
             }
-            for (int n = 0; n < side / 20; ++n) {
+            for (int n = 0; n < side / shape.NoisePer; ++n) {
                 TSquare& sq = squares[x][rng() % side];
                 sq.Surface = static_cast<uint16_t>(rng() % 3000);
                 if (rng() % 8 == 0) sq.LegendIndex = static_cast<uint16_t>(1 + rng() % 50);
@@ -55,24 +67,34 @@ TMorvaneMap RealisticMap(int floors, int side, unsigned seed) {
     return map;
 }
 
+struct TCase {
+    const TShape* Shape;
+    TMorvaneMap Map, Large;
+    fs::path File, LargeFile;
+    double Bytes = 0, LargeBytes = 0;  // MB
+};
+
 struct TFixture {
     fs::path Folder;
-    fs::path Small;
-    fs::path Large;
-    std::size_t SmallBytes = 0;
-    std::size_t LargeBytes = 0;
-    TMorvaneMap SmallMap;
+    std::vector<TCase> Cases;
 
     TFixture() {
         Folder = fs::temp_directory_path() / ("qal_bench_map_" + std::to_string(::getpid()));
         fs::create_directories(Folder);
-        SmallMap = RealisticMap(20, 200, 1);
-        Small = Folder / "small.arm";
-        Large = Folder / "large.arm";
-        SaveMapFile(SmallMap, Small);
-        SaveMapFile(RealisticMap(20, 400, 2), Large);
-        SmallBytes = fs::file_size(Small);
-        LargeBytes = fs::file_size(Large);
+        unsigned seed = 1;
+        for (const TShape* shape : {&Mixed, &RunHeavy}) {
+            TCase c;
+            c.Shape = shape;
+            c.Map = MakeMap(*shape, 20, 200, seed++);
+            c.Large = MakeMap(*shape, 20, 400, seed++);
+            c.File = Folder / (std::string(shape->Name) + ".arm");
+            c.LargeFile = Folder / (std::string(shape->Name) + "_4x.arm");
+            SaveMapFile(c.Map, c.File);
+            SaveMapFile(c.Large, c.LargeFile);
+            c.Bytes = static_cast<double>(fs::file_size(c.File)) / 1e6;
+            c.LargeBytes = static_cast<double>(fs::file_size(c.LargeFile)) / 1e6;
+            Cases.push_back(std::move(c));
+        }
     }
     ~TFixture() { fs::remove_all(Folder); }
 };
@@ -82,82 +104,97 @@ TFixture& Fixture() {
     return fixture;
 }
 
-void BM_MapFileText(benchmark::State& state) {
-    const TFixture& f = Fixture();
-    for (auto _ : state) benchmark::DoNotOptimize(MapFileText(f.SmallMap));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.SmallBytes));
+void Load(const fs::path& file, const fs::path& logFolder) {
+    TMorvaneMap map;  // a fresh map each time, as the editor's open command has
+    if (LoadMapFile(file, map, logFolder) != 0) std::fprintf(stderr, "load failed\n");
 }
 
+// Arg: the case (0 mixed, 1 run-heavy).
 void BM_SaveMapFile(benchmark::State& state) {
-    const TFixture& f = Fixture();
-    const fs::path out = f.Folder / "saved.arm";
-    for (auto _ : state) SaveMapFile(f.SmallMap, out);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.SmallBytes));
+    const TCase& c = Fixture().Cases[state.range(0)];
+    const fs::path out = Fixture().Folder / "saved.arm";
+    for (auto _ : state) SaveMapFile(c.Map, out);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.Bytes * 1e6));
+    state.SetLabel(c.Shape->Name);
 }
+BENCHMARK(BM_SaveMapFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LoadMapFile(benchmark::State& state) {
-    const TFixture& f = Fixture();
-    const bool large = state.range(0) != 0;
-    for (auto _ : state) {
-        TMorvaneMap map;
-        if (LoadMapFile(large ? f.Large : f.Small, map, f.Folder) != 0)
-            state.SkipWithError("load failed");
-        benchmark::DoNotOptimize(map);
-    }
-    state.SetBytesProcessed(
-        static_cast<int64_t>(state.iterations() * (large ? f.LargeBytes : f.SmallBytes)));
+    const TCase& c = Fixture().Cases[state.range(0)];
+    for (auto _ : state) Load(c.File, Fixture().Folder);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.Bytes * 1e6));
+    state.SetLabel(c.Shape->Name);
 }
+BENCHMARK(BM_LoadMapFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK(BM_MapFileText)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveMapFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadMapFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// Median of a few runs, in seconds.
+// Median wall time of runs, in seconds. With coldHeap every run starts with the heap handed
+// back to the system, as on the first load in a fresh process: every page is then new.
 template <class F>
-double MedianTime(F&& f, bool coldHeap) {
+double MedianSeconds(F&& f, bool coldHeap = false) {
     std::vector<double> times;
-    for (int i = 0; i < 9; ++i) {
-        // Every load starts with the heap handed back to the system, as the first load in a
-        // fresh editor does; otherwise the allocator keeps the small map's memory between runs
-        // but not the large map's, and the ratio would measure that instead of the reader.
+    for (int i = 0; i < 11; ++i) {
         if (coldHeap) malloc_trim(0);
         const auto start = std::chrono::steady_clock::now();
         f();
         times.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    std::nth_element(times.begin(), times.begin() + 4, times.end());
-    return times[4];
+    std::nth_element(times.begin(), times.begin() + 5, times.end());
+    return times[5];
+}
+
+bool Verdict(const std::string& what, const char* target, double figure, const char* unit, bool met,
+             const std::string& extra = {}) {
+    std::printf("%-52s target %-12s %9.2f %-5s %s%s%s\n", what.c_str(), target, figure, unit,
+                met ? "PASS" : "FAIL", extra.empty() ? "" : "  ", extra.c_str());
+    return met;
+}
+
+bool Summary() {
+    TFixture& f = Fixture();
+    const fs::path out = f.Folder / "saved.arm";
+    std::printf("\nbench_map_file summary: wall time on one core, median of 11\n");
+    bool ok = true;
+    for (const TCase& c : f.Cases) {
+        char mb[32];
+        std::snprintf(mb, sizeof mb, " map (%.2f MB)", c.Bytes);
+        const std::string name = c.Shape->Name + std::string(mb);
+        const double load = MedianSeconds([&] { Load(c.File, f.Folder); });
+        const double loadCold = MedianSeconds([&] { Load(c.File, f.Folder); }, true);
+        const double save = MedianSeconds([&] { SaveMapFile(c.Map, out); });
+        // Growth is compared with the heap handed back before each load, so that both sizes
+        // get new pages (otherwise the small map's memory is reused and the large map's not).
+        const double loadLarge = MedianSeconds([&] { Load(c.LargeFile, f.Folder); }, true);
+        const double saveLarge = MedianSeconds([&] { SaveMapFile(c.Large, out); });
+        const double text = MedianSeconds([&] { benchmark::DoNotOptimize(MapFileText(c.Map)); });
+        ok &= Verdict("load, " + name, ">= 150 MB/s", c.Bytes / load, "MB/s",
+                      c.Bytes / load >= kSpeedTarget);
+        ok &= Verdict("first load in a fresh process, " + name, ">= 150 MB/s", c.Bytes / loadCold,
+                      "MB/s", c.Bytes / loadCold >= kSpeedTarget);
+        ok &= Verdict("save with fsync, " + name, ">= 150 MB/s", c.Bytes / save, "MB/s",
+                      c.Bytes / save >= kSpeedTarget);
+        std::printf("%-52s %9.2f MB/s (no target: the text alone, without the disk)\n",
+                    ("  file text, " + name).c_str(), c.Bytes / text);
+        // 4x the squares; the file grows about as much.
+        char sizes[64];
+        std::snprintf(sizes, sizeof sizes, "(file %.2fx)", c.LargeBytes / c.Bytes);
+        ok &= Verdict("load time of 4x the map / the map, " + std::string(c.Shape->Name), "<= 4.5",
+                      loadLarge / load, "x", loadLarge / load <= kRatioLimit, sizes);
+        ok &= Verdict("save time of 4x the map / the map, " + std::string(c.Shape->Name), "<= 4.5",
+                      saveLarge / save, "x", saveLarge / save <= kRatioLimit, sizes);
+    }
+    std::fflush(stdout);
+    return ok;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepFreedMemory();  // as the editor and qalcli do
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    const TFixture& f = Fixture();
-    // Each load gets a fresh map, as the editor's open command does.
-    const double load = MedianTime(
-        [&] {
-            TMorvaneMap map;
-            LoadMapFile(f.Small, map, f.Folder);
-        },
-        true);
-    const double loadLarge = MedianTime(
-        [&] {
-            TMorvaneMap map;
-            LoadMapFile(f.Large, map, f.Folder);
-        },
-        true);
-    const double text =
-        MedianTime([&] { benchmark::DoNotOptimize(MapFileText(f.SmallMap)); }, false);
-    const double save = MedianTime([&] { SaveMapFile(f.SmallMap, f.Folder / "saved.arm"); }, false);
-    const double mb = static_cast<double>(f.SmallBytes) / 1e6;
-    std::printf("\nMap of 20 floors of 200 x 200 squares: %.2f MB file\n", mb);
-    std::printf("load: %7.1f MB/s  (target >= %.0f MB/s)\n", mb / load, kLoadTarget);
-    std::printf("save: %7.1f MB/s  (target >= %.0f MB/s; the file text alone %.1f MB/s)\n",
-                mb / save, kSaveTarget, mb / text);
-    std::printf("load time of a map 4x larger (%.2f MB) / this map: %.2f  (target < %.0f)\n",
-                static_cast<double>(f.LargeBytes) / 1e6, loadLarge / load, kRatioLimit);
+    bool table = true;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--summary_only") table = false;
+    if (table) benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return Summary() ? 0 : 1;
 }
