@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "cli.h"
+#include "heap_policy.h"
 
 namespace {
 struct TVerb {
@@ -57,6 +58,7 @@ bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
 }
 
 int main(int argc, char** argv) {
+    KeepFreedMemory();
     std::vector<std::string> args(argv + 1, argv + argc);
     TCliContext context;
     try {

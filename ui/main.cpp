@@ -21,6 +21,7 @@
 #include "floor_manager.h"
 #include "folders.h"
 #include "grid_controller.h"
+#include "heap_policy.h"
 #include "help_central.h"
 #include "legend_editor.h"
 #include "legends_overview.h"
@@ -210,6 +211,7 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    KeepFreedMemory();
     TQALApplication app(argc, argv);
     // What escapes the start-up or the loop is shown before the program ends.
     try {
