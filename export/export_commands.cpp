@@ -54,13 +54,17 @@ std::optional<std::string> TExportCommands::AskHtmlFile() {
     return m_dialogs.SaveFile(setup);
 }
 
-bool TExportCommands::AskPictureFile(std::string& base, std::string& extension) {
+TFileDialogSetup TExportCommands::PictureFileDialog() const {
     TFileDialogSetup setup;
     setup.Title = "Uložit do kterého souboru?";
     setup.Filter = "BMP|*.bmp|JPEG|*.jpg;*.jpeg|GIF|*.gif";
     setup.StartFolder = m_folders.ExportFolder.string();
     setup.AskOverwrite = true;
-    const auto file = m_dialogs.SaveFile(setup);
+    return setup;
+}
+
+bool TExportCommands::AskPictureFile(std::string& base, std::string& extension) {
+    const auto file = m_dialogs.SaveFile(PictureFileDialog());
     if (!file) return false;
     SplitPictureFileName(*file, base, extension);
     return true;

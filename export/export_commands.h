@@ -53,6 +53,9 @@ class TExportCommands {
     // The dialog's values; they persist between exports within one run.
     TExportParams Params;
 
+    // The save dialog of the picture commands (also the debug menu's picture writer test).
+    TFileDialogSetup PictureFileDialog() const;
+
   private:
     bool MapReady(bool beepInExpertMode);
     bool AreaMarked(int& floor, TRect& rect);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "export_commands.h"
 #include "main_window.h"
 #include "qal_gfx.h"
 #include "thread_tool.h"
@@ -20,6 +21,17 @@ TDebugMenu::TDebugMenu(TQALmain& win, TQALgfx& tileWindow)
     m_reportTiles = AddLocked("QALmenuitemDebugReportTiles", "DBG Report tiles", [this] {
         static const TTileCatalogue empty;
         m_commands.ReportTiles(m_win.Catalogue() ? *m_win.Catalogue() : empty);
+    });
+    // The standard picture of the tile the viewer shows.
+    Add("QALmenuitemDebugTestImageSaving", "Test image saving", [this, &tileWindow] {
+        const TTileCatalogue* tiles = m_win.Catalogue();
+        const int index = tileWindow.CurrentIndex();
+        const QImage picture = tiles && index >= 0 && index < int(tiles->TileList.size())
+                                   ? tiles->TileList[index]
+                                   : QImage();
+        if (m_export)
+            m_commands.TestImageSaving(picture, m_export->PictureFileDialog(),
+                                       m_export->Params.JpegQuality);
     });
     Add("QALmenuitemDebugDumpHistory", "Dump history",
         [this] { m_commands.DumpHistory(m_win.Editor()); });

@@ -12,6 +12,7 @@
 class QAction;
 class TQALgfx;
 class TQALmain;
+class TExportCommands;
 class TThreadTool;
 
 class TDebugMenu : public QObject {
@@ -22,6 +23,8 @@ class TDebugMenu : public QObject {
     // The thread tool whose connection map "DBG Report Conns" writes; without one the report
     // has no squares.
     void SetThreadTool(const TThreadTool* tool) { m_threadTool = tool; }
+    // The picture export whose save dialog and JPEG quality "Test image saving" uses.
+    void SetExport(const TExportCommands* exporter) { m_export = exporter; }
 
   private:
     QAction* Add(const char* name, const char* caption, const std::function<void()>& run);
@@ -33,4 +36,5 @@ class TDebugMenu : public QObject {
     QAction* m_showTiles = nullptr;
     QAction* m_reportTiles = nullptr;
     const TThreadTool* m_threadTool = nullptr;
+    const TExportCommands* m_export = nullptr;
 };

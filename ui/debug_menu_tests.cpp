@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "debug_menu.h"
+#include "export_menu.h"
 #include "main_window_testing.h"
 #include "qal_gfx.h"
 #include "thread_tool.h"
@@ -40,9 +41,9 @@ TEST_F(DebugMenuTest, HiddenWithoutDebugMode) {
 TEST_F(DebugMenuTest, ShownInDebugModeWithItsItemsInOrder) {
     StartDebug(true);
     EXPECT_TRUE(Win->Menu(TMainMenu::Debug)->menuAction()->isVisible());
-    EXPECT_EQ(Captions(),
-              (QStringList{"Enter Debug password", "DBG Show Tile window", "DBG Report tiles",
-                           "Dump history", "Show CONFIG", "DBG Report Conns"}));
+    EXPECT_EQ(Captions(), (QStringList{"Enter Debug password", "DBG Show Tile window",
+                                       "DBG Report tiles", "Test image saving", "Dump history",
+                                       "Show CONFIG", "DBG Report Conns"}));
 }
 
 TEST_F(DebugMenuTest, LockedItemsWithWrongPrefilledAndRightPassword) {
@@ -110,6 +111,25 @@ TEST_F(DebugMenuTest, ConnsReportOfTheChosenThread) {
     const std::string text = ReadWholeFile(Home / ConnsReportFileName);
     EXPECT_EQ(text.substr(0, text.find("\r\n")), "   0   1   2   3   4   5   6   7");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 + 2 * 6);
+}
+
+TEST_F(DebugMenuTest, TestImageSavingWritesTheViewersTile) {
+    StartDebug(true);
+    auto* exporter = new TExportMenu(*Win, Dialogs);
+    Menu->SetExport(&exporter->Commands());
+    QImage tile(40, 40, QImage::Format_RGB32);
+    tile.fill(QColor(10, 200, 30));
+    Catalogue.TileList.push_back(tile);
+    Win->SetTiles(&Catalogue, nullptr);
+
+    const std::string file = (Home / "pokus.bmp").string();
+    Dialogs.Files = {file};
+    Dialogs.Answers = {TDlgResult::Ok};
+    Win->Action("QALmenuitemDebugTestImageSaving")->trigger();
+    ASSERT_GE(Dialogs.FileSetups.size(), 1u);
+    EXPECT_EQ(Dialogs.FileSetups.back().Title, "Uložit do kterého souboru?");
+    EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{file, "Success."}));
+    EXPECT_EQ(QImage(QString::fromStdString(file)).pixel(3, 3), tile.pixel(3, 3));
 }
 
 }  // namespace

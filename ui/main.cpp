@@ -197,6 +197,7 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
         auto* threadTools = new TThreadTools(*mainWindow, *grid, &program.Catalogue,
                                              &program.Pictures, switches.OctaThreads);
         debugMenu->SetThreadTool(&threadTools->Tool());
+        debugMenu->SetExport(&exportMenu->Commands());
         splash->ShowWaitingText(false);
         splash->Advance();
         splash->Advance();  // export floor query
