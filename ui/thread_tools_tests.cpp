@@ -156,6 +156,20 @@ TEST_F(ThreadToolsTest, ChoiceNeedsAMapAndFollowsTheFloorList) {
     EXPECT_EQ(Win->Window().ToolParam, -1);
 }
 
+TEST_F(ThreadToolsTest, EmptyFolderListsThePlaceholderThatChoosesNothing) {
+    StartWithSample();
+    Grid = std::make_unique<TGridController>(*Win->Grid(), Editor, Win->Window(), Dialogs);
+    Tools = new TThreadTools(*Win, *Grid, nullptr, nullptr, false);
+    QComboBox* list = Tools->Panel()->ThreadList();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->itemText(0), "Žádná Vlákna k dispozici");
+    QTest::mouseClick(Win->ToolTabButton(TabThread), Qt::LeftButton);
+    ChooseThread(0);
+    EXPECT_FALSE(Tools->Tool().Chosen());
+    EXPECT_EQ(Win->Window().ToolParam, -1);
+    EXPECT_EQ(Dialogs.Beeps, 0);
+}
+
 TEST_F(ThreadToolsTest, EditorTakesTheGridsPlaceUntilAMapOpens) {
     StartWithThreads();
     QTest::mouseClick(Win->ToolTabButton(TabThread), Qt::LeftButton);
