@@ -1,3 +1,4 @@
-// Sanitizer builds of the tests: the system's font and GUI libraries keep a few allocations
-// until exit, which the leak checker would report on every GUI test.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+// Sanitizer builds of the tests. Leaks are reported, except those of the system's font library,
+// which keeps its configuration caches until exit on purpose.
+extern "C" const char* __asan_default_options() { return "detect_leaks=1"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

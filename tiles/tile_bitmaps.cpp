@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImageReader>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -132,9 +135,18 @@ std::size_t DeclaredBitmapBytes(std::string_view head) {
 QImage DecodeTileBitmap(std::string_view bytes) {
     const std::size_t declared = DeclaredBitmapBytes(bytes);
     if (declared == 0) return {};
-    if (bytes.size() > declared) bytes = bytes.substr(0, declared);
-    const QImage image = QImage::fromData(
-        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), "BMP");
+    // A cut file is read as if its missing bytes were zeros: the reader would leave the rows it
+    // does not get as whatever memory held before.
+    QByteArray data(static_cast<qsizetype>(declared), '\0');
+    std::copy_n(bytes.data(), std::min(bytes.size(), declared), data.data());
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    // The built-in bitmap reader only: probing the format plugins would load them all, from
+    // every loading thread, and without an application object their instances are destroyed
+    // out of order at exit.
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
     if (image.isNull()) return {};
     return ToTileSize(image);
 }

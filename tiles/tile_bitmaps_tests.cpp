@@ -95,6 +95,31 @@ TEST(TileBitmaps, ReadsOnlyTheDeclaredBytes) {
     EXPECT_TRUE(ReadTileBitmap(temp / "missing.bmp").isNull());
 }
 
+// A cut bitmap reads as if the missing bytes were zeros, the same on every read: the decoder
+// would leave its missing rows as whatever memory held before.
+TEST(TileBitmaps, CutBitmapsReadTheSameEveryTime) {
+    QImage bright(40, 40, QImage::Format_RGB32);
+    bright.fill(qRgb(250, 240, 230));
+    const std::string full = BitmapBytes(bright);
+    const std::string cut = full.substr(0, 54 + 120 * 10);  // the ten bottom rows
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(DecodeTileBitmap(full), bright);
+        const QImage read = DecodeTileBitmap(cut);
+        ASSERT_FALSE(read.isNull());
+        EXPECT_EQ(read.pixel(5, 39), qRgb(250, 240, 230));
+        EXPECT_EQ(read.pixel(5, 0), qRgb(0, 0, 0));
+    }
+    // Inputs the fuzzer found, each decoded twice.
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(QAL_TESTDATA) / "bitmap_regressions")) {
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(DecodeTileBitmap(bytes), DecodeTileBitmap(bytes));
+        EXPECT_EQ(ReadTileBitmap(entry.path()), DecodeTileBitmap(bytes));
+    }
+}
+
 TEST(TileBitmaps, PencilCacheRoundTripAndPlantedLinks) {
     TTempFolder temp("qal_tile_bitmaps");
     QImage pencil(40, 40, QImage::Format_RGB32);

@@ -16,6 +16,7 @@
 
 #include "cp1250.h"
 #include "file_io.h"
+#include "help_file.h"
 #include "main_window.h"
 
 namespace {
@@ -30,17 +31,13 @@ QFont ArialFont(int points) {
     return f;
 }
 
-// The lines of a help file as the memo shows them; nothing when the file cannot be read (also
-// when it is far too large or no regular file, or memory runs out).
+// The lines of a help file as the memo shows them; nothing when the file cannot be read.
 std::optional<QStringList> ReadHelpFile(const std::filesystem::path& path) {
-    try {
-        QStringList lines;
-        for (const std::string& line : SplitLines(ReadWholeFile(path, MaxTextFileBytes)))
-            lines << QString::fromStdString(Cp1250ToUtf8(line));
-        return lines;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    const std::optional<std::vector<std::string>> read = ReadHelpLines(path);
+    if (!read) return std::nullopt;
+    QStringList lines;
+    for (const std::string& line : *read) lines << QString::fromStdString(line);
+    return lines;
 }
 
 }  // namespace
