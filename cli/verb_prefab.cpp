@@ -45,8 +45,14 @@ bool PrefabFromJson(const std::string& text, TPrefab& p) {
         out = static_cast<int32_t>(v);
         return true;
     };
-    if (!string("PrefabName", p.PrefabName) || !string("PrefabAuthor", p.PrefabAuthor) ||
-        !integer("HotspotX", p.HotspotX) || !integer("HotspotY", p.HotspotY) ||
+    // The author may be left out (empty), the hotspot too (none).
+    const auto optional = [&](const char* key, auto read) {
+        return !json.contains(key) || read(key);
+    };
+    if (!string("PrefabName", p.PrefabName) ||
+        !optional("PrefabAuthor", [&](const char* k) { return string(k, p.PrefabAuthor); }) ||
+        !optional("HotspotX", [&](const char* k) { return integer(k, p.HotspotX); }) ||
+        !optional("HotspotY", [&](const char* k) { return integer(k, p.HotspotY); }) ||
         !json.contains("PrefabTiles") || !json["PrefabTiles"].is_array())
         return false;
     for (const TJson& column : json["PrefabTiles"]) {
