@@ -28,6 +28,16 @@ TJson PrefabJson(const TPrefab& p) {
             {"PrefabTiles", p.PrefabTiles}};
 }
 
+// A JSON whole number that fits in 32 bits.
+std::optional<int32_t> Int32(const TJson& v) {
+    if (v.is_number_unsigned())
+        return v.get<uint64_t>() <= uint64_t(INT32_MAX) ? std::optional<int32_t>(v.get<int32_t>())
+                                                        : std::nullopt;
+    if (!v.is_number_integer()) return std::nullopt;
+    const int64_t n = v.get<int64_t>();
+    return n >= INT32_MIN && n <= INT32_MAX ? std::optional<int32_t>(int32_t(n)) : std::nullopt;
+}
+
 // The prefab of a JSON text in the shape PrefabJson makes: a full rectangle of tile numbers
 // (0..65535) and -1. False for anything else.
 bool PrefabFromJson(const std::string& text, TPrefab& p) {
@@ -39,11 +49,9 @@ bool PrefabFromJson(const std::string& text, TPrefab& p) {
         return true;
     };
     const auto integer = [&](const char* key, int32_t& out) {
-        if (!json.contains(key) || !json[key].is_number_integer()) return false;
-        const auto v = json[key].get<int64_t>();
-        if (v < INT32_MIN || v > INT32_MAX) return false;
-        out = static_cast<int32_t>(v);
-        return true;
+        const std::optional<int32_t> v = json.contains(key) ? Int32(json[key]) : std::nullopt;
+        if (v) out = *v;
+        return v.has_value();
     };
     // The author may be left out (empty), the hotspot too (none).
     const auto optional = [&](const char* key, auto read) {
@@ -59,9 +67,9 @@ bool PrefabFromJson(const std::string& text, TPrefab& p) {
         if (!column.is_array()) return false;
         std::vector<int32_t> values;
         for (const TJson& v : column) {
-            if (!v.is_number_integer() || v.get<int64_t>() < -1 || v.get<int64_t>() > 65535)
-                return false;
-            values.push_back(v.get<int32_t>());
+            const std::optional<int32_t> value = Int32(v);
+            if (!value || *value < -1 || *value > 65535) return false;
+            values.push_back(*value);
         }
         p.PrefabTiles.push_back(std::move(values));
     }
