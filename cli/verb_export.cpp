@@ -113,6 +113,27 @@ bool AreaOf(const TScope& scope, const TMorvaneMap& map, int& floor, TRect& rect
     return true;
 }
 
+// Text drawing needs a GUI application (and the picture loading an application object);
+// without a display it draws off screen.
+std::unique_ptr<QGuiApplication> TextApplication() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // stderr carries the verb's own failure line only, not Qt's remarks about the session.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << "qalcli: " << text.toStdString() << "\n";
+    });
+    static int argc = 1;
+    static char name[] = "qalcli";
+    static char* argv[] = {name, nullptr};
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    // The font names of the original platform; Debian's fonts stand in, as in the editor.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    return app;
+}
+
 int VerbHtml(TCliContext& context) {
     std::vector<std::string>& args = context.Args;
     const TScope scope = ScopeOptions(args);
@@ -124,6 +145,9 @@ int VerbHtml(TCliContext& context) {
     const uint32_t gridColor = ColorOption(args);
     if (args.size() != 2) return ExitUsage;
 
+    // The tile pictures are read on worker threads; without an application object Qt's image
+    // plugins are torn down twice at exit.
+    const auto app = TextApplication();
     TExportInput in;
     if (!LoadInput(context, args[0], in)) return 1;
     THtmlExport page{in.Map,    in.Catalogue, in.Config, size,
@@ -146,26 +170,6 @@ int VerbHtml(TCliContext& context) {
         return 1;
     }
     return 0;
-}
-
-// Text drawing needs a GUI application; without a display it draws off screen.
-std::unique_ptr<QGuiApplication> TextApplication() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // stderr carries the verb's own failure line only, not Qt's remarks about the session.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::cerr << "qalcli: " << text.toStdString() << "\n";
-    });
-    static int argc = 1;
-    static char name[] = "qalcli";
-    static char* argv[] = {name, nullptr};
-    auto app = std::make_unique<QGuiApplication>(argc, argv);
-    // The font names of the original platform; Debian's fonts stand in, as in the editor.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    return app;
 }
 
 int VerbImage(TCliContext& context) {
