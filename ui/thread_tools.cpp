@@ -32,7 +32,8 @@ TThreadTools::TThreadTools(TQALmain& window, TGridController& grid, const TTileC
     m_palette->setObjectName(QStringLiteral("ThreadTileTable"));
     m_paletteView.PaintStatus = ssNormal;
     m_palette->SetSources(catalogue, pictures, &m_paletteView);
-    m_palette->viewport()->installEventFilter(this);
+    m_paletteViewport = m_palette->viewport();
+    m_paletteViewport->installEventFilter(this);
     m_panel = new TThreadPanel(m_schemes, m_palette, window.ThreadGroup());
     window.ThreadGroup()->layout()->addWidget(m_panel);
 
@@ -125,7 +126,8 @@ void TThreadTools::TileChosen(int tile) {
 
 bool TThreadTools::eventFilter(QObject* watched, QEvent* event) {
     // A cell beyond the palette's tiles chooses no tile (the palette itself ignores it).
-    if (watched == m_palette->viewport() && event->type() == QEvent::MouseButtonPress) {
+    // The viewport is compared by address: it sends events while the palette is torn down.
+    if (event->type() == QEvent::MouseButtonPress && watched == m_paletteViewport) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint cell = m_palette->CellAt(mouse->position().toPoint());
         if (mouse->button() == Qt::LeftButton && m_palette->EntryAt(cell.x(), cell.y()) < 0)

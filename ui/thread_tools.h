@@ -71,6 +71,7 @@ class TThreadTools : public QObject, private TThreadEditorHost {
 
     SchemeCombo* m_schemes = nullptr;
     TileTable* m_palette = nullptr;
+    QWidget* m_paletteViewport = nullptr;
     TThreadPanel* m_panel = nullptr;
     QScrollArea* m_editorArea = nullptr;
     TThreadGrid* m_editorGrid = nullptr;
