@@ -565,7 +565,11 @@ class TMapReader {
 
     void Pass() {
         if (m_line.empty()) {
-            m_line = m_lines.Next();
+            const std::string_view next = m_lines.Next();
+            // No line the editor writes comes near this; a copy of a giant one would double the
+            // memory a hostile file costs.
+            if (next.size() > MaxMapLineBytes) return Fail("Line too long");
+            m_line = next;
             m_log << "** New line loaded: " << std::string_view(m_line);
             m_log.EndLine();
         }

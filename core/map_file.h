@@ -14,6 +14,8 @@ constexpr int MaxFloorCount = 10000;
 // All floors together; keeps a hostile file from making the reader allocate gigabytes.
 constexpr long long MaxMapSquares = 16LL * 1024 * 1024;
 
+// A longer line stops the reader (the writer wraps its lines after a few dozen characters).
+constexpr std::size_t MaxMapLineBytes = std::size_t{16} << 20;
 // The load log stops at this size with a last line saying that the rest was left out.
 constexpr std::size_t MaxLoadLogBytes = std::size_t{16} << 20;
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -567,6 +568,19 @@ TEST_F(MapFileTest, LoadLogIsCappedAndNeverFollowsALink) {
     const std::string last = "\r\n** Log too long, the rest is left out\r\n";
     ASSERT_GE(log.size(), last.size());
     EXPECT_EQ(log.substr(log.size() - last.size()), last);
+}
+
+// A giant line (a file of NUL bytes) stops the reader before it is copied.
+TEST_F(MapFileTest, GiantLineStopsTheReader) {
+    const fs::path nul = Write("nul.arm", "");
+    fs::resize_file(nul, std::uintmax_t{96} << 20);  // sparse
+    rusage before{}, after{};
+    ::getrusage(RUSAGE_SELF, &before);
+    TMorvaneMap map;
+    EXPECT_EQ(LoadMapFile(nul, map, m_dir), -1);
+    ::getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 130 * 1024);  // the file itself, no copies
+    EXPECT_EQ(LogText().substr(0, 200), "** Line too long, loading stopped\r\n");
 }
 
 // Files too large for a map are refused before they are read; a FIFO is no map file.
