@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
@@ -64,7 +65,7 @@ void TEditGrid::UpdateSquares(const std::vector<TGridPoint>& squares) {
     }
 }
 
-void TEditGrid::UpdateSquareRect(int left, int top, int right, int bottom) {
+QRect TEditGrid::SquareRectInView(int left, int top, int right, int bottom) const {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     // Only the part in view matters.
@@ -72,12 +73,26 @@ void TEditGrid::UpdateSquareRect(int left, int top, int right, int bottom) {
     const int r0 = std::max(top + 1, m_geometry.TopRow);
     const int c1 = std::min(right + 1, m_geometry.Cols - 1);
     const int r1 = std::min(bottom + 1, m_geometry.Rows - 1);
-    if (c0 > c1 || r0 > r1) return;
+    if (c0 > c1 || r0 > r1) return {};
     const QRect a = m_geometry.CellRect(c0, r0);
     const int x1 = std::min(m_geometry.ColX(c1) + m_geometry.SquareSize, viewport()->width());
     const int y1 = std::min(m_geometry.RowY(r1) + m_geometry.SquareSize, viewport()->height());
-    if (a.isNull() || x1 <= a.left() || y1 <= a.top()) return;
-    viewport()->update(QRect(QPoint(a.left(), a.top()), QPoint(x1 - 1, y1 - 1)));
+    if (a.isNull() || x1 <= a.left() || y1 <= a.top()) return {};
+    return QRect(QPoint(a.left(), a.top()), QPoint(x1 - 1, y1 - 1));
+}
+
+void TEditGrid::UpdateSquareRect(int left, int top, int right, int bottom) {
+    const QRect r = SquareRectInView(left, top, right, bottom);
+    if (!r.isNull()) viewport()->update(r);
+}
+
+void TEditGrid::UpdateSquareRects(const std::vector<TRect>& rects) {
+    QRegion region;
+    for (const TRect& r : rects) {
+        const QRect view = SquareRectInView(r.Left, r.Top, r.Right, r.Bottom);
+        if (!view.isNull()) region += view;
+    }
+    if (!region.isEmpty()) viewport()->update(region);
 }
 
 void TEditGrid::UpdateSlot(const THighlightRect& slot) {
@@ -132,8 +147,19 @@ void TEditGrid::paintEvent(QPaintEvent* event) {
         else
             FillRect(m_frame, r, GridBackground);
     }
+    // One copy of the part that changed (the painter is clipped to the region, and the frame
+    // holds what the screen shows around it), in bands: the raster engine hands a copy of more
+    // than about a hundred lines of the clip (a line counting once per rectangle it crosses) to
+    // its thread pool, and waiting for those threads cost several times the copy itself, most
+    // of all on a busy machine.
     QPainter p(vp);
-    for (const QRect& r : region) p.drawImage(r.topLeft(), m_frame, r);
+    const QRect changed = region.boundingRect();
+    const int lines = std::max(1, 64 / std::max(1, static_cast<int>(region.rectCount())));
+    for (int y = changed.top(); y <= changed.bottom(); y += lines) {
+        const QRect band(changed.left(), y, changed.width(),
+                         std::min(lines, changed.bottom() + 1 - y));
+        p.drawImage(band.topLeft(), m_frame, band);
+    }
 }
 
 bool TEditGrid::viewportEvent(QEvent* event) {

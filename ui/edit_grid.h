@@ -55,6 +55,9 @@ class TEditGrid : public QAbstractScrollArea {
     // Repaints the squares of a rectangle (square coordinates, bounds included, any order);
     // a highlight slot that moved needs its old and its new rectangle.
     void UpdateSquareRect(int left, int top, int right, int bottom);
+    // The squares of several rectangles as one update, so that they reach the screen together
+    // (a movement of a mouse tool changes a few strips of a highlight at once).
+    void UpdateSquareRects(const std::vector<TRect>& rects);
     void UpdateSlot(const THighlightRect& slot);
 
     // The legend hint over the grid: an empty text means no hint at all, not even the grid's
@@ -84,6 +87,9 @@ class TEditGrid : public QAbstractScrollArea {
 
   private:
     void UpdateScrollBars();
+    // The viewport pixels of a rectangle of squares (bounds included, any order); null when
+    // none of it is in view.
+    QRect SquareRectInView(int left, int top, int right, int bottom) const;
     TGridMouseEvent Translate(QMouseEvent* event, bool withButton) const;
 
     const TEditorState* m_editor = nullptr;

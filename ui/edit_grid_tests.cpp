@@ -106,6 +106,28 @@ TEST_F(EditGridTest, PaintsOnlyExposedCells) {
     EXPECT_LT(c1, 30);
 }
 
+// Counts the paint events a widget gets.
+class TPaintCounter : public QObject {
+  public:
+    int Paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++Paints;
+        return false;
+    }
+};
+
+TEST_F(EditGridTest, SeveralRectanglesReachTheScreenInOnePaint) {
+    TPaintCounter counter;
+    Viewport()->installEventFilter(&counter);
+    const long before = Painted();
+    grid->UpdateSquareRects(
+        {{0, 0, 1, 0}, {5, 5, 5, 6}, {28, 18, 29, 19}});  // the last: out of view
+    Settle();
+    EXPECT_EQ(counter.Paints, 1);
+    EXPECT_EQ(Painted() - before, 4);
+    Viewport()->removeEventFilter(&counter);
+}
+
 TEST_F(EditGridTest, PaintedSquareMatchesThePainter) {
     editor.CurrentMap.Floors[0].Squares[1][1].LegendIndex = 1;
     grid->UpdateSquare(1, 1);

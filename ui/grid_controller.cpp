@@ -132,8 +132,7 @@ void TGridController::Apply(const TGestureEffects& fx, const TGridMouseEvent& ev
     } else if (fx.Repaint) {
         m_grid.RepaintAll();
     } else {
-        for (const TRect& r : fx.DirtySquares)
-            m_grid.UpdateSquareRect(r.Left, r.Top, r.Right, r.Bottom);
+        m_grid.UpdateSquareRects(fx.DirtySquares);
     }
     if (fx.HelpUpdate) Call(Host.HelpGroupUpdate);
     if (fx.TitleUpdate) Call(Host.UpdateTitle);
