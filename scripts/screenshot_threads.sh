@@ -44,7 +44,10 @@ sleep 1
 xdotool type --delay 50 "Potok.atf"
 xdotool key Return
 sleep 1
-# The creek's set in the thread palette's filter.
+# The creek's set ("Potok", the second set by file name) in the thread palette's filter.
+click 142 268
+xdotool key Down Down Return
+sleep 0.5
 xdotool mousemove 900 8
 sleep 0.5
 import -window root "$out"
