@@ -189,7 +189,7 @@ TEST_F(MapFileTest, ReaderIsTolerant) {
     }
 }
 
-// Single readings of the description's rules.
+// The reader's rules, one at a time.
 TEST_F(MapFileTest, ReaderRules) {
     TMorvaneMap map;
     // Unnamed floors, default sizes below 10 or not numbers, spaces of names and legend texts.
