@@ -76,7 +76,7 @@ int VerbThreadWrite(TCliContext& context) {
     if (context.Args.size() != 2) return ExitUsage;
     std::optional<TThreadDef> thread;
     try {
-        thread = ThreadFromJson(ReadWholeFile(context.Args[0]));
+        thread = ThreadFromJson(ReadWholeFile(context.Args[0], MaxTextFileBytes));
     } catch (const TFileError& e) {
         std::cerr << "qalcli: " << e.what() << "\n";
         return 1;

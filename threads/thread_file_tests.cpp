@@ -155,6 +155,8 @@ TEST(KnownThreads, ByNameSkippingHiddenAndUnreadable) {
     Write(dir / ".hidden.atf", "MORVANETHREAD\nTHREADNAME Hidden\n");
     Write(dir / "d.txt", "MORVANETHREAD\nTHREADNAME Other\n");
     std::filesystem::create_directories(dir / "e.atf");  // a folder, not a thread file
+    Write(dir / "f.atf", "MORVANETHREAD\nTHREADNAME Huge\n");
+    std::filesystem::resize_file(dir / "f.atf", MaxTextFileBytes + 1);  // refused, not read
     // Far above any thread file (sparse): refused unread.
     Write(dir / "f.atf", "MORVANETHREAD\nTHREADNAME Huge\n");
     std::filesystem::resize_file(dir / "f.atf", std::uintmax_t{20} << 20);
