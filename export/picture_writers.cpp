@@ -3,9 +3,14 @@
 #include <jpeglib.h>
 
 #include <algorithm>
+#include <array>
+#include <condition_variable>
 #include <csetjmp>
 #include <cstdio>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "file_io.h"
@@ -26,9 +31,13 @@ struct TPictureError {
     int Code = kPictureFailed;
 };
 
+// The bands of a picture in the order a writer takes them (top down, or bottom up for BMP),
+// each pass over the picture once. A second thread draws the next band while the writer
+// encodes the current one, so drawing and encoding overlap; two band buffers are held.
 class TBands {
   public:
-    TBands(const TBandSource& source, const TPictureOptions& options, int passes)
+    TBands(const TBandSource& source, const TPictureOptions& options, int passes,
+           bool bottomUp = false)
         : m_source(source), m_options(options) {
         const std::size_t rowBytes = static_cast<std::size_t>(source.Width()) * 4;
         m_rows = options.BandHeight > 0
@@ -36,31 +45,94 @@ class TBands {
                      : static_cast<int>(std::max<std::size_t>(1, kBandBytes / rowBytes));
         m_rows = std::min(m_rows, source.Height());
         m_count = (source.Height() + m_rows - 1) / m_rows;
-        m_total = m_count * passes;
-        m_band = QImage(source.Width(), m_rows, QImage::Format_RGB32);
-        if (m_band.isNull()) throw TPictureError{"Na pás obrázku nestačí paměť."};
+        for (int pass = 0; pass < passes; ++pass)
+            for (int i = 0; i < m_count; ++i) m_order.push_back(bottomUp ? m_count - 1 - i : i);
+        for (TBuffer& b : m_buffers) {
+            b.Image = QImage(source.Width(), m_rows, QImage::Format_RGB32);
+            if (b.Image.isNull()) throw TPictureError{"Na pás obrázku nestačí paměť."};
+        }
+        m_worker = std::thread([this] { DrawAhead(); });
     }
+    ~TBands() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_worker.join();
+    }
+    TBands(const TBands&) = delete;
+    TBands& operator=(const TBands&) = delete;
+
     int Count() const { return m_count; }
-    int FirstRow(int band) const { return band * m_rows; }
     int RowsOf(int band) const { return std::min(m_rows, m_source.Height() - band * m_rows); }
-    // Draws band number `band`; its rows are Row(0) .. Row(RowsOf(band) - 1).
+    // Makes band number `band` (the next one of the order) current; its rows are Row(0) ..
+    // Row(RowsOf(band) - 1).
     void Draw(int band) {
-        m_source.DrawBand(m_band, FirstRow(band));
-        if (m_options.Progress && !m_options.Progress(++m_done, m_total))
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_current >= 0) m_buffers[m_current].State = TState::Free;
+            m_changed.notify_all();
+            const int index = m_taken % 2;
+            m_changed.wait(lock, [&] { return m_buffers[index].State == TState::Ready; });
+            if (m_failure) std::rethrow_exception(m_failure);
+            if (m_buffers[index].Band != band) throw std::logic_error("bands taken out of order");
+            m_buffers[index].State = TState::InUse;
+            m_current = index;
+            ++m_taken;
+        }
+        if (m_options.Progress && !m_options.Progress(m_taken, static_cast<int>(m_order.size())))
             throw TPictureError{"Export zrušen.", kPictureCancelled};
     }
     const std::uint32_t* Row(int y) const {
-        return reinterpret_cast<const std::uint32_t*>(m_band.constScanLine(y));
+        return reinterpret_cast<const std::uint32_t*>(m_buffers[m_current].Image.constScanLine(y));
     }
 
   private:
+    enum class TState { Free, Ready, InUse };
+    struct TBuffer {
+        QImage Image;
+        TState State = TState::Free;
+        int Band = -1;
+    };
+
+    void DrawAhead() {
+        for (std::size_t i = 0; i < m_order.size(); ++i) {
+            TBuffer& buffer = m_buffers[i % 2];
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [&] { return m_stop || buffer.State == TState::Free; });
+                if (m_stop) return;
+            }
+            try {
+                m_source.DrawBand(buffer.Image, m_order[i] * m_rows);
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_failure = std::current_exception();
+            }
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                buffer.Band = m_order[i];
+                buffer.State = TState::Ready;
+            }
+            m_changed.notify_all();
+            if (m_failure) return;
+        }
+    }
+
     const TBandSource& m_source;
     const TPictureOptions& m_options;
-    QImage m_band;
     int m_rows = 1;
     int m_count = 0;
-    int m_total = 0;
-    int m_done = 0;
+    std::vector<int> m_order;
+    std::array<TBuffer, 2> m_buffers;
+    int m_current = -1;
+    int m_taken = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_stop = false;
+    std::exception_ptr m_failure;
+    std::thread m_worker;
 };
 
 // ---- BMP ----
@@ -101,7 +173,7 @@ void WriteBmp(const TBandSource& source, TAtomicFile& file, const TPictureOption
     Put32(header, 0);
     file.Write(header.data(), header.size());
 
-    TBands bands(source, options, 1);
+    TBands bands(source, options, 1, true);
     std::vector<std::uint8_t> rows;
     for (int b = bands.Count() - 1; b >= 0; --b) {
         bands.Draw(b);
