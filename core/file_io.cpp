@@ -155,11 +155,13 @@ void SyncFolder(const fs::path& folder, const fs::path& path) {
 }
 }  // namespace
 
-TAtomicFile::TAtomicFile(const fs::path& path) : m_path(path) {
-    m_target = ResolveWriteTarget(path);
+TAtomicFile::TAtomicFile(const fs::path& path, TLinkMode links) : m_path(path) {
+    m_target = links == TLinkMode::Follow ? ResolveWriteTarget(path) : path;
     m_folder = m_target.has_parent_path() ? m_target.parent_path() : fs::path(".");
     struct stat old {};
-    const bool exists = ::lstat(m_target.c_str(), &old) == 0;
+    bool exists = ::lstat(m_target.c_str(), &old) == 0;
+    // A link that is to be replaced counts as no file: the rename puts the new file in its place.
+    if (exists && S_ISLNK(old.st_mode)) exists = false;
     if (exists) {
         if (!S_ISREG(old.st_mode)) {
             errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
@@ -195,7 +197,9 @@ TAtomicFile::TAtomicFile(const fs::path& path) : m_path(path) {
     }
 }
 
-TAtomicFile::~TAtomicFile() { Abandon(); }
+TAtomicFile::~TAtomicFile() {
+    Abandon();
+}
 
 void TAtomicFile::Abandon() {
     if (m_fd < 0) return;
@@ -232,7 +236,11 @@ void TAtomicFile::Commit() {
 }
 
 void WriteFileAtomically(const fs::path& path, const std::string& content) {
-    TAtomicFile file(path);
+    WriteFileAtomically(path, content, TLinkMode::Follow);
+}
+
+void WriteFileAtomically(const fs::path& path, const std::string& content, TLinkMode links) {
+    TAtomicFile file(path, links);
     file.Write(content.data(), content.size());
     file.Commit();
 }

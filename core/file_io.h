@@ -34,6 +34,13 @@ std::string ReadWholeFile(const std::filesystem::path& path,
 // removed. On failure the previous file is untouched and TFileError is thrown.
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& content);
 
+// How a symbolic link at the target is met: a user's file is written through it (the default);
+// the program's own reports in its folder replace a link planted under their name, so that
+// they never write where the link points.
+enum class TLinkMode { Follow, Replace };
+void WriteFileAtomically(const std::filesystem::path& path, const std::string& content,
+                         TLinkMode links);
+
 // Folder listings kept for resolving many data paths in one go (a catalogue load): each folder
 // is listed once, at its first search, so entries made later are not seen. Safe to share
 // between threads.
@@ -57,7 +64,7 @@ class TFolderListings {
 // target stays as it was. Every failure throws TFileError.
 class TAtomicFile {
   public:
-    explicit TAtomicFile(const std::filesystem::path& path);
+    explicit TAtomicFile(const std::filesystem::path& path, TLinkMode links = TLinkMode::Follow);
     ~TAtomicFile();
     TAtomicFile(const TAtomicFile&) = delete;
     TAtomicFile& operator=(const TAtomicFile&) = delete;

@@ -80,6 +80,13 @@ TEST_F(FileIoTest, AtomicWriteGoesThroughSymlinksAndKeepsRights) {
     // No temporary beside the link.
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "links"), fs::directory_iterator()), 1);
 
+    // The program's reports replace a link planted under their name instead.
+    fs::create_symlink(real, m_dir / "report.rep");
+    WriteFileAtomically(m_dir / "report.rep", "report", TLinkMode::Replace);
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(m_dir / "report.rep")));
+    EXPECT_EQ(ReadWholeFile(m_dir / "report.rep"), "report");
+    EXPECT_EQ(ReadWholeFile(real), "new");
+
     fs::create_symlink("dangling.arm", m_dir / "to_new.arm");
     WriteFileAtomically(m_dir / "to_new.arm", "made");
     EXPECT_EQ(ReadWholeFile(m_dir / "dangling.arm"), "made");

@@ -378,12 +378,13 @@ int LoadTileSets(TTileCatalogue& catalogue, const TTileFolders& folders,
     const std::string preload = std::string("=================") + kEol + reader.Finish();
     int status = 0;
     try {
-        WriteFileAtomically(folders.ProgramFolder / "preload.rep", preload);
+        WriteFileAtomically(folders.ProgramFolder / "preload.rep", preload, TLinkMode::Replace);
     } catch (const std::exception&) {
         status = -1;
     }
     try {
-        WriteFileAtomically(folders.ProgramFolder / "tiles.rep", TilesReport(catalogue));
+        WriteFileAtomically(folders.ProgramFolder / "tiles.rep", TilesReport(catalogue),
+                            TLinkMode::Replace);
     } catch (const std::exception&) {
         status = -1;
     }

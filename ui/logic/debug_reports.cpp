@@ -148,7 +148,7 @@ std::string ConnsReportText(int columns, int rows, const TConnectionAt& connecti
 
 void WriteReport(const std::filesystem::path& programFolder, const char* fileName,
                  const std::string& text) {
-    WriteFileAtomically(programFolder / fileName, text);
+    WriteFileAtomically(programFolder / fileName, text, TLinkMode::Replace);
 }
 
 std::string DebugPasswordValue(const std::string& password, const std::string& saltHex) {
