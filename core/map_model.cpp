@@ -216,8 +216,14 @@ bool PointInRect(TPoint point, TRect rect) {
 
 bool TakeBackLastStep(TEditorState& state) {
     if (!state.MapOpen || state.UndoHistory.Empty()) return false;
-    UndoLast(state.UndoHistory, state.CurrentMap);
-    DropLastStep(state.UndoHistory);
+    UndoStep(state.UndoHistory, state.CurrentMap);
+    state.MapModified = true;
+    return true;
+}
+
+bool RedoLastStep(TEditorState& state) {
+    if (!state.MapOpen || !state.UndoHistory.CanRedo()) return false;
+    RedoStep(state.UndoHistory, state.CurrentMap);
     state.MapModified = true;
     return true;
 }

@@ -155,3 +155,6 @@ bool PointInRect(TPoint point, TRect rect);
 // The command "Zpět": takes the newest step back and removes it. Taking a step back changes the
 // map, so it marks the map modified. False (the caller beeps) without an open map or steps.
 bool TakeBackLastStep(TEditorState& state);
+// The command "Znovu": applies the newest step taken back again and marks the map modified.
+// False (the caller beeps) without an open map or a step to bring back.
+bool RedoLastStep(TEditorState& state);

@@ -32,6 +32,7 @@
 #include "power_changer.h"
 #include "qal_gfx.h"
 #include "qt_dialogs.h"
+#include "redo_command.h"
 #include "splash_screen.h"
 #include "thread_tools.h"
 #include "tile_catalogue.h"
@@ -171,6 +172,7 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
         grid->SetCatalogue(&program.Catalogue);
         ConnectEditorWindows(*mainWindow, dialogs, *floorManager, *legends, *grid);
         new TAreaTools(*mainWindow, *grid);
+        AddRedoCommand(*mainWindow);
         auto* loading = new TQALloading(mainWindow.get());
         splash->Advance();
         auto* saving = new TQALsaving(mainWindow.get());

@@ -203,6 +203,12 @@ bool UndoCommand(TEditorState& state, UserDialogs& dialogs) {
     return false;
 }
 
+bool RedoCommand(TEditorState& state, UserDialogs& dialogs) {
+    if (RedoLastStep(state)) return true;
+    dialogs.Beep();
+    return false;
+}
+
 bool UlmarAllows(const TEditorState& state, UserDialogs& dialogs) {
     if (!state.UlmarMode) return true;
     if (state.UlmarGuard) return false;

@@ -64,6 +64,8 @@ std::optional<TPickedSurface> PickSurfaceAndStatus(const TEditorState& state,
 // "Zpět": takes the newest undo step back; beeps when there is nothing to take back. True when a
 // step was taken back (the caller repaints the grid).
 bool UndoCommand(TEditorState& state, UserDialogs& dialogs);
+// "Znovu": brings the newest step taken back again; beeps when there is none.
+bool RedoCommand(TEditorState& state, UserDialogs& dialogs);
 
 // The count typed into the insert input boxes: 1 to 10, else 0.
 int ParseInsertCount(const std::string& text);

@@ -1,0 +1,69 @@
+#include "redo_command.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolBar>
+
+#include "grid_commands.h"
+#include "main_window.h"
+
+namespace {
+
+// The "Zpět" arrow turned the other way.
+QIcon RedoIcon() {
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(24, 0);
+    p.scale(-1, 1);
+    p.setPen(QPen(QColor(0, 0, 128), 2.6, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath arc;
+    arc.moveTo(7, 10);
+    arc.cubicTo(12, 4, 22, 7, 19, 16);
+    arc.lineTo(15, 20);
+    p.drawPath(arc);
+    p.setBrush(QColor(0, 0, 128));
+    p.setPen(Qt::NoPen);
+    QPolygonF head;
+    head << QPointF(3, 6) << QPointF(11, 6) << QPointF(5, 14);
+    p.drawPolygon(head);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+QAction* AddRedoCommand(TQALmain& win) {
+    QAction* redo = win.AddMenuItem(TMainMenu::Edit, "QALmenuitemRedo", QStringLiteral("Znovu"),
+                                    QStringLiteral("Obnovit vrácenou změnu (Ctrl+Y)"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // Right after "Zpět", whatever else the menu holds.
+    QMenu* edit = win.Menu(TMainMenu::Edit);
+    const QList<QAction*> items = edit->actions();
+    const qsizetype undoAt = items.indexOf(win.Action("QALmenuitemUndo"));
+    if (undoAt >= 0 && undoAt + 1 < items.size() && items[undoAt + 1] != redo) {
+        edit->removeAction(redo);
+        edit->insertAction(items[undoAt + 1], redo);
+    }
+    QObject::connect(redo, &QAction::triggered, &win, [&win] {
+        if (!RedoCommand(win.Editor(), win.Dialogs())) return;  // it beeps
+        win.UpdateTitle();
+        win.RepaintAll();
+    });
+
+    redo->setIcon(RedoIcon());
+    QToolBar* bar = win.FastRunBar();
+    const QList<QAction*> buttons = bar->actions();
+    const qsizetype undoButton = buttons.indexOf(win.Action("QALmenuitemUndoButton"));
+    if (undoButton >= 0 && undoButton + 1 < buttons.size()) {
+        QAction* next = buttons[undoButton + 1];
+        if (next->objectName().isEmpty()) next->setObjectName(QStringLiteral("FastRunAfterUndo"));
+        win.AddFastRunButton(redo, next->objectName().toLatin1().constData());
+    } else {
+        win.AddFastRunButton(redo);
+    }
+    return redo;
+}
