@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-
 #include "export_commands.h"
 #include "file_io.h"
+#include "gui_test_app.h"
 #include "scripted_dialogs.h"
 #include "temp_folder.h"
 
@@ -43,12 +42,7 @@ class TTestHost : public TExportHost {
 
 class ExportCommandsTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "export_commands_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { EnsureTestApplication(); }
     ExportCommandsTest() {
         Folders.ExportFolder = Temp.Path();
         Editor.MapOpen = Editor.HasFloors = true;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 
 #include "file_io.h"
 #include "floor_picture.h"
+#include "gui_test_app.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -54,12 +54,7 @@ TMorvaneMap Map() {
 
 class FloorPictureTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "floor_picture_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { EnsureTestApplication(); }
     FloorPictureTest() {
         Config.ConfigAdd("COLBASIC", "FFFF80");
         Config.ConfigAdd("COLDANGER", "FF2020");
