@@ -266,6 +266,7 @@ std::vector<std::string> SavedSettingsLines(const TSavedSettings& s) {
         lines.push_back("HTM-FLOORNAME ON");
         if (s.BiggerFloorName) lines.push_back("HTM-BIGGERFLOORNAME ON");
     }
+    lines.insert(lines.end(), s.ExtraLines.begin(), s.ExtraLines.end());
     return lines;
 }
 

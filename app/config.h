@@ -104,6 +104,9 @@ struct TSavedSettings {
     uint32_t GridColor = 0;  // 0x00BBGGRR
     bool FloorNames = true;
     bool BiggerFloorName = true;
+
+    // Lines written after everything above (the recent maps); left empty by ReadSavedSettings.
+    std::vector<std::string> ExtraLines;
 };
 
 // The lines SaveConfig writes after the header, in order.

@@ -160,36 +160,49 @@ void TMapCommands::NewMap() {
 void TMapCommands::OpenMap() {
     TFileDialogSetup setup = MapDialogSetup();
     setup.AskOverwrite = false;
-    if (std::optional<std::string> path = m_dialogs.OpenFile(setup)) {
-        m_window.SetDefaultLook();
-        m_state.UlmarMode = false;
-        m_window.HideMainWindow();
-        m_window.ShowLoadingWindow();
-        // The reader replaces the map only on success, so a file that fails anywhere leaves the
-        // open map as it was, still under its own file name.
-        TMorvaneMap loaded;
-        TLoadReport report;
-        int result = -1;
-        std::string error;
-        try {
-            result = LoadMapFile(fs::path(*path), loaded, m_folders.ProgramFolder, &report);
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
-        if (result == 0) {
-            m_state.CurrentMap = std::move(loaded);
-            m_state.MapOpen = true;
-            m_state.MapModified = false;
-            m_state.MapFileName = *path;
-            m_state.HasFloors = !m_state.CurrentMap.Floors.empty();
-            m_state.CurrentFloor = m_state.HasFloors ? 0 : -1;
-        }
-        m_window.HideLoadingWindow();
-        m_window.ShowMainWindow();
-        if (!error.empty()) m_dialogs.Error(error);
-        if (result == 0) WarnIfIncomplete(report);
-        ClearUndo(m_state.UndoHistory);
+    setup.StartFolder = m_recent.StartFolder(setup.StartFolder);
+    if (std::optional<std::string> path = m_dialogs.OpenFile(setup)) ReadChosenMap(*path);
+    AfterOpen();
+}
+
+void TMapCommands::OpenRecentMap(const std::string& path) {
+    ReadChosenMap(path);
+    AfterOpen();
+}
+
+void TMapCommands::ReadChosenMap(const std::string& path) {
+    m_window.SetDefaultLook();
+    m_state.UlmarMode = false;
+    m_window.HideMainWindow();
+    m_window.ShowLoadingWindow();
+    // The reader replaces the map only on success, so a file that fails anywhere leaves the
+    // open map as it was, still under its own file name.
+    TMorvaneMap loaded;
+    TLoadReport report;
+    int result = -1;
+    std::string error;
+    try {
+        result = LoadMapFile(fs::path(path), loaded, m_folders.ProgramFolder, &report);
+    } catch (const std::exception& e) {
+        error = e.what();
     }
+    if (result == 0) {
+        m_state.CurrentMap = std::move(loaded);
+        m_state.MapOpen = true;
+        m_state.MapModified = false;
+        m_state.MapFileName = path;
+        m_state.HasFloors = !m_state.CurrentMap.Floors.empty();
+        m_state.CurrentFloor = m_state.HasFloors ? 0 : -1;
+        m_recent.Add(path);
+    }
+    m_window.HideLoadingWindow();
+    m_window.ShowMainWindow();
+    if (!error.empty()) m_dialogs.Error(error);
+    if (result == 0) WarnIfIncomplete(report);
+    ClearUndo(m_state.UndoHistory);
+}
+
+void TMapCommands::AfterOpen() {
     m_window.MapFloorListUpdate();
     if (m_state.HasFloors) m_window.PrepareEditGrid(m_state.CurrentFloor);
     m_window.HelpGroupUpdate();
@@ -234,6 +247,7 @@ bool TMapCommands::SecretSave() {
         return false;
     }
     m_state.MapModified = false;
+    m_recent.Add(m_state.MapFileName);
     m_window.HideSavingWindow();
     m_window.ShowMainWindow();
     m_window.Repaint();
@@ -284,6 +298,7 @@ bool TMapCommands::WriteConfig() {
     settings.ExpertMode = m_state.ExpertMode;
     settings.MapAuthor = m_state.CurrentMap.MapAuthor;
     settings.MapFileName = m_state.MapFileName;
+    settings.ExtraLines = m_recent.ConfigLines();
     try {
         SaveConfig(m_folders.ProgramFolder / QalConfigFileName, settings);
     } catch (const std::exception& e) {
@@ -353,6 +368,7 @@ bool TMapCommands::OpenLastMap(const TConfig& config) {
     m_state.MapOpen = true;
     m_state.HasFloors = !m_state.CurrentMap.Floors.empty();
     m_state.CurrentFloor = m_state.HasFloors ? 0 : -1;
+    m_recent.Add(path);
     m_window.MapFloorListUpdate();
     WarnIfIncomplete(report);
     return true;

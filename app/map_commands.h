@@ -10,6 +10,7 @@
 #include "folders.h"
 #include "map_file.h"
 #include "map_model.h"
+#include "recent_maps.h"
 #include "user_dialogs.h"
 
 // What the new-map dialog shows when it opens. Texts are cp1250.
@@ -80,6 +81,8 @@ class TMapCommands {
 
     void NewMap();
     void OpenMap();
+    // A map of "Nedávné mapy": as "Otevřít mapu" with this file chosen.
+    void OpenRecentMap(const std::string& path);
     void SaveMap();
     void SaveAs();
     // The save routine behind SecretSaveItem; true when the map was written.
@@ -97,8 +100,12 @@ class TMapCommands {
     bool WriteConfig();
 
     TFileDialogSetup MapDialogSetup() const;
+    // Every map opened or saved goes first into this list; "qalconfig.cfg" keeps it.
+    TRecentMaps& Recent() { return m_recent; }
 
   private:
+    void ReadChosenMap(const std::string& path);
+    void AfterOpen();
     void CloseNow();
     void AfterClose();
     void WarnIfIncomplete(const TLoadReport& report);
@@ -107,6 +114,7 @@ class TMapCommands {
     UserDialogs& m_dialogs;
     TFolders m_folders;
     TMapWindow& m_window;
+    TRecentMaps m_recent;
 };
 
 // The error box of a failed save (UTF-8): what ("Mapu", "Nastavení") could not be saved to

@@ -32,6 +32,7 @@
 #include "power_changer.h"
 #include "qal_gfx.h"
 #include "qt_dialogs.h"
+#include "recent_maps_menu.h"
 #include "redo_command.h"
 #include "splash_screen.h"
 #include "thread_tools.h"
@@ -173,6 +174,7 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
         ConnectEditorWindows(*mainWindow, dialogs, *floorManager, *legends, *grid);
         new TAreaTools(*mainWindow, *grid);
         AddRedoCommand(*mainWindow);
+        new TRecentMapsMenu(*mainWindow);
         auto* loading = new TQALloading(mainWindow.get());
         splash->Advance();
         auto* saving = new TQALsaving(mainWindow.get());
