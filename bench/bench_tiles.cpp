@@ -14,6 +14,8 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "pencil_look.h"
 #include "tile_sets.h"
@@ -87,16 +89,21 @@ TBenchSet& BenchSet() {
     return set;
 }
 
-std::map<std::string, double> g_seconds;  // mean time per catalogue load by benchmark name
+std::map<std::string, double> g_seconds;  // median time of a catalogue load by benchmark name
+double g_pencilUs = 0;                    // time of one pencil look
 
 void BM_MakePencilLook(benchmark::State& state) {
     std::vector<QImage> tiles;
     for (unsigned i = 0; i < 64; ++i) tiles.push_back(SampleTile(i));
     TPencilRandom random(1);
     std::size_t i = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         benchmark::DoNotOptimize(MakePencilLook(tiles[i++ % tiles.size()], random));
     }
+    g_pencilUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                     .count() /
+                 double(state.iterations());
 }
 BENCHMARK(BM_MakePencilLook)->Unit(benchmark::kMicrosecond);
 
@@ -110,7 +117,7 @@ void LoadCatalogue(benchmark::State& state, bool cold) {
         TTileCatalogue catalogue;
         LoadTileSets(catalogue, folders, options);
     }
-    double total = 0;
+    std::vector<double> times;
     int run = 0;
     for (auto _ : state) {
         if (cold) {
@@ -123,11 +130,13 @@ void LoadCatalogue(benchmark::State& state, bool cold) {
         const auto start = std::chrono::steady_clock::now();
         TTileCatalogue catalogue;
         LoadTileSets(catalogue, folders, options);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (catalogue.HandDrawnList.size() != kTiles) state.SkipWithError("tiles missing");
     }
+    std::sort(times.begin(), times.end());
     g_seconds[std::string(cold ? "cold" : "warm") + std::to_string(state.range(0))] =
-        total / double(state.iterations());
+        times[times.size() / 2];
     state.counters["tiles"] = kTiles;
 }
 
@@ -143,32 +152,55 @@ BENCHMARK(BM_CatalogueCold)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(3);
+    ->Iterations(10);
 BENCHMARK(BM_CatalogueWarm)
     ->Arg(1)
     ->Arg(2)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(3);
+    ->Iterations(10);
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    std::printf("MakePencilLook: target 40 us per tile on one core\n");
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     std::printf(
-        "Catalogue of %d tiles, cold (no cache) and warm: target cold <= 2 x warm on 2 "
-        "threads (Arg = threads, 0 = one per core)\n",
-        kTiles);
+        "bench_tiles on %u cores: pencil look <= 40 us per tile on one core; catalogue of %d "
+        "tiles, cold (no cache) <= 2 x warm on 2 threads (Arg = threads, 0 = one per core); "
+        "medians of 10 loads\n",
+        cores, kTiles);
     benchmark::RunSpecifiedBenchmarks();
-    for (const char* threads : {"1", "2", "0"}) {
+    benchmark::Shutdown();
+    bool ok = true;
+    auto verdict = [&](const std::string& what, const char* target, double figure, const char* unit,
+                       bool met) {
+        std::printf("%-52s target %-12s %9.2f %-5s %s\n", what.c_str(), target, figure, unit,
+                    met ? "PASS" : "FAIL");
+        ok &= met;
+    };
+    std::printf("\nbench_tiles summary, %u cores\n", cores);
+    if (g_pencilUs > 0)
+        verdict("pencil look of one tile, one core", "<= 40 us", g_pencilUs, "us",
+                g_pencilUs <= 40);
+    for (const char* threads : {"2", "1", "0"}) {
         const auto cold = g_seconds.find(std::string("cold") + threads);
         const auto warm = g_seconds.find(std::string("warm") + threads);
         if (cold == g_seconds.end() || warm == g_seconds.end()) continue;
-        std::printf("threads %s: cold %.0f ms, warm %.0f ms, cold/warm %.2f (target <= 2.00)\n",
-                    threads, cold->second * 1e3, warm->second * 1e3, cold->second / warm->second);
+        const double ratio = cold->second / warm->second;
+        const std::string label =
+            std::string(threads) == "0"
+                ? std::to_string(cores) + " threads (one per core)"
+                : std::string(threads) + " thread" + (std::string(threads) == "1" ? "" : "s");
+        char what[96];
+        std::snprintf(what, sizeof what, "catalogue cold / warm, %s (%.0f / %.0f ms)",
+                      label.c_str(), cold->second * 1e3, warm->second * 1e3);
+        if (std::string(threads) == "2")
+            verdict(what, "<= 2.00", ratio, "x", ratio <= 2);
+        else
+            std::printf("%-52s %-19s %9.2f x     (no target)\n", what, "", ratio);
     }
-    benchmark::Shutdown();
-    return 0;
+    std::fflush(stdout);
+    return ok ? 0 : 1;
 }
