@@ -330,29 +330,27 @@ void TCellPainter::PrepareSquares(int c0, int c1, int r0, int r1, const TEditorS
         }
     }
     if (jobs.empty()) return;
-    // Room for all first, then the pixels on all cores.
+    // Room for all first, then the pixels on all cores: each thread takes its squares'
+    // pictures, asks for the rows it samples, gets the memory for the result meanwhile, and
+    // composes.
     std::vector<uint32_t> entries(jobs.size());
     for (std::size_t i = 0; i < jobs.size(); ++i)
-        entries[i] = m_cache.Insert(m_group, jobs[i].Slot, size);
+        entries[i] = m_cache.Reserve(m_group, jobs[i].Slot, size);
     for (std::size_t i = 0; i < jobs.size(); ++i)
         if (!m_cache.Holds(entries[i], m_group, jobs[i].Slot)) entries[i] = TSquareCache::None;
-    // The pictures' data is read here, on one thread, so the composing threads only read
-    // pixels, each asking for the next square's rows while it composes this one.
     const TTileMasks& masks = m_pictures->Masks;
-    std::vector<TSquareRecipe> recipes(jobs.size());
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        const TSource& j = jobs[i];
-        if (entries[i] != TSquareCache::None &&
-            !SquareRecipe(recipes[i], *j.Standard, j.Pencil, j.Status, pencilMode, masks)) {
-            uint32_t* pixels = m_cache.Pixels(entries[i]);
-            std::fill(pixels, pixels + std::size_t(size) * size, 0xFFFFFFFFu);
-            entries[i] = TSquareCache::None;
-        }
-    }
     ParallelFor(jobs.size(), SquaresPerThread, [&](std::size_t i) {
-        if (i + 1 < jobs.size()) PrefetchRecipe(recipes[i + 1], size);
-        if (entries[i] != TSquareCache::None)
-            ComposeRecipe(m_cache.Pixels(entries[i]), recipes[i], size);
+        if (entries[i] == TSquareCache::None) return;
+        const TSource& j = jobs[i];
+        TSquareRecipe recipe;
+        const bool ok = SquareRecipe(recipe, *j.Standard, j.Pencil, j.Status, pencilMode, masks);
+        PrefetchRecipe(recipe, size);
+        m_cache.Allocate(entries[i]);
+        uint32_t* pixels = m_cache.Pixels(entries[i]);
+        if (ok)
+            ComposeRecipe(pixels, recipe, size);
+        else
+            std::fill(pixels, pixels + std::size_t(size) * size, 0xFFFFFFFFu);
     });
     SquaresComposed += static_cast<long>(jobs.size());
 }

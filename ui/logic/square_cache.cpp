@@ -177,8 +177,9 @@ void ParallelFor(std::size_t count, std::size_t minPerThread,
     TParallelWork work;
     work.Count = count;
     work.Fn = &fn;
-    // Small chunks even out threads that start late.
-    work.Chunk = std::max<std::size_t>(1, count / (threads * 8));
+    // Small chunks even out threads that start late or lose their processor for a while: the
+    // caller waits only for the chunks already taken.
+    work.Chunk = std::clamp<std::size_t>(count / (threads * 8), 1, 16);
     std::vector<std::unique_ptr<TParallelWorker>> workers;
     for (std::size_t t = 1; t < threads; ++t) {
         workers.push_back(std::make_unique<TParallelWorker>(work));
@@ -224,6 +225,12 @@ void TSquareCache::MakeRoom(std::size_t needed) {
 }
 
 uint32_t TSquareCache::Insert(uint32_t group, uint32_t slot, int side) {
+    const uint32_t i = Reserve(group, slot, side);
+    Allocate(i);
+    return i;
+}
+
+uint32_t TSquareCache::Reserve(uint32_t group, uint32_t slot, int side) {
     const std::size_t bytes = BytesOf(side);
     MakeRoom(bytes);
     std::vector<uint32_t>& table = m_groups[group];
@@ -242,7 +249,7 @@ uint32_t TSquareCache::Insert(uint32_t group, uint32_t slot, int side) {
     e.Group = group;
     e.Slot = slot;
     e.Used = ++m_clock;
-    if (e.Side != side || !e.Pixels) e.Pixels.reset(new uint32_t[std::size_t(side) * side]);
+    if (e.Side != side) e.Pixels.reset();  // a free entry keeps its memory for the same size
     e.Side = side;
     m_bytes += bytes;
     table[slot] = i;

@@ -62,6 +62,13 @@ class TSquareCache {
     // before the next use. May drop others first (never the new one, even when it alone is
     // larger than the budget).
     uint32_t Insert(uint32_t group, uint32_t slot, int side);
+    // The same without the pixels' memory, for filling on other threads: Allocate(i) must come
+    // before Pixels(i). Allocate may run on several threads at once for different entries.
+    uint32_t Reserve(uint32_t group, uint32_t slot, int side);
+    void Allocate(uint32_t i) {
+        TEntry& e = m_entries[i];
+        if (!e.Pixels) e.Pixels.reset(new uint32_t[std::size_t(e.Side) * e.Side]);
+    }
     // Marks entry i as just used.
     void Touch(uint32_t i) { m_entries[i].Used = ++m_clock; }
     uint32_t* Pixels(uint32_t i) { return m_entries[i].Pixels.get(); }
