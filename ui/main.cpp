@@ -40,6 +40,7 @@
 #include "tile_masks.h"
 #include "tile_sets.h"
 #include "wait_windows.h"
+#include "zoom_status_bar.h"
 
 namespace {
 
@@ -175,6 +176,7 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
         new TAreaTools(*mainWindow, *grid);
         AddRedoCommand(*mainWindow);
         new TRecentMapsMenu(*mainWindow);
+        new TZoomStatusBar(*mainWindow);
         auto* loading = new TQALloading(mainWindow.get());
         splash->Advance();
         auto* saving = new TQALsaving(mainWindow.get());
