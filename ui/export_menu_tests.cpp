@@ -1,5 +1,3 @@
-#include "export_menu.h"
-
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -13,6 +11,7 @@
 #include <QToolButton>
 
 #include "export_dialogs.h"
+#include "export_menu.h"
 #include "main_window_testing.h"
 
 namespace {
@@ -46,9 +45,9 @@ TEST_F(ExportMenuTest, MenuItemsAndToolbarButtons) {
     QStringList top;
     for (QAction* a : menu->actions()) top << a->text();
     EXPECT_EQ(top, (QStringList{"Do HTML (Morvane)", "Do obrázku", "Parametry..."}));
-    for (const char* name : {"QALmenuitemAreaOnly", "QALmenuitemVisibleAreasOnly",
-                             "QALmenuitemWholeMap", "QALmenuitemAreaOnlyIMG",
-                             "QALmenuitemVisibleAreasOnlyIMG", "QALmenuitemWholeMapIMG"})
+    for (const char* name :
+         {"QALmenuitemAreaOnly", "QALmenuitemVisibleAreasOnly", "QALmenuitemWholeMap",
+          "QALmenuitemAreaOnlyIMG", "QALmenuitemVisibleAreasOnlyIMG", "QALmenuitemWholeMapIMG"})
         EXPECT_NE(Win->Action(name), nullptr) << name;
     EXPECT_EQ(Win->Action("QALmenuitemWholeMapIMG")->text(), "Celá mapa");
 
@@ -112,6 +111,27 @@ TEST_F(ExportMenuTest, ParametersDialogBehaviour) {
     EXPECT_EQ(Menu->Commands().Params.GridWidth, 0);
     EXPECT_EQ(HtmlGridColorOf(Menu->Commands().Params), 0xFF0000u);
     EXPECT_EQ(page.find("<small>"), std::string::npos);  // no coordinates
+}
+
+// The picture of the marked area through the menu: the area's rectangle of its floor, the file
+// without an extension written as BMP.
+TEST_F(ExportMenuTest, AreaPictureFromTheMenu) {
+    StartExport();
+    THighlightRect& area = Win->Window().HighlightSlots[3];
+    area.Left = 1;
+    area.Top = 2;
+    area.Right = 3;
+    area.Bottom = 2;
+    area.Floor = 1;
+    Dialogs.Files.push_back((Folders.ExportFolder / "sklep").string());
+    WhileModal([](QWidget* modal) {
+        modal->findChild<QCheckBox*>("cbDispFloorName")->setChecked(false);
+        modal->findChild<QPushButton*>("Button1")->click();
+    });
+    Win->Action("QALmenuitemAreaOnlyIMG")->trigger();
+    EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Export byl úspěšně proveden."});
+    const QImage picture(QString::fromStdString((Folders.ExportFolder / "sklep.bmp").string()));
+    EXPECT_EQ(picture.size(), QSize(3 * 42 - 2 + 40, 40 + 40));
 }
 
 TEST_F(ExportMenuTest, FloorQueryAnswers) {
