@@ -13,7 +13,7 @@ build=${BUILD_DIR:-build-rel}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQAL_BUILD_BENCH=ON "${launcher[@]}" >/dev/null || exit 1
-cmake --build "$build" -j"$(nproc)" --target bench_grid bench_drag bench_map_file bench_tiles >/dev/null || exit 1
+cmake --build "$build" -j"$(nproc)" --target bench_grid bench_drag bench_map_file bench_tiles bench_export >/dev/null || exit 1
 bin=$build/bin
 log=$build/bench.log
 : >"$log"
@@ -38,6 +38,7 @@ run "map file" "$bin/bench_map_file" $summary
 run "tiles" "$bin/bench_tiles"
 run "grid, offscreen" env QT_QPA_PLATFORM=offscreen "$bin/bench_grid" $summary
 run "drag, offscreen" env QT_QPA_PLATFORM=offscreen "$bin/bench_drag" $summary
+run "export" env QT_QPA_PLATFORM=offscreen "$bin/bench_export" $summary
 if command -v xvfb-run >/dev/null; then
   # A screen large enough for the drag benchmark's 2300 x 2300 grid.
   xvfb=(xvfb-run -a -s "-screen 0 2560x2560x24")
