@@ -36,7 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fs::create_directories(path / "Tiles");
         return path;
     }();
-    static const TTileMasks masks = PrepareMasks();
+    static const TTileMasks masks = [] {
+        // Qt's remarks about odd palettes would only slow the run down.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        return PrepareMasks();
+    }();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
     // In memory: decode, pencil look, the four states with and without pencil mode.
