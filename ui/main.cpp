@@ -33,8 +33,11 @@
 #include "qal_gfx.h"
 #include "qt_dialogs.h"
 #include "recent_maps_menu.h"
+#include "recovery.h"
+#include "recovery_timer.h"
 #include "redo_command.h"
 #include "splash_screen.h"
+#include "test_script.h"
 #include "thread_tools.h"
 #include "tile_catalogue.h"
 #include "tile_masks.h"
@@ -209,10 +212,17 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
         splash->Advance();  // export floor query
     }
 
-    // The first activation applies the configuration and opens the last map.
+    // The first activation applies the configuration and opens the last map; then the copies of
+    // maps a killed run left are offered. A clean exit leaves none of this run's.
+    TRecovery recovery(program.Folders.ProgramFolder, QCoreApplication::applicationPid());
+    new TRecoveryTimer(*mainWindow, recovery);
     mainWindow->show();
     mainWindow->Activate();
-    return app.exec();
+    StartTestScriptFromEnvironment(*mainWindow);
+    OfferRecovery(recovery, program.Editor, dialogs, *mainWindow);
+    const int result = app.exec();
+    recovery.RemoveOwn();
+    return result;
 }
 
 }  // namespace

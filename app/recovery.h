@@ -1,0 +1,64 @@
+#pragma once
+// Crash recovery: while the open map has unsaved changes, a copy of it is written now and then
+// in the map file format into "<ProgramFolder>/Recovery/", never over the user's file. Each copy
+// "<name>.arm" has a companion "<name>.src" naming the map file it belongs to (empty for a map
+// never saved). A clean exit removes this run's copies; at the next start the copies newer than
+// their map are offered for opening.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "map_commands.h"
+#include "map_model.h"
+#include "user_dialogs.h"
+
+inline constexpr const char* RecoveryFolderName = "Recovery";
+// How often a copy is written while the map is modified.
+constexpr int RecoveryIntervalMs = 2 * 60 * 1000;
+
+struct TRecoveryCopy {
+    std::filesystem::path Copy;  // the copy in the recovery folder
+    std::string Original;        // UTF-8 path of its map file; empty for a map never saved
+};
+
+class TRecovery {
+  public:
+    // processId tells this run's copies of never saved maps from those of other runs.
+    TRecovery(std::filesystem::path programFolder, long processId);
+    std::filesystem::path Folder() const { return m_folder; }
+
+    // The timer's work: a copy of the open map when it has unsaved changes (and floors);
+    // otherwise this run's copies go. Throws TFileError when the copy cannot be written.
+    void Tick(const TEditorState& state);
+    // A clean exit: this run's copies (and the one it was restored from) go.
+    void RemoveOwn();
+
+    // At start-up: the copies to offer, newest first. Copies not newer than their map (the map
+    // was saved after them) and broken ones are removed here.
+    std::vector<TRecoveryCopy> Pending();
+    // "Ne": the copy goes.
+    static void Discard(const TRecoveryCopy& copy);
+    // "Ano": the copy becomes the open map, modified, under its map's file name (nothing is
+    // written there until the user saves). False when the copy cannot be read any more.
+    bool Restore(const TRecoveryCopy& copy, TEditorState& state);
+
+    // The copy's name for a map file name (empty: never saved).
+    std::filesystem::path CopyPathFor(const std::string& mapFileName) const;
+
+  private:
+    void Remove(const std::filesystem::path& copy);
+
+    std::filesystem::path m_folder;
+    long m_processId;
+    std::filesystem::path m_written;   // the copy this run wrote last
+    std::filesystem::path m_restored;  // the copy this run was restored from
+};
+
+// The question for one copy (UTF-8); mapName is cp1250 as the map keeps it.
+std::string RecoveryQuestion(const std::string& mapName, const std::string& original);
+
+// At start-up, after the last map was opened: asks about each pending copy, newest first, until
+// one is taken ("Ano" opens it and ends the questions; "Ne" deletes it). True when one was taken.
+bool OfferRecovery(TRecovery& recovery, TEditorState& state, UserDialogs& dialogs,
+                   TMapWindow& window);

@@ -1,0 +1,24 @@
+#pragma once
+// Writes the recovery copy of the open map every two minutes while it has unsaved changes
+// (QAL_RECOVERY_INTERVAL_MS sets another interval, for tests).
+
+#include <QObject>
+
+class QTimer;
+class TQALmain;
+class TRecovery;
+
+class TRecoveryTimer : public QObject {
+    Q_OBJECT
+  public:
+    TRecoveryTimer(TQALmain& window, TRecovery& recovery);
+    int Interval() const;
+    // One round of the timer, also callable directly.
+    void Tick();
+
+  private:
+    TQALmain& m_window;
+    TRecovery& m_recovery;
+    QTimer* m_timer = nullptr;
+    bool m_failed = false;  // the last round could not write its copy
+};
