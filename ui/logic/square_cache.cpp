@@ -1,11 +1,12 @@
 #include "square_cache.h"
 
 #include <QRunnable>
-#include <QSemaphore>
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 #include "map_model.h"
 #include "pencil_look.h"
@@ -135,16 +136,21 @@ QImage ComposeSquareAt(const QImage& standard, const QImage* pencil, int status,
 // ---- ParallelFor --------------------------------------------------------------------------
 
 namespace {
+// Shared by the caller and its workers. A worker the pool never runs (its thread could not be
+// created: QThreadPool gives no error then) or runs only after the caller returned finds every
+// index taken and does nothing, so the caller waits only for workers inside the loop.
 struct TParallelWork {
     std::atomic<std::size_t> Next{0};
     std::size_t Count = 0;
     std::size_t Chunk = 1;
     const std::function<void(std::size_t)>* Fn = nullptr;
-    QSemaphore Done;
+    std::mutex Mutex;
+    std::condition_variable Left;
+    int Active = 0;  // workers between entering and leaving Run
 
     void Run() {
         for (;;) {
-            const std::size_t first = Next.fetch_add(Chunk, std::memory_order_relaxed);
+            const std::size_t first = Next.fetch_add(Chunk);
             if (first >= Count) return;
             const std::size_t last = std::min(Count, first + Chunk);
             for (std::size_t i = first; i < last; ++i) (*Fn)(i);
@@ -154,14 +160,20 @@ struct TParallelWork {
 
 class TParallelWorker : public QRunnable {
   public:
-    explicit TParallelWorker(TParallelWork& work) : m_work(work) { setAutoDelete(false); }
+    explicit TParallelWorker(std::shared_ptr<TParallelWork> work) : m_work(std::move(work)) {}
     void run() override {
-        m_work.Run();
-        m_work.Done.release();
+        {
+            std::lock_guard lock(m_work->Mutex);
+            ++m_work->Active;
+        }
+        m_work->Run();
+        std::lock_guard lock(m_work->Mutex);
+        --m_work->Active;
+        m_work->Left.notify_all();
     }
 
   private:
-    TParallelWork& m_work;
+    std::shared_ptr<TParallelWork> m_work;
 };
 }  // namespace
 
@@ -174,23 +186,24 @@ void ParallelFor(std::size_t count, std::size_t minPerThread,
         for (std::size_t i = 0; i < count; ++i) fn(i);
         return;
     }
-    TParallelWork work;
-    work.Count = count;
-    work.Fn = &fn;
+    auto work = std::make_shared<TParallelWork>();
+    work->Count = count;
+    work->Fn = &fn;
     // Small chunks even out threads that start late or lose their processor for a while: the
     // caller waits only for the chunks already taken.
-    work.Chunk = std::clamp<std::size_t>(count / (threads * 8), 1, 16);
-    std::vector<std::unique_ptr<TParallelWorker>> workers;
+    work->Chunk = std::clamp<std::size_t>(count / (threads * 8), 1, 16);
+    // The pool deletes the workers it runs; those still queued at the end are taken back here.
+    std::vector<TParallelWorker*> workers;
     for (std::size_t t = 1; t < threads; ++t) {
-        workers.push_back(std::make_unique<TParallelWorker>(work));
-        pool->start(workers.back().get());
+        workers.push_back(new TParallelWorker(work));
+        pool->start(workers.back());
     }
-    work.Run();
-    // Workers still waiting in the queue are taken back; the others are waited for.
-    int running = 0;
-    for (auto& w : workers)
-        if (!pool->tryTake(w.get())) ++running;
-    work.Done.acquire(running);
+    work->Run();
+    for (TParallelWorker* w : workers)
+        if (pool->tryTake(w)) delete w;
+    // Every index is taken now; a worker that enters from here on leaves at once.
+    std::unique_lock lock(work->Mutex);
+    work->Left.wait(lock, [&] { return work->Active == 0; });
 }
 
 // ---- TSquareCache -------------------------------------------------------------------------

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <atomic>
 #include <memory>
 #include <random>
 
@@ -173,6 +175,23 @@ TEST_F(ManySquaresTest, ASmallCacheStillPaintsEverySquare) {
 
 // Labels put together from glyphs give the text engine's pixels, kerned pairs included, wherever
 // they stand and however they are cut.
+// The pool reports nothing when it cannot start a thread (a process limit, no memory for the
+// stack); the work must still be done, by the caller, instead of waiting for ever.
+TEST(ParallelFor, GoesOnWhenThePoolCannotStartThreads) {
+    pthread_attr_t saved, huge;
+    ASSERT_EQ(pthread_getattr_default_np(&saved), 0);
+    ASSERT_EQ(pthread_attr_init(&huge), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&huge, std::size_t{1} << 50), 0);  // beyond any memory
+    ASSERT_EQ(pthread_setattr_default_np(&huge), 0);
+    std::vector<std::atomic<int>> calls(5000);
+    for (int round = 0; round < 3; ++round)
+        ParallelFor(calls.size(), 1, [&](std::size_t i) { ++calls[i]; });
+    pthread_setattr_default_np(&saved);
+    pthread_attr_destroy(&huge);
+    pthread_attr_destroy(&saved);
+    for (std::size_t i = 0; i < calls.size(); ++i) ASSERT_EQ(calls[i].load(), 3) << i;
+}
+
 TEST(HeaderLabels, GlyphsGiveTheTextEnginesPixels) {
     EnsureTestApplication();
     THeaderLabels labels;
