@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "cli.h"
+#include "cli_maps.h"
 #include "config.h"
 #include "export_scope.h"
 #include "file_io.h"
@@ -89,10 +90,7 @@ struct TExportInput {
 };
 
 bool LoadInput(const TCliContext& context, const std::string& mapPath, TExportInput& in) {
-    if (LoadMapFile(mapPath, in.Map, context.ProgramFolder) != 0) {
-        std::cerr << "qalcli: cannot load the map file \"" << mapPath << "\"\n";
-        return false;
-    }
+    if (!LoadCliMap(context, mapPath, in.Map)) return false;
     LoadStartupConfig(in.Config, context.ProgramFolder, {});
     const TFolders program(context.ProgramFolder);
     std::error_code ec;
@@ -105,10 +103,7 @@ bool LoadInput(const TCliContext& context, const std::string& mapPath, TExportIn
 // The area scope's floor and rectangle; false (with the line on stderr) for a missing floor.
 bool AreaOf(const TScope& scope, const TMorvaneMap& map, int& floor, TRect& rect) {
     floor = scope.Floor < 0 ? 0 : scope.Floor;
-    if (floor >= static_cast<int>(map.Floors.size())) {
-        std::cerr << "qalcli: the map has no floor " << floor << "\n";
-        return false;
-    }
+    if (!CheckCliFloor(map, floor)) return false;
     rect = scope.HasRect ? scope.Rect : WholeFloorRect(map.Floors[static_cast<std::size_t>(floor)]);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli.h"
+#include "cli_maps.h"
 #include "cp1250.h"
 #include "file_io.h"
 #include "map_file.h"
@@ -54,16 +55,10 @@ void PutMap(std::ostream& out, const TMorvaneMap& map) {
     out << "]}";
 }
 
-bool Load(const TCliContext& context, const std::string& path, TMorvaneMap& map) {
-    if (LoadMapFile(path, map, context.ProgramFolder) == 0) return true;
-    std::cerr << "qalcli: cannot load the map file \"" << path << "\"\n";
-    return false;
-}
-
 int VerbDump(TCliContext& context) {
     if (context.Args.size() != 1) return ExitUsage;
     TMorvaneMap map;
-    if (!Load(context, context.Args[0], map)) return 1;
+    if (!LoadCliMap(context, context.Args[0], map)) return 1;
     PutMap(std::cout, map);
     std::cout << "\n" << std::flush;
     if (!std::cout) {
@@ -76,14 +71,8 @@ int VerbDump(TCliContext& context) {
 int VerbResave(TCliContext& context) {
     if (context.Args.size() != 2) return ExitUsage;
     TMorvaneMap map;
-    if (!Load(context, context.Args[0], map)) return 1;
-    try {
-        SaveMapFile(map, context.Args[1]);
-    } catch (const TFileError& e) {
-        std::cerr << "qalcli: " << e.what() << "\n";
-        return 2;
-    }
-    return 0;
+    if (!LoadCliMap(context, context.Args[0], map)) return 1;
+    return WriteCliFile([&] { SaveMapFile(map, context.Args[1]); });
 }
 
 const TVerbRegistrar dumpRegistrar("dump", "dump MAP", VerbDump);

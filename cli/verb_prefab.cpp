@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "cli.h"
+#include "cli_maps.h"
 #include "cp1250.h"
 #include "file_io.h"
 #include "map_file.h"
@@ -92,12 +93,6 @@ std::vector<int> Numbers(const std::string& text, std::size_t count) {
     return values;
 }
 
-bool LoadMap(const TCliContext& context, const std::string& path, TMorvaneMap& map) {
-    if (LoadMapFile(path, map, context.ProgramFolder) == 0) return true;
-    std::cerr << "qalcli: cannot load the map file \"" << path << "\"\n";
-    return false;
-}
-
 // The floor and rectangle options shared by place and copy.
 void TakeFloorAndRect(std::vector<std::string>& args, int& floor, TRect& rect) {
     std::string floorText, rectText;
@@ -110,10 +105,7 @@ void TakeFloorAndRect(std::vector<std::string>& args, int& floor, TRect& rect) {
 
 // The floor exists and the rectangle is normalised and lies inside it.
 bool CheckFloorAndRect(const TMorvaneMap& map, int floor, const TRect& rect) {
-    if (floor < 0 || floor >= int(map.Floors.size())) {
-        std::cerr << "qalcli: the map has no floor " << floor << "\n";
-        return false;
-    }
+    if (!CheckCliFloor(map, floor)) return false;
     const TFloor& f = map.Floors[floor];
     if (rect.Left > rect.Right || rect.Top > rect.Bottom || !f.Contains(rect.Left, rect.Top) ||
         !f.Contains(rect.Right, rect.Bottom)) {
@@ -121,16 +113,6 @@ bool CheckFloorAndRect(const TMorvaneMap& map, int floor, const TRect& rect) {
         return false;
     }
     return true;
-}
-
-int Write(const std::function<void()>& write) {
-    try {
-        write();
-    } catch (const TFileError& e) {
-        std::cerr << "qalcli: " << e.what() << "\n";
-        return 2;
-    }
-    return 0;
 }
 
 int VerbPrefab(TCliContext& context) {
@@ -158,7 +140,7 @@ int VerbPrefabWrite(TCliContext& context) {
         std::cerr << "qalcli: \"" << context.Args[0] << "\" is not a prefab in JSON\n";
         return 1;
     }
-    return Write([&] { WritePrefabFile(prefab, context.Args[1]); });
+    return WriteCliFile([&] { WritePrefabFile(prefab, context.Args[1]); });
 }
 
 int VerbPlace(TCliContext& context) {
@@ -175,7 +157,7 @@ int VerbPlace(TCliContext& context) {
     TakeFloorAndRect(args, floor, rect);
     if (args.size() != 2) return ExitUsage;
     TEditorState editor;
-    if (!LoadMap(context, args[0], editor.CurrentMap)) return 1;
+    if (!LoadCliMap(context, args[0], editor.CurrentMap)) return 1;
     if (!CheckFloorAndRect(editor.CurrentMap, floor, rect)) return 1;
     TPrefab prefab;
     if (!ReadPrefabFile(prefab, prefabFile)) {
@@ -193,7 +175,7 @@ int VerbPlace(TCliContext& context) {
         std::cerr << "qalcli: the prefab cannot be placed over this rectangle\n";
         return 3;
     }
-    return Write([&] { SaveMapFile(editor.CurrentMap, args[1]); });
+    return WriteCliFile([&] { SaveMapFile(editor.CurrentMap, args[1]); });
 }
 
 int VerbCopy(TCliContext& context) {
@@ -213,7 +195,7 @@ int VerbCopy(TCliContext& context) {
     }
     if (args.size() != 2) return ExitUsage;
     TMorvaneMap map;
-    if (!LoadMap(context, args[0], map)) return 1;
+    if (!LoadCliMap(context, args[0], map)) return 1;
     if (!CheckFloorAndRect(map, floor, rect)) return 1;
     if (!PointInRect(hotspot, rect)) {
         std::cerr << "qalcli: the hotspot does not lie inside the rectangle\n";
@@ -227,7 +209,7 @@ int VerbCopy(TCliContext& context) {
                std::to_string(prefab.Height());
     prefab.PrefabName = CutTo(Utf8ToCp1250(name), MaxNameLength);
     prefab.PrefabAuthor = CutTo(Utf8ToCp1250(author), MaxNameLength);
-    return Write([&] { WritePrefabFile(prefab, args[1]); });
+    return WriteCliFile([&] { WritePrefabFile(prefab, args[1]); });
 }
 
 const TVerbRegistrar prefabRegistrar("prefab", "prefab FILE", VerbPrefab);

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli.h"
+#include "cli_maps.h"
 #include "config.h"
 #include "debug_reports.h"
 #include "file_io.h"
@@ -57,16 +58,7 @@ int ReportConns(const TCliContext& context, std::vector<std::string> args) {
     const std::optional<int32_t> floor = ParseInt(floorText);
     if (!floor) return ExitUsage;
     TEditorState editor;
-    if (LoadMapFile(args[0], editor.CurrentMap, context.ProgramFolder) != 0) {
-        std::cerr << "qalcli: cannot load the map file \"" << args[0] << "\"\n";
-        return 1;
-    }
-    if (*floor < 0 || *floor >= int(editor.CurrentMap.Floors.size())) {
-        std::cerr << "qalcli: the map has no floor " << *floor << "\n";
-        return 1;
-    }
-    editor.MapOpen = editor.HasFloors = true;
-    editor.CurrentFloor = *floor;
+    if (!OpenCliMap(context, args[0], *floor, editor)) return 1;
     TThreadDef thread;
     if (!ReadThreadFile(threadFile, thread)) {
         std::cerr << "qalcli: cannot open the thread file \"" << threadFile << "\"\n";

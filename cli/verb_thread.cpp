@@ -9,6 +9,7 @@
 
 #include "bulk_changer.h"
 #include "cli.h"
+#include "cli_maps.h"
 #include "cp1250.h"
 #include "file_io.h"
 #include "gestures.h"
@@ -82,13 +83,8 @@ int VerbThreadWrite(TCliContext& context) {
         return 1;
     }
     if (!thread) return 1;
-    try {
-        WriteThreadFile(context.Args[1], thread->Name, EditorTilesOf(*thread));
-    } catch (const TFileError& e) {
-        std::cerr << "qalcli: " << e.what() << "\n";
-        return 2;
-    }
-    return 0;
+    return WriteCliFile(
+        [&] { WriteThreadFile(context.Args[1], thread->Name, EditorTilesOf(*thread)); });
 }
 
 // The thread tool asks nothing; should anything else be asked, the answer is no.
@@ -166,17 +162,7 @@ int VerbStroke(TCliContext& context) {
     if (!floorIndex) return ExitUsage;
 
     TEditorState editor;
-    if (LoadMapFile(args[0], editor.CurrentMap, context.ProgramFolder) != 0) {
-        std::cerr << "qalcli: cannot load the map file \"" << args[0] << "\"\n";
-        return 1;
-    }
-    editor.MapOpen = true;
-    editor.HasFloors = !editor.CurrentMap.Floors.empty();
-    if (*floorIndex < 0 || *floorIndex >= int(editor.CurrentMap.Floors.size())) {
-        std::cerr << "qalcli: the map has no floor " << *floorIndex << "\n";
-        return 1;
-    }
-    editor.CurrentFloor = *floorIndex;
+    if (!OpenCliMap(context, args[0], *floorIndex, editor)) return 1;
     TThreadDef thread;
     if (!ReadThreadFile(threadFile, thread)) {
         std::cerr << "qalcli: cannot open the thread file \"" << threadFile << "\"\n";
@@ -205,12 +191,8 @@ int VerbStroke(TCliContext& context) {
     }
     machine.Release(MouseAt(points.back(), button));
 
-    try {
-        SaveMapFile(editor.CurrentMap, args[1]);
-    } catch (const TFileError& e) {
-        std::cerr << "qalcli: " << e.what() << "\n";
-        return 2;
-    }
+    if (const int written = WriteCliFile([&] { SaveMapFile(editor.CurrentMap, args[1]); }))
+        return written;
     TJson columns = TJson::array();
     const TConnectionMap& map = tool.ConnectionMap();
     for (int col = 0; col < map.Width(); ++col) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli.h"
+#include "cli_maps.h"
 #include "file_io.h"
 #include "map_file.h"
 #include "ulmar_commands.h"
@@ -37,13 +38,7 @@ int VerbUlmarRead(TCliContext& context) {
         return 1;
     }
     std::cout << nlohmann::ordered_json{{"Squares", count}}.dump() << "\n";
-    try {
-        SaveMapFile(map, context.Args[1]);
-    } catch (const TFileError& e) {
-        std::cerr << "qalcli: " << e.what() << "\n";
-        return 2;
-    }
-    return 0;
+    return WriteCliFile([&] { SaveMapFile(map, context.Args[1]); });
 }
 
 int VerbUlmarWrite(TCliContext& context) {
@@ -51,10 +46,7 @@ int VerbUlmarWrite(TCliContext& context) {
     const bool force = TakeFlag(args, "--force");
     if (args.size() != 2) return ExitUsage;
     TMorvaneMap map;
-    if (LoadMapFile(args[0], map, context.ProgramFolder) != 0) {
-        std::cerr << "qalcli: cannot load the map file \"" << args[0] << "\"\n";
-        return 1;
-    }
+    if (!LoadCliMap(context, args[0], map)) return 1;
     if (!UlmarShapeOk(map, true)) {
         std::cerr << "qalcli: " << OneLine(TextUlmarWrongShape) << "\n";
         return 1;
@@ -66,12 +58,7 @@ int VerbUlmarWrite(TCliContext& context) {
                      "read back in place (--force writes it anyway)\n";
         return ExitMissingTiles;
     }
-    try {
-        WriteUlmarMap(map, args[1]);
-    } catch (const TFileError& e) {
-        std::cerr << "qalcli: " << e.what() << "\n";
-        return 2;
-    }
+    if (const int written = WriteCliFile([&] { WriteUlmarMap(map, args[1]); })) return written;
     std::cout << nlohmann::ordered_json{{"Items", UlmarSquares - missing}}.dump() << "\n";
     return 0;
 }
