@@ -2,13 +2,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,25 +15,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "folder_tree.h"
 #include "gif_convert.h"
-
-namespace {
-
-// Keeps a folder tree on its opened folder while the model fills in the background: rows
-// arrive and are sorted after the folder was opened, which scrolls it out of sight. Only for a
-// few seconds after the opening, so that the user's own scrolling is left alone.
-void FollowOpenedFolder(QTreeView* tree, QFileSystemModel* model) {
-    auto follow = [tree] {
-        const qint64 openedAt = tree->property("openedAt").toLongLong();
-        if (QDateTime::currentMSecsSinceEpoch() - openedAt > 3000) return;
-        QTimer::singleShot(0, tree, [tree] {
-            tree->scrollTo(tree->currentIndex(), QAbstractItemView::PositionAtCenter);
-        });
-    };
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, follow);
-    QObject::connect(model, &QAbstractItemModel::layoutChanged, tree, follow);
-}
-}  // namespace
 
 TfrmMain::TfrmMain(TGifDialogs& dialogs, const QString& startFolder, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs) {
@@ -46,7 +26,7 @@ TfrmMain::TfrmMain(TGifDialogs& dialogs, const QString& startFolder, QWidget* pa
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_model->setRootPath(QStringLiteral("/"));
 
-    m_sourceTree = MakeTree(m_model);
+    m_sourceTree = MakeFolderTree(m_model, this);
     m_sourceTree->setObjectName(QStringLiteral("BMPDir"));
     m_sourceFiles = new QListWidget(this);
     m_sourceFiles->setObjectName(QStringLiteral("BMPFiles"));
@@ -57,7 +37,7 @@ TfrmMain::TfrmMain(TGifDialogs& dialogs, const QString& startFolder, QWidget* pa
     m_browsedName->setObjectName(QStringLiteral("edtInput"));
     m_browsedName->hide();
 
-    m_targetTree = MakeTree(m_model);
+    m_targetTree = MakeFolderTree(m_model, this);
     m_targetTree->setObjectName(QStringLiteral("DirBox"));
     m_targetFiles = new QListWidget(this);
     m_targetFiles->setObjectName(QStringLiteral("FileBox"));
@@ -76,9 +56,9 @@ TfrmMain::TfrmMain(TGifDialogs& dialogs, const QString& startFolder, QWidget* pa
     m_progress->hide();
 
     connect(m_sourceTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { ListFiles(m_sourceFiles, SourceFolder(), QStringLiteral("*.bmp")); });
+            [this] { ListFolderFiles(m_sourceFiles, SourceFolder(), {QStringLiteral("*.bmp")}); });
     connect(m_targetTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { ListFiles(m_targetFiles, TargetFolder(), QStringLiteral("*.gif")); });
+            [this] { ListFolderFiles(m_targetFiles, TargetFolder(), {QStringLiteral("*.gif")}); });
     connect(m_browse, &QPushButton::clicked, this, &TfrmMain::Browse);
     connect(m_go, &QPushButton::clicked, this, &TfrmMain::Go);
     connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);  // Esc does the same
@@ -111,51 +91,22 @@ TfrmMain::TfrmMain(TGifDialogs& dialogs, const QString& startFolder, QWidget* pa
         move(screen->availableGeometry().center() - rect().center());
 }
 
-QTreeView* TfrmMain::MakeTree(QFileSystemModel* model) {
-    auto* tree = new QTreeView(this);
-    tree->setModel(model);
-    for (int column = 1; column < model->columnCount(); ++column) tree->hideColumn(column);
-    tree->header()->hide();
-    FollowOpenedFolder(tree, model);
-    return tree;
-}
-
-void TfrmMain::ListFiles(QListWidget* list, const QString& folder, const QString& mask) {
-    list->clear();
-    list->addItems(QDir(folder).entryList({mask}, QDir::Files | QDir::Hidden | QDir::System,
-                                          QDir::Name | QDir::IgnoreCase));
-}
-
-namespace {
-void OpenIn(QTreeView* tree, QFileSystemModel* model, const QString& folder) {
-    const QModelIndex index = model->index(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
-    for (QModelIndex up = index; up.isValid(); up = up.parent()) tree->expand(up);
-    tree->setCurrentIndex(index);
-    tree->setProperty("openedAt", QDateTime::currentMSecsSinceEpoch());
-    tree->scrollTo(index);
-}
-QString FolderOf(QTreeView* tree, QFileSystemModel* model) {
-    const QModelIndex index = tree->currentIndex();
-    return index.isValid() ? QDir::cleanPath(model->filePath(index)) : QStringLiteral("/");
-}
-}  // namespace
-
 void TfrmMain::OpenSourceFolder(const QString& folder) {
-    OpenIn(m_sourceTree, m_model, folder);
-    ListFiles(m_sourceFiles, SourceFolder(), QStringLiteral("*.bmp"));
+    OpenFolderIn(m_sourceTree, m_model, folder);
+    ListFolderFiles(m_sourceFiles, SourceFolder(), {QStringLiteral("*.bmp")});
 }
 
 void TfrmMain::OpenTargetFolder(const QString& folder) {
-    OpenIn(m_targetTree, m_model, folder);
-    ListFiles(m_targetFiles, TargetFolder(), QStringLiteral("*.gif"));
+    OpenFolderIn(m_targetTree, m_model, folder);
+    ListFolderFiles(m_targetFiles, TargetFolder(), {QStringLiteral("*.gif")});
 }
 
 QString TfrmMain::SourceFolder() const {
-    return FolderOf(m_sourceTree, m_model);
+    return CurrentFolderOf(m_sourceTree, m_model);
 }
 
 QString TfrmMain::TargetFolder() const {
-    return FolderOf(m_targetTree, m_model);
+    return CurrentFolderOf(m_targetTree, m_model);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -186,7 +137,7 @@ void TfrmMain::Go() {
     const std::vector<TGifFailure> failures =
         ConvertToGif(sources, TargetFolder(), m_createFolder->isChecked());
     QApplication::restoreOverrideCursor();
-    ListFiles(m_targetFiles, TargetFolder(), QStringLiteral("*.gif"));
+    ListFolderFiles(m_targetFiles, TargetFolder(), {QStringLiteral("*.gif")});
     m_dialogs.Message(failures.empty() ? TGifMessage::Information : TGifMessage::Warning,
                       ConversionReport(int(sources.size()), failures));
 }

@@ -42,8 +42,6 @@ class TfrmMain : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    QTreeView* MakeTree(QFileSystemModel* model);
-    static void ListFiles(QListWidget* list, const QString& folder, const QString& mask);
     void Browse();
     void Go();
 

@@ -1,11 +1,9 @@
 #include "folder_window.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,23 +11,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-namespace {
-
-// Keeps a folder tree on its opened folder while the model fills in the background: rows
-// arrive and are sorted after the folder was opened, which scrolls it out of sight. Only for a
-// few seconds after the opening, so that the user's own scrolling is left alone.
-void FollowOpenedFolder(QTreeView* tree, QFileSystemModel* model) {
-    auto follow = [tree] {
-        const qint64 openedAt = tree->property("openedAt").toLongLong();
-        if (QDateTime::currentMSecsSinceEpoch() - openedAt > 3000) return;
-        QTimer::singleShot(0, tree, [tree] {
-            tree->scrollTo(tree->currentIndex(), QAbstractItemView::PositionAtCenter);
-        });
-    };
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, follow);
-    QObject::connect(model, &QAbstractItemModel::layoutChanged, tree, follow);
-}
-}  // namespace
+#include "folder_tree.h"
 
 TQALSEdir::TQALSEdir(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("QALSEdir"));
@@ -37,11 +19,8 @@ TQALSEdir::TQALSEdir(QWidget* parent) : QDialog(parent) {
     m_model = new QFileSystemModel(this);
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
     m_model->setRootPath(QStringLiteral("/"));
-    m_tree = new QTreeView(this);
+    m_tree = MakeFolderTree(m_model, this);
     m_tree->setObjectName(QStringLiteral("DirectoryListBox"));
-    m_tree->setModel(m_model);
-    for (int column = 1; column < m_model->columnCount(); ++column) m_tree->hideColumn(column);
-    m_tree->header()->hide();
     m_files = new QListWidget(this);
     m_files->setObjectName(QStringLiteral("FileListBox"));
     m_files->setSelectionMode(QAbstractItemView::NoSelection);
@@ -52,7 +31,6 @@ TQALSEdir::TQALSEdir(QWidget* parent) : QDialog(parent) {
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { ListFiles(); });
-    FollowOpenedFolder(m_tree, m_model);
 
     auto* lists = new QHBoxLayout;
     lists->addWidget(m_tree, 3);
@@ -74,11 +52,7 @@ void TQALSEdir::Prepare(const QString& startFolder, const QString& mask) {
 }
 
 void TQALSEdir::OpenFolder(const QString& folder) {
-    const QModelIndex index = m_model->index(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
-    for (QModelIndex up = index; up.isValid(); up = up.parent()) m_tree->expand(up);
-    m_tree->setCurrentIndex(index);
-    m_tree->setProperty("openedAt", QDateTime::currentMSecsSinceEpoch());
-    m_tree->scrollTo(index);
+    OpenFolderIn(m_tree, m_model, folder);
     ListFiles();
 }
 
@@ -91,16 +65,11 @@ void TQALSEdir::showEvent(QShowEvent* event) {
 }
 
 QString TQALSEdir::Folder() const {
-    const QModelIndex index = m_tree->currentIndex();
-    if (!index.isValid()) return QStringLiteral("/");
-    return QDir::cleanPath(m_model->filePath(index));
+    return CurrentFolderOf(m_tree, m_model);
 }
 
 void TQALSEdir::ListFiles() {
-    m_files->clear();
     QStringList filters;
     if (m_mask != QLatin1String("*.*") && !m_mask.isEmpty()) filters << m_mask;
-    const QStringList names = QDir(Folder()).entryList(
-        filters, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
-    m_files->addItems(names);
+    ListFolderFiles(m_files, Folder(), filters);
 }
