@@ -3,14 +3,20 @@
 set(QALCLI_TESTDATA ${CMAKE_CURRENT_SOURCE_DIR}/testdata)
 set(QALCLI_WORK ${CMAKE_CURRENT_BINARY_DIR}/cli_tests)
 
-function(qalcli_check name)
+# A test that runs one checking script of testdata/ with qalcli, a home folder of its own and
+# the NAME=VALUE definitions that follow.
+function(qalcli_script_check name script)
   set(defs)
   foreach(arg ${ARGN})
     list(APPEND defs -D${arg})
   endforeach()
   add_test(NAME ${name}
     COMMAND ${CMAKE_COMMAND} -DQALCLI=$<TARGET_FILE:qalcli> -DHOME=${QALCLI_WORK}/${name} ${defs}
-            -P ${QALCLI_TESTDATA}/run_check.cmake)
+            -P ${QALCLI_TESTDATA}/${script})
+endfunction()
+
+function(qalcli_check name)
+  qalcli_script_check(${name} run_check.cmake ${ARGN})
 endfunction()
 
 qalcli_check(qalcli_dump "ARGS=dump|${QALCLI_TESTDATA}/sklep.arm" RC=0

@@ -2,13 +2,7 @@
 set(QALCLI_DEMO ${PROJECT_SOURCE_DIR}/data/Maps/demo.arm)
 
 function(qalcli_export_check name)
-  set(defs)
-  foreach(arg ${ARGN})
-    list(APPEND defs -D${arg})
-  endforeach()
-  add_test(NAME ${name}
-    COMMAND ${CMAKE_COMMAND} -DQALCLI=$<TARGET_FILE:qalcli> -DHOME=${QALCLI_WORK}/${name}
-            -DDATA=${PROJECT_SOURCE_DIR}/data ${defs} -P ${QALCLI_TESTDATA}/export_check.cmake)
+  qalcli_script_check(${name} export_check.cmake DATA=${PROJECT_SOURCE_DIR}/data ${ARGN})
 endfunction()
 
 qalcli_export_check(qalcli_html_whole

@@ -1,4 +1,5 @@
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/qalcli_run.cmake)
 # Runs an export verb of qalcli on a program folder holding the shipped template and tiles.
 #   cmake -DQALCLI=path -DHOME=dir -DDATA=dir -DARGS=a|b|c -DRC=n [-DSTDERR_LINES=n]
 #         [-DEXISTS=p1|p2] [-DABSENT=p1|p2] [-DCONTAINS=file] [-DTEXT=text] -P export_check.cmake
@@ -10,18 +11,7 @@ foreach(v ARGS EXISTS ABSENT CONTAINS)
   string(REPLACE "%HOME%" "${HOME}" ${v} "${${v}}")
   string(REPLACE "|" ";" ${v} "${${v}}")
 endforeach()
-execute_process(COMMAND ${QALCLI} --home ${HOME} ${ARGS}
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL RC)
-  message(FATAL_ERROR "exit ${rc}, expected ${RC}\nstdout: ${out}\nstderr: ${err}")
-endif()
-if(DEFINED STDERR_LINES)
-  string(REGEX MATCHALL "\n" breaks "${err}")
-  list(LENGTH breaks n)
-  if(NOT n EQUAL STDERR_LINES)
-    message(FATAL_ERROR "stderr has ${n} lines, expected ${STDERR_LINES}: ${err}")
-  endif()
-endif()
+qalcli_run()
 foreach(f ${EXISTS})
   if(NOT EXISTS ${f})
     message(FATAL_ERROR "${f} is missing")
