@@ -1,8 +1,10 @@
 #include "edit_grid.h"
 
+#include <QBackingStore>
 #include <QCursor>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -134,25 +136,61 @@ void TEditGrid::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
+QImage TEditGrid::BackingStoreView(QPainter& p) const {
+    QWidget* vp = viewport();
+    QBackingStore* store = vp->backingStore();
+    QPaintEngine* engine = p.paintEngine();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || !engine || engine->paintDevice() != device ||
+        device->devType() != QInternal::Image)
+        return {};
+    const QImage& image = *static_cast<const QImage*>(device);
+    // Every pixel the renderer writes is opaque, which reads the same in these formats.
+    const QImage::Format format = image.format();
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied &&
+         format != QImage::Format_ARGB32) ||
+        image.devicePixelRatio() != 1.0)
+        return {};
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxTranslate) return {};
+    const int dx = qRound(t.dx()), dy = qRound(t.dy());
+    const QRect place(dx, dy, vp->width(), vp->height());
+    if (dx != t.dx() || dy != t.dy() || !image.rect().contains(place)) return {};
+    // The image's memory, not a copy of it: constBits never detaches.
+    uchar* bits = const_cast<uchar*>(image.constBits()) + dy * image.bytesPerLine() + dx * 4;
+    return QImage(bits, place.width(), place.height(), image.bytesPerLine(), QImage::Format_RGB32);
+}
+
+void TEditGrid::PaintInto(QImage& target, const QRegion& region) {
+    for (const QRect& r : region) {
+        if (m_editor && m_window)
+            m_renderer.Render(target, r, m_geometry, *m_editor, *m_window);
+        else
+            FillRect(target, r, GridBackground);
+    }
+}
+
 void TEditGrid::paintEvent(QPaintEvent* event) {
     QWidget* vp = viewport();
+    QPainter p(vp);
+    // Where the painter paints straight into the window's pixels (a raster backing store at
+    // scale 1), the cells are drawn right there: no frame to copy afterwards.
+    QImage direct = BackingStoreView(p);
+    if (!direct.isNull()) {
+        PaintInto(direct, event->region());
+        return;
+    }
     QRegion region = event->region();
     if (m_frame.size() != vp->size()) {
         m_frame = QImage(vp->size(), QImage::Format_RGB32);
         region = QRegion(m_frame.rect());
     }
-    for (const QRect& r : region) {
-        if (m_editor && m_window)
-            m_renderer.Render(m_frame, r, m_geometry, *m_editor, *m_window);
-        else
-            FillRect(m_frame, r, GridBackground);
-    }
-    // One copy of the part that changed (the painter is clipped to the region, and the frame
-    // holds what the screen shows around it), in bands: the raster engine hands a copy of more
-    // than about a hundred lines of the clip (a line counting once per rectangle it crosses) to
-    // its thread pool, and waiting for those threads cost several times the copy itself, most
-    // of all on a busy machine.
-    QPainter p(vp);
+    PaintInto(m_frame, region);
+    // Elsewhere (a grab, a scaled screen): one copy of the part that changed (the painter is
+    // clipped to the region, and the frame holds what the screen shows around it), in bands:
+    // the raster engine hands a copy of more than about a hundred lines of the clip (a line
+    // counting once per rectangle it crosses) to its thread pool, and waiting for those threads
+    // cost several times the copy itself, most of all on a busy machine.
     const QRect changed = region.boundingRect();
     const int lines = std::max(1, 64 / std::max(1, static_cast<int>(region.rectCount())));
     for (int y = changed.top(); y <= changed.bottom(); y += lines) {

@@ -5,12 +5,14 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QRegion>
 #include <QString>
 #include <vector>
 
 #include "cell_painter.h"
 #include "window_state.h"
 
+class QPainter;
 struct TEditorState;
 
 Q_DECLARE_METATYPE(TGridMouseEvent)
@@ -90,12 +92,16 @@ class TEditGrid : public QAbstractScrollArea {
     // The viewport pixels of a rectangle of squares (bounds included, any order); null when
     // none of it is in view.
     QRect SquareRectInView(int left, int top, int right, int bottom) const;
+    // The viewport's part of the window's pixels, sharing their memory, when the painter paints
+    // straight into them; null otherwise.
+    QImage BackingStoreView(QPainter& painter) const;
+    void PaintInto(QImage& target, const QRegion& region);
     TGridMouseEvent Translate(QMouseEvent* event, bool withButton) const;
 
     const TEditorState* m_editor = nullptr;
     const TWindowState* m_window = nullptr;
     TGridGeometry m_geometry;
     TGridRenderer m_renderer;
-    QImage m_frame;  // what the viewport shows; painted cell by cell, then copied
+    QImage m_frame;  // where the cells are painted when they cannot go to the window directly
     QString m_hint;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -126,6 +127,29 @@ TEST_F(EditGridTest, SeveralRectanglesReachTheScreenInOnePaint) {
     EXPECT_EQ(counter.Paints, 1);
     EXPECT_EQ(Painted() - before, 4);
     Viewport()->removeEventFilter(&counter);
+}
+
+// The viewport's pixels in the window, as they are about to reach the screen, whichever way the
+// grid got them there; and a grab, which paints apart from the window.
+TEST_F(EditGridTest, WindowAndGrabShowWhatTheRendererDraws) {
+    grid->ScrollTo(3, 2);
+    Settle();
+    auto& squares = editor.CurrentMap.Floors[0].Squares;
+    squares[4][3].LegendIndex = squares[9][9].LegendIndex = 1;
+    window.SetSlot(3, 5, 5, 8, 7, 0, RgbColor(0xCC, 0, 0));
+    grid->UpdateSquareRects({{4, 3, 4, 3}, {9, 9, 9, 9}, {5, 5, 8, 7}});
+    Settle();
+    QImage expected(Viewport()->size(), QImage::Format_RGB32);
+    TGridRenderer renderer;
+    renderer.Painter.SetPictures(&pictures);
+    renderer.Render(expected, expected.rect(), grid->Geometry(), editor, window);
+
+    QPaintDevice* device = grid->backingStore()->paintDevice();
+    ASSERT_EQ(device->devType(), QInternal::Image);
+    const QPoint at = Viewport()->mapTo(grid->window(), QPoint(0, 0));
+    const QImage shown = static_cast<QImage*>(device)->copy(QRect(at, Viewport()->size()));
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 TEST_F(EditGridTest, PaintedSquareMatchesThePainter) {
