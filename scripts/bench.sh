@@ -12,10 +12,18 @@ full=0
 build=${BUILD_DIR:-build-rel}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQAL_BUILD_BENCH=ON "${launcher[@]}" >/dev/null || exit 1
-cmake --build "$build" -j"$(nproc)" --target bench_grid bench_drag bench_map_file bench_tiles bench_export >/dev/null || exit 1
-bin=$build/bin
+mkdir -p "$build"
 log=$build/bench.log
+# Every bench/bench_*.cpp is one program.
+programs=()
+for src in bench/bench_*.cpp; do programs+=("$(basename "$src" .cpp)"); done
+echo "building ${programs[*]} (Release, $build)" >&2
+if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQAL_BUILD_BENCH=ON "${launcher[@]}" &&
+  cmake --build "$build" -j"$(nproc)" --target "${programs[@]}"; } >"$log" 2>&1; then
+  tail -30 "$log" >&2
+  exit 1
+fi
+bin=$build/bin
 : >"$log"
 
 # run LABEL COMMAND...: runs one benchmark, keeps its output in the log, and its verdict lines
@@ -30,7 +38,11 @@ run() {
   out=$("$@" 2>&1)
   printf '%s\n' "$out" >>"$log"
   [ "$full" = 1 ] && printf '%s\n' "$out"
-  printf '%s\n' "$out" | grep -E ' target .*(PASS|FAIL)' | sed "s|^|$label\t|" >>"$results"
+  if printf '%s\n' "$out" | grep -qE ' target .*(PASS|FAIL)'; then
+    printf '%s\n' "$out" | grep -E ' target .*(PASS|FAIL)' | sed "s|^|$label\t|" >>"$results"
+  else
+    printf '%s\tno verdict lines (its output is in %s)   target - 0 - NONE\n' "$label" "$log" >>"$results"
+  fi
 }
 summary=--summary_only
 [ "$full" = 1 ] && summary=
@@ -38,7 +50,14 @@ run "map file" "$bin/bench_map_file" $summary
 run "tiles" "$bin/bench_tiles"
 run "grid, offscreen" env QT_QPA_PLATFORM=offscreen "$bin/bench_grid" $summary
 run "drag, offscreen" env QT_QPA_PLATFORM=offscreen "$bin/bench_drag" $summary
-run "export" env QT_QPA_PLATFORM=offscreen "$bin/bench_export" $summary
+# The others, offscreen; those that know --summary_only get it.
+for p in "${programs[@]}"; do
+  case $p in
+    bench_map_file | bench_tiles | bench_grid | bench_drag) ;;
+    bench_export) run "export" env QT_QPA_PLATFORM=offscreen "$bin/$p" $summary ;;
+    *) run "${p#bench_}" env QT_QPA_PLATFORM=offscreen "$bin/$p" ;;
+  esac
+done
 if command -v xvfb-run >/dev/null; then
   # A screen large enough for the drag benchmark's 2300 x 2300 grid.
   xvfb=(xvfb-run -a -s "-screen 0 2560x2560x24")
@@ -56,8 +75,11 @@ print("|---|---|---|---|---|")
 passed = failed = 0
 for line in open(sys.argv[1], encoding="utf-8"):
     label, text = line.rstrip("\n").split("\t", 1)
-    m = re.match(r"(.*?)\s+target\s+(.+?)\s+([-\d.]+)\s+(\S+)\s+(PASS|FAIL)(.*)", text)
+    m = re.match(r"(.*?)\s+target\s+(.+?)\s+([-\d.]+)\s+(\S+)\s+(PASS|FAIL|NONE)(.*)", text)
     if not m:
+        continue
+    if m.group(5) == "NONE":
+        print(f"| {label} | {m.group(1).strip()} | | | |")
         continue
     what, target, figure, unit, verdict, extra = m.groups()
     passed += verdict == "PASS"
