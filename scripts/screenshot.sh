@@ -3,38 +3,26 @@
 # game master would, and saves a picture of the screen (default docs/screenshot.png).
 # Usage: scripts/screenshot.sh [OUTPUT.png]    (BUILD_DIR selects the build folder, default build)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$root/build}
+source "$(dirname "$0")/screenshot_lib.sh"
 out=${1:-$root/docs/screenshot.png}
-bin=$build/bin
 if [ ! -x "$bin/qal" ] || [ ! -f "$bin/Maps/demo.arm" ]; then
   echo "qal or its demo data is missing in $bin; build first (cmake --build $build)" >&2
   exit 1
 fi
-mkdir -p "$(dirname "$out")"
-out=$(cd "$(dirname "$out")" && pwd)/$(basename "$out")
+out=$(absolute_path "$out")
 
 export QAL_HOME=$bin
-xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$bin" "$out" <<'INNER'
+xvfb-run -a -s "-screen 0 1280x800x24" bash -s "$root" "$bin" "$out" <<'INNER'
 set -euo pipefail
-bin=$1
-out=$2
-"$bin/qal" "$bin/Maps/demo.arm" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-# Wait for the main window (the splash comes first), then let it settle.
-for _ in $(seq 1 100); do
-  xdotool search --name "^QAL - " >/dev/null 2>&1 && break
-  sleep 0.2
-done
-sleep 1
-win=$(xdotool search --name "^QAL - " | head -1)
-click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.5; }
+source "$1/scripts/screenshot_lib.sh"
+bin=$2
+out=$3
+start_qal "$bin/Maps/demo.arm"
 # The "Povrch" tab, then a floor tile of the palette.
-click 45 52
-click 78 185
+click "$win" 45 52
+click "$win" 78 185
 # "Nastavení" - "Rychlý panel" shows the toolbar.
-click 133 8
+click "$win" 133 8
 xdotool key Down Down Return
 sleep 0.5
 # The pointer rests on the empty part of the menu bar, where no hint shows.

@@ -3,10 +3,8 @@
 # user would, and saves one picture of each (default docs/qalsets.png and docs/qalgif.png).
 # Usage: scripts/screenshot_companions.sh [OUTPUT_DIR]   (BUILD_DIR selects the build folder)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$root/build}
+source "$(dirname "$0")/screenshot_lib.sh"
 outdir=${1:-$root/docs}
-bin=$build/bin
 if [ ! -x "$bin/qalsets" ] || [ ! -x "$bin/qalgif" ] || [ ! -d "$bin/Tiles/Dungeon" ]; then
   echo "qalsets, qalgif or the demo tiles are missing in $bin; build first" >&2
   exit 1
@@ -18,26 +16,19 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/web"
 
 export QAL_HOME=$bin
-xvfb-run -a -s "-screen 0 1024x700x24" bash -s "$bin" "$outdir" "$work" <<'INNER'
+xvfb-run -a -s "-screen 0 1024x700x24" bash -s "$root" "$bin" "$outdir" "$work" <<'INNER'
 set -euo pipefail
-bin=$1
-outdir=$2
-work=$3
-waitfor() {
-  for _ in $(seq 1 100); do
-    xdotool search --name "$1" >/dev/null 2>&1 && break
-    sleep 0.2
-  done
-  sleep 0.7
-}
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.5; }
+source "$1/scripts/screenshot_lib.sh"
+bin=$2
+outdir=$3
+work=$4
 
 # qalsets: its first start asks for the web root; the folder window opens, OK takes it.
 "$bin/qalsets" &
 pid=$!
-waitfor "^Informace$"
+wait_for_window "^Informace$" 0.7
 xdotool key Return
-waitfor "Zvolte adres"
+wait_for_window "Zvolte adres" 0.7
 xdotool key Return
 sleep 0.5
 win=$(xdotool search --name "^QAL Vovozi Ror$" | head -1)
@@ -47,7 +38,7 @@ xdotool key ctrl+a
 xdotool type --delay 5 "$bin/Tiles/"
 sleep 0.3
 click "$win" 337 154
-waitfor "Zvolte adres"
+wait_for_window "Zvolte adres" 0.7
 xdotool key Down
 sleep 0.5
 xdotool key Return
@@ -71,7 +62,7 @@ kill $pid
 # qalgif in the demo tiles' folder, three pictures chosen.
 (cd "$bin/Tiles/Dungeon" && exec "$bin/qalgif") &
 pid=$!
-waitfor "^Konvertor BMP - GIF"
+wait_for_window "^Konvertor BMP - GIF" 0.7
 sleep 2  # the folder trees fill in the background
 win=$(xdotool search --name "^Konvertor BMP - GIF" | head -1)
 click "$win" 398 60
