@@ -9,6 +9,7 @@
 
 #include "gestures.h"
 #include "map_model.h"
+#include "no_legend_host.h"
 #include "prefab.h"
 #include "scripted_bulk_chooser.h"
 #include "scripted_dialogs.h"
@@ -17,18 +18,12 @@ namespace {
 
 constexpr int Side = 1000;
 
-class TNoLegends : public TLegendToolHost {
-  public:
-    std::optional<TLegend> RunLegendEditor() override { return std::nullopt; }
-    int32_t PickLegend(int32_t) override { return 0; }
-};
-
 struct TScene {
     TEditorState editor;
     TWindowState window;
     TScriptedDialogs dialogs;
     TScriptedBulkChooser chooser;
-    TNoLegends legends;
+    TNoLegendHost legends;
     TPrefabTools tools;
     TGestureMachine machine{editor, window, dialogs, chooser, legends};
 

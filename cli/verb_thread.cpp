@@ -15,6 +15,7 @@
 #include "gestures.h"
 #include "legends_logic.h"
 #include "map_file.h"
+#include "no_legend_host.h"
 #include "text_helpers.h"
 #include "thread_file.h"
 #include "thread_tool.h"
@@ -106,10 +107,6 @@ class TSilentDialogs : public UserDialogs {
 struct TNoBulk : TBulkChooser {
     std::optional<TBulkChoice> Choose(TBulkPurpose) override { return std::nullopt; }
 };
-struct TNoLegends : TLegendToolHost {
-    std::optional<TLegend> RunLegendEditor() override { return std::nullopt; }
-    int32_t PickLegend(int32_t) override { return 0; }
-};
 
 // A point "X,Y" in floor pixels.
 std::optional<std::pair<int, int>> ParsePoint(const std::string& text) {
@@ -178,7 +175,7 @@ int VerbStroke(TCliContext& context) {
     window.SquareSize = 40;
     TSilentDialogs dialogs;
     TNoBulk bulk;
-    TNoLegends legends;
+    TNoLegendHost legends;
     TGestureMachine machine(editor, window, dialogs, bulk, legends);
     machine.ThreadStroke = [&](int col, int row, bool left, int x, int y) {
         return tool.Stroke(editor, col, row, x, y, window.SquareSize, left);

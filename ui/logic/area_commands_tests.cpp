@@ -3,6 +3,7 @@
 #include "area_commands.h"
 #include "gestures.h"
 #include "help_bar.h"
+#include "no_legend_host.h"
 #include "prefab_commands.h"
 #include "prefab_file.h"
 #include "scripted_bulk_chooser.h"
@@ -12,12 +13,6 @@
 namespace {
 
 using B = TMouseButton;
-
-class TNoLegendHost : public TLegendToolHost {
-  public:
-    std::optional<TLegend> RunLegendEditor() override { return std::nullopt; }
-    int32_t PickLegend(int32_t) override { return 0; }
-};
 
 // A 10 x 8 floor whose square (x, y) has surface 10 * x + y + 1 and status ssHidden, with the
 // area tool chosen; cells are squares + 1 as the grid reports them.

@@ -5,18 +5,13 @@
 
 #include "gestures.h"
 #include "grid_commands.h"
+#include "no_legend_host.h"
 #include "scripted_bulk_chooser.h"
 #include "scripted_dialogs.h"
 
 namespace {
 
 using B = TMouseButton;
-
-class TNoLegendHost : public TLegendToolHost {
-  public:
-    std::optional<TLegend> RunLegendEditor() override { return std::nullopt; }
-    int32_t PickLegend(int32_t) override { return 0; }
-};
 
 // A 10 x 8 floor of surface 1, status ssHidden; the surface tool with tile 5 and "Normální".
 class GestureTest : public ::testing::Test {
