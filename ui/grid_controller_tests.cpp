@@ -8,38 +8,20 @@
 #include <QTimer>
 #include <functional>
 
-#include "edit_grid.h"
-#include "grid_controller.h"
-#include "gui_test_app.h"
+#include "grid_test_rig.h"
 #include "power_changer.h"
-#include "scripted_bulk_chooser.h"
-#include "scripted_dialogs.h"
-#include "tile_catalogue.h"
 
 namespace {
 
 using R = TDlgResult;
 
-class TNoLegendHost : public TLegendToolHost {
-  public:
-    std::optional<TLegend> RunLegendEditor() override { return std::nullopt; }
-    int32_t PickLegend(int32_t) override { return 0; }
-};
-
 // The grid of a 10 x 8 floor (surface 1 + column, status ssHidden) at square size 30, in a
 // viewport with room right of and below the floor; the surface tool with tile 5 and "Normální".
 // The grid is laid out again after every shape change, as the main window does.
-class GridControllerTest : public ::testing::Test {
+class GridControllerTest : public GridRigTest {
   protected:
     void SetUp() override {
-        EnsureTestApplication();
-        controller.reset();
-        grid.reset();
-        editor = TEditorState{};
-        window = TWindowState{};
-        dialogs = TScriptedDialogs{};
-        chooser = TScriptedBulkChooser{};
-        opened = nullptr;
+        ResetRig();
         titles = rebuilds = pictureHelps = 0;
         picked.reset();
         InitMap(editor.CurrentMap, "autor", "mapa");
@@ -50,19 +32,8 @@ class GridControllerTest : public ::testing::Test {
         window.ToolParam = 5;
         window.PaintStatus = ssNormal;
         window.SquareSize = 30;
-        pictures.Catalogue = &catalogue;
-        pictures.TopLeftImage = MakeTopLeftImage();
-        grid = std::make_unique<TEditGrid>();
-        grid->SetSources(&editor, &window, &pictures);
-        grid->resize(700, 600);
-        Layout();
-        grid->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
-        controller = std::make_unique<TGridController>(*grid, editor, window, dialogs);
-        controller->SetBulkChooser(&chooser);
-        controller->SetLegendHost(&legends);
-        controller->SetCatalogue(&catalogue);
-        controller->PopupMenu = [this](QMenu& menu, QPoint) { opened = &menu; };
+        StartGrid({700, 600});
+        if (HasFatalFailure()) return;
         controller->Host.UpdateTitle = [this] { ++titles; };
         controller->Host.AfterShapeChange = [this] {
             ++rebuilds;
@@ -78,15 +49,6 @@ class GridControllerTest : public ::testing::Test {
                 editor.CurrentMap.Floors[f].Squares[x][y] =
                     TSquare{static_cast<uint16_t>(100 * f + 1 + x), ssHidden};
     }
-    void Layout() {
-        const TFloor* f = editor.Floor();
-        if (f)
-            grid->SetGridSize(f->Width() + 1, f->Height() + 1, 30);
-        else
-            grid->SetGridSize(0, 0, 30);
-    }
-    QPoint At(int c, int r) const { return grid->CellRect(c, r).center(); }
-    QWidget* View() const { return grid->viewport(); }
     void Press(int c, int r, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {}) {
         QTest::mousePress(View(), b, m, At(c, r));
     }
@@ -104,13 +66,6 @@ class GridControllerTest : public ::testing::Test {
         Press(c, r, b, m);
         QTest::mouseRelease(View(), b, m, At(c, r));
     }
-    void Trigger(QMenu* menu, const char* caption) {
-        ASSERT_EQ(opened, menu);
-        QAction* action = TGridController::FindAction(menu, caption);
-        ASSERT_NE(action, nullptr) << caption;
-        opened = nullptr;
-        action->trigger();
-    }
     void Settle() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
@@ -120,23 +75,7 @@ class GridControllerTest : public ::testing::Test {
         const THighlightRect& s = window.HighlightSlots[3];
         return {s.Left, s.Top, s.Right, s.Bottom};
     }
-    // Grid cell of the floor's corner square for the field of the corner cell.
-    void CornerField(int field, Qt::MouseButton b = Qt::LeftButton) {
-        const QPoint p(5 + 20 * (field % 2), 5 + 20 * (field / 2));
-        QTest::mousePress(View(), b, {}, p);
-        QTest::mouseRelease(View(), b, {}, p);
-    }
 
-    TEditorState editor;
-    TWindowState window;
-    TTileCatalogue catalogue;
-    TGridPictures pictures;
-    TScriptedDialogs dialogs;
-    TScriptedBulkChooser chooser;
-    TNoLegendHost legends;
-    std::unique_ptr<TEditGrid> grid;
-    std::unique_ptr<TGridController> controller;
-    QMenu* opened = nullptr;
     int titles = 0, rebuilds = 0, pictureHelps = 0;
     std::optional<TPickedSurface> picked;
 };

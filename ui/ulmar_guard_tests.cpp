@@ -10,27 +10,15 @@
 #include <QTimer>
 #include <functional>
 
-#include "cell_painter.h"
 #include "config.h"
-#include "edit_grid.h"
 #include "floor_manager.h"
-#include "grid_controller.h"
-#include "gui_test_app.h"
+#include "grid_test_rig.h"
 #include "legend_editor.h"
 #include "legends_overview.h"
-#include "scripted_bulk_chooser.h"
-#include "scripted_dialogs.h"
-#include "tile_catalogue.h"
 
 namespace {
 
 using R = TDlgResult;
-
-class TNoLegendHost : public TLegendToolHost {
-  public:
-    std::optional<TLegend> RunLegendEditor() override { return std::nullopt; }
-    int32_t PickLegend(int32_t) override { return 0; }
-};
 
 // Runs f once the dialog runs modally; given up with the dialog when it never does.
 void WhenModal(QWidget* dialog, std::function<void()> f) {
@@ -54,17 +42,10 @@ const char* const ShapeWarning =
     "mapu\rnebudete moci použít pro Ulmar?";
 
 // A partner map of one 30 x 30 floor in the edit grid, with the managers of floors and legends.
-class UlmarGuardTest : public ::testing::Test {
+class UlmarGuardTest : public GridRigTest {
   public:
     void SetUp() override {
-        EnsureTestApplication();
-        controller.reset();
-        grid.reset();
-        editor = TEditorState{};
-        window = TWindowState{};
-        dialogs = TScriptedDialogs{};
-        chooser = TScriptedBulkChooser{};
-        opened = nullptr;
+        ResetRig();
         InitMap(editor.CurrentMap, "autor", "mapa");
         InsertFloor(editor.CurrentMap, "Ulmar", 30, -1, 30);
         editor.MapOpen = editor.HasFloors = true;
@@ -76,56 +57,16 @@ class UlmarGuardTest : public ::testing::Test {
         window.ToolParam = 5;
         window.PaintStatus = ssNormal;
         window.SquareSize = 10;
-        pictures.Catalogue = &catalogue;
-        pictures.TopLeftImage = MakeTopLeftImage();
-        grid = std::make_unique<TEditGrid>();
-        grid->SetSources(&editor, &window, &pictures);
-        grid->resize(500, 500);
-        Layout();
-        grid->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
-        controller = std::make_unique<TGridController>(*grid, editor, window, dialogs);
-        controller->SetBulkChooser(&chooser);
-        controller->SetLegendHost(&legendHost);
-        controller->SetCatalogue(&catalogue);
-        controller->PopupMenu = [this](QMenu& menu, QPoint) { opened = &menu; };
-        controller->Host.AfterShapeChange = [this] { Layout(); };
+        StartGrid({500, 500});
     }
-    void Layout() {
-        const TFloor* f = editor.Floor();
-        grid->SetGridSize(f ? f->Width() + 1 : 0, f ? f->Height() + 1 : 0, 10);
-    }
-    QWidget* View() const { return grid->viewport(); }
-    QPoint At(int c, int r) const { return grid->CellRect(c, r).center(); }
     void Select(int c1, int r1, int c2, int r2, Qt::MouseButton b = Qt::LeftButton) {
         QTest::mousePress(View(), b, {}, At(c1, r1));
         QTest::mouseRelease(View(), b, {}, At(c2, r2));
     }
-    void Trigger(QMenu* menu, const char* caption) {
-        ASSERT_EQ(opened, menu) << caption;
-        QAction* action = TGridController::FindAction(menu, caption);
-        ASSERT_NE(action, nullptr) << caption;
-        action->trigger();
-    }
-    void CornerField(int field) {
-        const QPoint p(5 + 20 * (field % 2), 5 + 20 * (field / 2));
-        QTest::mousePress(View(), Qt::LeftButton, {}, p);
-        QTest::mouseRelease(View(), Qt::LeftButton, {}, p);
-    }
     int Width() { return editor.Floor()->Width(); }
     int Height() { return editor.Floor()->Height(); }
 
-    TEditorState editor;
-    TWindowState window;
-    TTileCatalogue catalogue;
-    TGridPictures pictures;
-    TScriptedDialogs dialogs;
-    TScriptedBulkChooser chooser;
-    TNoLegendHost legendHost;
     TConfig config;
-    std::unique_ptr<TEditGrid> grid;
-    std::unique_ptr<TGridController> controller;
-    QMenu* opened = nullptr;
 };
 
 TEST_F(UlmarGuardTest, EveryGuardedCommandWithTheGuardOnAndOff) {
