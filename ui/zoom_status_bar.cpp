@@ -17,6 +17,11 @@ TZoomStatusBar::TZoomStatusBar(TQALmain& window) : QObject(&window), m_window(wi
     window.statusBar()->setSizeGripEnabled(false);
 
     TEditGrid* grid = window.Grid();
+    m_host = &window;
+    m_grid = grid;
+    m_viewport = grid->viewport();
+    m_paused = !window.isVisible();
+    window.installEventFilter(this);
     grid->viewport()->installEventFilter(this);
     // The grid is laid out again (hidden and shown) whenever the floor or its shape changes.
     grid->installEventFilter(this);
@@ -34,22 +39,30 @@ TZoomStatusBar::TZoomStatusBar(TQALmain& window) : QObject(&window), m_window(wi
 }
 
 void TZoomStatusBar::Refresh() {
+    if (m_paused) return;
     const QString text = QString::fromStdString(
         StatusBarText(m_window.Editor(), m_window.Window().SquareSize, m_col, m_row));
     if (m_label->text() != text) m_label->setText(text);
 }
 
 void TZoomStatusBar::PointerAt(const TGridMouseEvent& e) {
+    if (m_paused) return;
     m_col = e.Col >= 1 && e.Row >= 1 ? e.Col - 1 : -1;
     m_row = e.Col >= 1 && e.Row >= 1 ? e.Row - 1 : -1;
     Refresh();
 }
 
 bool TZoomStatusBar::eventFilter(QObject* watched, QEvent* event) {
-    TEditGrid* grid = m_window.Grid();
-    if (watched == grid && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+    const QEvent::Type type = event->type();
+    if (watched == m_host && (type == QEvent::Show || type == QEvent::Hide)) {
+        // A window that goes away is hidden before its children are.
+        m_paused = type == QEvent::Hide;
         Refresh();
-    } else if (watched == grid->viewport() && event->type() == QEvent::Wheel) {
+    } else if (m_paused) {
+        return false;
+    } else if (watched == m_grid && (type == QEvent::Show || type == QEvent::Hide)) {
+        Refresh();
+    } else if (watched == m_viewport && type == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
             m_wheelRest += wheel->angleDelta().y();

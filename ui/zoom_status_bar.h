@@ -25,6 +25,12 @@ class TZoomStatusBar : public QObject {
     void Zoom(int steps, int x, int y);
 
     TQALmain& m_window;
+    // The watched objects, compared by address only: while the window is being destroyed its
+    // children still get events, but nothing of the window may be asked any more.
+    QObject* m_host = nullptr;
+    QObject* m_grid = nullptr;
+    QObject* m_viewport = nullptr;
+    bool m_paused = false;  // the window is hidden (or going away)
     QLabel* m_label = nullptr;
     int m_col = -1;
     int m_row = -1;
