@@ -3,10 +3,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QTextStream>
-#include <QTranslator>
 
+#include "app_setup.h"
 #include "gif_batch.h"
 #include "main_window.h"
 
@@ -18,10 +17,7 @@ int main(int argc, char** argv) {
         return RunGifBatch(args, out, err);
     }
     QApplication app(argc, argv);
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_cs"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(translator);
+    InstallCzechTranslation(app);
     TQtGifDialogs dialogs;
     TfrmMain window(dialogs, QDir::currentPath());
     dialogs.SetParent(&window);

@@ -2,28 +2,15 @@
 // command line.
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QProxyStyle>
 #include <QTextStream>
-#include <QTranslator>
 #include <cstdio>
 
+#include "app_setup.h"
 #include "main_window.h"
 #include "qt_sets_dialogs.h"
 #include "sets_batch.h"
 
 namespace {
-
-// Hints show 100 ms after the pointer rests and stay 10 s.
-class THintStyle : public QProxyStyle {
-  public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
-        if (hint == SH_ToolTip_WakeUpDelay) return 100;
-        if (hint == SH_ToolTip_FallAsleepDelay) return 10000;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 // The program's folder: $QAL_HOME when set (as for qal), else the executable's, with a trailing
 // separator.
@@ -43,11 +30,8 @@ int main(int argc, char** argv) {
         return RunSetsBatch(args, out, err);
     }
     QApplication app(argc, argv);
-    app.setStyle(new THintStyle);
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_cs"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(translator);
+    SetHintDelays(app);
+    InstallCzechTranslation(app);
     TQtSetsDialogs dialogs;
     TQALSEmain window(dialogs, ProgramFolder());
     dialogs.SetParent(&window);

@@ -3,14 +3,12 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QProxyStyle>
 #include <QToolBar>
-#include <QTranslator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app_setup.h"
 #include "area_tools.h"
 #include "cell_painter.h"
 #include "complex_help.h"
@@ -47,17 +45,6 @@
 
 namespace {
 
-// Hints show 100 ms after the pointer rests (and stay about 10 s, Qt's own display time).
-class THintStyle : public QProxyStyle {
-  public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
-        if (hint == SH_ToolTip_WakeUpDelay) return 100;
-        if (hint == SH_ToolTip_FallAsleepDelay) return 10000;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
 // The drawing code keeps the font names of the original platform; Debian's fonts stand in.
 void SubstituteFonts() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
@@ -69,16 +56,6 @@ void SubstituteFonts() {
     QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-}
-
-// The standard dialogs (file dialogs above all) speak Czech when Qt's translation is installed.
-void InstallCzechTranslation(QApplication& app) {
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_cs"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(translator);
-    else
-        delete translator;
 }
 
 // The commands of the floor and legend managers and the mouse tools of the edit grid, hooked
@@ -125,7 +102,7 @@ struct TProgram {
 
 int RunEditor(QApplication& app, int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("QAL"));
-    QApplication::setStyle(new THintStyle);
+    SetHintDelays(app);
     SubstituteFonts();
     InstallCzechTranslation(app);
 
