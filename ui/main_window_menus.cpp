@@ -13,6 +13,7 @@
 #include "main_window.h"
 #include "qt_dialogs.h"
 #include "text_helpers.h"
+#include "undo_arrow.h"
 
 namespace {
 
@@ -83,21 +84,9 @@ QIcon MakeIcon(TIcon kind) {
             p.drawLine(9, 11, 17, 19);
             p.drawLine(17, 11, 9, 19);
             break;
-        case TIcon::Undo: {
-            p.setPen(QPen(QColor(0, 0, 128), 2.6, Qt::SolidLine, Qt::RoundCap));
-            p.setBrush(Qt::NoBrush);
-            QPainterPath arc;
-            arc.moveTo(7, 10);
-            arc.cubicTo(12, 4, 22, 7, 19, 16);
-            arc.lineTo(15, 20);
-            p.drawPath(arc);
-            p.setBrush(QColor(0, 0, 128));
-            p.setPen(Qt::NoPen);
-            QPolygonF head;
-            head << QPointF(3, 6) << QPointF(11, 6) << QPointF(5, 14);
-            p.drawPolygon(head);
+        case TIcon::Undo:
+            DrawUndoArrow(p);
             break;
-        }
         case TIcon::Grid:
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0, 128, 0));

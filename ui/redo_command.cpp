@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QPainter>
-#include <QPainterPath>
 #include <QToolBar>
 
 #include "grid_commands.h"
 #include "main_window.h"
+#include "undo_arrow.h"
 
 namespace {
 
@@ -19,17 +19,7 @@ QIcon RedoIcon() {
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(24, 0);
     p.scale(-1, 1);
-    p.setPen(QPen(QColor(0, 0, 128), 2.6, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath arc;
-    arc.moveTo(7, 10);
-    arc.cubicTo(12, 4, 22, 7, 19, 16);
-    arc.lineTo(15, 20);
-    p.drawPath(arc);
-    p.setBrush(QColor(0, 0, 128));
-    p.setPen(Qt::NoPen);
-    QPolygonF head;
-    head << QPointF(3, 6) << QPointF(11, 6) << QPointF(5, 14);
-    p.drawPolygon(head);
+    DrawUndoArrow(p);
     return QIcon(pixmap);
 }
 
