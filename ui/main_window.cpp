@@ -370,7 +370,10 @@ void TQALmain::MakePanelWide(int columns) {
     // The palette is as wide as its columns; the groups around it follow.
     const int paletteWidth = m_palette->WidthForColumns(columns);
     m_palette->setFixedWidth(paletteWidth);
-    // Never narrower than the groups' own titles and contents, so nothing is cut off.
+    // Never narrower than the groups' own titles and contents, so nothing is cut off. The
+    // thread palette lies a few groups deep, whose cached size hints would only learn its new
+    // width in a later layout pass: they are dropped so that the widths below count it now.
+    for (QWidget* w : m_threadGroup->findChildren<QWidget*>()) w->updateGeometry();
     int groupWidth = paletteWidth + 10;
     for (QGroupBox* group : {m_surfaceGroup, m_areaGroup, m_threadGroup})
         groupWidth = std::max(groupWidth, group->minimumSizeHint().width());

@@ -212,3 +212,35 @@ TEST_F(ThreadToolsTest, EditorTakesTheGridsPlaceUntilAMapOpens) {
     EXPECT_TRUE(Win->Grid()->isVisible());
     EXPECT_TRUE(Win->FloorList()->isVisible());
 }
+
+TEST_F(ThreadToolsTest, EditorPaletteFitsThePanelAtEveryWidth) {
+    // The thread palette sits one group deeper than the surface palette and is hidden until the
+    // editor shows; a wide panel must still hold it whole, scroll bar included.
+    StartWithThreads();
+    auto expectWhole = [this] {
+        QApplication::processEvents();
+        // Every group around the palette holds it inside its frame, or clips it.
+        TileTable* palette = Tools->Palette();
+        for (QWidget* w = palette->parentWidget(); w; w = w->parentWidget()) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            const int right = palette->mapTo(w, QPoint(palette->width() - 1, 0)).x();
+            EXPECT_LE(right, w->contentsRect().right());
+            if (w == Win->ToolGroup()) break;
+        }
+        EXPECT_EQ(palette->width(), Win->Palette()->width());
+    };
+    // Widened while the editor is hidden (as TILECOLUMNS does at start), then shown.
+    Win->Action("QALmenuitemPanelWidth10")->trigger();
+    QTest::mouseClick(Win->ToolTabButton(TabThread), Qt::LeftButton);
+    Dialogs.Answers = {TDlgResult::Yes};
+    QTest::mouseClick(Tools->Panel()->CreateButton(), Qt::LeftButton);
+    ASSERT_TRUE(Tools->EditorShown());
+    expectWhole();
+    // Changed while the editor shows.
+    for (const char* item : {"QALmenuitemPanelWidth3", "QALmenuitemPanelWidth5",
+                             "QALmenuitemPanelWidth7", "QALmenuitemPanelWidth10"}) {
+        SCOPED_TRACE(item);
+        Win->Action(item)->trigger();
+        expectWhole();
+    }
+}

@@ -70,6 +70,10 @@ TThreadPanel::TThreadPanel(QWidget* schemeCombo, QWidget* tileTable, QWidget* pa
     fill->addWidget(schemeCombo);
     fill->addWidget(tileTable, 1);
     layout->addWidget(m_fillGroup, 1);
+    // The panel is sized while the palette is hidden; it must still leave room for it.
+    QSizePolicy keepRoom = m_fillGroup->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_fillGroup->setSizePolicy(keepRoom);
     m_fillGroup->hide();
     // Keeps the buttons, the list and the status at the top while the palette is hidden.
     layout->addStretch(0);
