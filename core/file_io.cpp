@@ -220,6 +220,13 @@ void TAtomicFile::Write(const void* data, std::size_t size) {
         throw TFileError(ErrnoText("Cannot write", m_path));
     }
     if (!WriteAll(m_fd, static_cast<const char*>(data), size)) Fail("Cannot write");
+    // Large pieces start on their way to the disk now, so that Commit's fsync waits for less.
+    if (size >= (std::size_t{256} << 10)) {
+        const off_t end = ::lseek(m_fd, 0, SEEK_CUR);
+        if (end >= static_cast<off_t>(size))
+            ::sync_file_range(m_fd, end - static_cast<off_t>(size), static_cast<off_t>(size),
+                              SYNC_FILE_RANGE_WRITE);
+    }
 }
 
 void TAtomicFile::Commit() {

@@ -121,6 +121,22 @@ TEST_F(MapFileTest, EqualFloorIsOneCountLineAndOneColumn) {
     EXPECT_NE(MapFileText(map).find(CrLf("12;\n[7;(0;0;0;0;0;0;0)]\n}")), std::string::npos);
 }
 
+// A map of several megabytes reaches the file in pieces: the file holds exactly the text.
+TEST_F(MapFileTest, LargeMapFileIsItsTextExactly) {
+    TMorvaneMap map;
+    InitMap(map, "Jan", "Hrad");
+    for (int f = 0; f < 6; ++f) {
+        InsertFloor(map, "Patro " + std::to_string(f + 1), 300, -1, 300);
+        for (int x = 0; x < 300; ++x)
+            for (int y = 0; y < 300; ++y)
+                map.Floors.back().Squares[x][y].Surface = static_cast<uint16_t>((x * 7 + y) % 97);
+    }
+    SaveMapFile(map, m_dir / "big.arm");
+    const std::string text = MapFileText(map);
+    ASSERT_GT(text.size(), std::size_t{2} << 20);
+    EXPECT_TRUE(ReadWholeFile(m_dir / "big.arm") == text);
+}
+
 TEST_F(MapFileTest, EveryFieldSurvivesARoundTrip) {
     TMorvaneMap map;
     InitMap(map, "Jan \x8A\x9E\xE8", "Hrad \xA5\xB9\xFF");

@@ -188,5 +188,21 @@ std::string MapFileText(const TMorvaneMap& map) {
 }
 
 void SaveMapFile(const TMorvaneMap& map, const fs::path& path) {
-    WriteFileAtomically(path, MapFileText(map));
+    // Handed to the file floor by floor as the text is made, so that the disk has most of it
+    // by the time the file is synced.
+    constexpr std::size_t kPiece = 512 << 10;
+    TAtomicFile file(path);
+    std::string out;
+    out.reserve(kPiece + (64 << 10));
+    WriteHeader(out, map);
+    for (std::size_t i = 0; i < map.Floors.size(); ++i) {
+        WriteFloor(out, map.Floors[i], i + 1 == map.Floors.size());
+        if (out.size() >= kPiece) {
+            file.Write(out.data(), out.size());
+            out.clear();
+        }
+    }
+    WriteFooter(out, map);
+    file.Write(out.data(), out.size());
+    file.Commit();
 }
