@@ -1,23 +1,16 @@
 // libFuzzer target for the configuration reader and what start-up makes of its entries.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "config.h"
+#include "fuzz_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() /
-        ("qal_fuzz_config_" + std::to_string(::getpid()) + ".cfg");
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    static const std::filesystem::path file = FuzzTempPath("config", ".cfg");
+    WriteFuzzFile(file, data, size);
     TConfig config;
     config.ConfigLoad(file);
     config.BuildLegendHtmlColors();

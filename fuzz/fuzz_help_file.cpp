@@ -1,24 +1,17 @@
 // Help files: any bytes must be read into lines of UTF-8 without a crash or hang.
 
-#include <unistd.h>
-
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "fuzz_files.h"
 #include "help_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() /
-        ("qal_fuzz_help_" + std::to_string(::getpid()) + ".txt");
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    static const std::filesystem::path file = FuzzTempPath("help", ".txt");
+    WriteFuzzFile(file, data, size);
     const auto lines = ReadHelpLines(file);
     if (!lines) __builtin_trap();  // a small regular file always reads
     std::size_t total = 0;

@@ -1,42 +1,29 @@
 // libFuzzer target for the map file reader: any input must load or fail cleanly, and a map that
 // loads must come back from its own file text.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "fuzz_files.h"
 #include "map_file.h"
 
 namespace {
-std::filesystem::path TempFile(const char* tag) {
-    return std::filesystem::temp_directory_path() /
-           ("qal_fuzz_map_" + std::to_string(::getpid()) + tag + ".arm");
-}
-
-void WriteFile(const std::filesystem::path& path, const char* data, std::size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(data, static_cast<std::streamsize>(size));
-}
-
 void Check(bool condition) {
     if (!condition) __builtin_trap();
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::filesystem::path input = TempFile("");
-    static const std::filesystem::path again = TempFile("_again");
+    static const std::filesystem::path input = FuzzTempPath("map", ".arm");
+    static const std::filesystem::path again = FuzzTempPath("map", "_again.arm");
     static const std::filesystem::path logFolder = [] {
-        auto folder = std::filesystem::temp_directory_path() /
-                      ("qal_fuzz_map_log_" + std::to_string(::getpid()));
+        auto folder = FuzzTempPath("map_log");
         std::filesystem::create_directories(folder);
         return folder;
     }();
-    WriteFile(input, reinterpret_cast<const char*>(data), size);
+    WriteFuzzFile(input, data, size);
     TMorvaneMap first;
     if (LoadMapFile(input, first, logFolder) != 0) {
         Check(first == TMorvaneMap{});
@@ -51,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Squares, sizes and offsets come back exactly; names and legend texts that were cut or
     // trimmed may lose spaces once, after which the text is a fixed point.
     const std::string text = MapFileText(first);
-    WriteFile(again, text.data(), text.size());
+    WriteFuzzFile(again, text.data(), text.size());
     TMorvaneMap second;
     Check(LoadMapFile(again, second, {}) == 0);
     Check(second.Floors.size() == first.Floors.size());
@@ -63,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(second.DefaultFloorWidth == first.DefaultFloorWidth);
     Check(second.DefaultFloorHeight == first.DefaultFloorHeight);
     const std::string text2 = MapFileText(second);
-    WriteFile(again, text2.data(), text2.size());
+    WriteFuzzFile(again, text2.data(), text2.size());
     TMorvaneMap third;
     Check(LoadMapFile(again, third, {}) == 0);
     Check(third == second);

@@ -1,25 +1,18 @@
 // libFuzzer target for the thread file reader; every thread it reads must survive the editor's
 // writer and the reader again unchanged.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "fuzz_files.h"
 #include "thread_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() /
-        ("qal_fuzz_thread_" + std::to_string(::getpid()) + ".atf");
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    static const std::filesystem::path file = FuzzTempPath("thread", ".atf");
+    WriteFuzzFile(file, data, size);
     TThreadDef thread;
     if (!ReadThreadFile(file, thread)) std::abort();
     if (thread.Name.size() > MaxThreadNameLength || thread.BasicOnly != ComputeBasicOnly(thread))

@@ -2,15 +2,13 @@
 // drawable squares, and what the writer makes of that floor must read back as exactly the
 // squares it kept, in their order.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "fuzz_files.h"
 #include "ulmar_map.h"
 
 namespace {
@@ -27,14 +25,9 @@ std::vector<TSquare> RowMajor(const TMorvaneMap& map) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::filesystem::path input =
-        std::filesystem::temp_directory_path() /
-        ("qal_fuzz_ulmar_" + std::to_string(::getpid()) + ".dat");
+    static const std::filesystem::path input = FuzzTempPath("ulmar", ".dat");
     const std::string text(reinterpret_cast<const char*>(data), size);
-    {
-        std::ofstream out(input, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    }
+    WriteFuzzFile(input, text.data(), text.size());
     TMorvaneMap first;
     const int count = ReadUlmarMap(input, first);
     Check(count >= 0 && count <= UlmarSquares);
