@@ -190,7 +190,7 @@ int VerbImage(TCliContext& context) {
     const auto app = TextApplication();
     TExportInput in;
     if (!LoadInput(context, args[0], in)) return 1;
-    TImageJob job{in.Map, in.Catalogue, in.Config, params};
+    TImageJob job{in.Map, in.Catalogue, in.Config, params, {}, {}, {}, {}, {}};
     SplitPictureFileName(args[1], job.Base, job.Extension);
     job.Options.JpegQuality = quality;
     int result = 0;

@@ -146,7 +146,10 @@ void TExportCommands::RunImages(const std::string& base, const std::string& exte
                   m_config,
                   ImageParamsOf(Params),
                   base,
-                  extension};
+                  extension,
+                  {},
+                  {},
+                  {}};
     job.Options.JpegQuality = Params.JpegQuality;
     int floor = 0;
     job.FloorStarted = [&floor](int f) { floor = f; };

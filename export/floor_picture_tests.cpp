@@ -247,7 +247,7 @@ TEST_F(FloorPictureTest, FileNamesAndWholeMapExport) {
     MapData.Floors = {MapData.Floors[0], MapData.Floors[0], MapData.Floors[0]};
     MapData.Floors[1].Squares[0][0].Surface = 3;
     Params.LegendMode = 0;
-    TImageJob job{MapData, Tiles, Config, Params, (Temp / "mapa").string(), ".gif"};
+    TImageJob job{MapData, Tiles, Config, Params, (Temp / "mapa").string(), ".gif", {}, {}, {}};
     EXPECT_EQ(RenderMapImages(job), kPictureFailed) << job.Error;
     EXPECT_TRUE(fs::exists(Temp / "mapa_01.gif"));
     EXPECT_FALSE(fs::exists(Temp / "mapa_02.gif"));
