@@ -5,10 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/screenshot_lib.sh"
 out=${1:-$root/docs/screenshot.png}
-if [ ! -x "$bin/qal" ] || [ ! -f "$bin/Maps/demo.arm" ]; then
-  echo "qal or its demo data is missing in $bin; build first (cmake --build $build)" >&2
-  exit 1
-fi
+require_qal Maps/demo.arm
 out=$(absolute_path "$out")
 
 export QAL_HOME=$bin
@@ -25,9 +22,6 @@ click "$win" 78 185
 click "$win" 133 8
 xdotool key Down Down Return
 sleep 0.5
-# The pointer rests on the empty part of the menu bar, where no hint shows.
-xdotool mousemove 900 8
-sleep 0.5
-import -window root "$out"
+save_screen "$out"
 INNER
 echo "saved $out"

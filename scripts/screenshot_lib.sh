@@ -33,3 +33,20 @@ start_qal() {
   wait_for_window "^QAL - "
   win=$(xdotool search --name "^QAL - " | head -1)
 }
+
+# require_qal FILE: stops with a line on stderr unless qal and the demo file FILE (relative to
+# bin) are built.
+require_qal() {
+  if [ ! -x "$bin/qal" ] || [ ! -f "$bin/$1" ]; then
+    echo "qal or its demo data is missing in $bin; build first (cmake --build $build)" >&2
+    exit 1
+  fi
+}
+
+# save_screen FILE: the pointer rests on the empty part of qal's menu bar, where no hint shows,
+# and the whole screen is saved to FILE.
+save_screen() {
+  xdotool mousemove 900 8
+  sleep 0.5
+  import -window root "$1"
+}

@@ -6,10 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/screenshot_lib.sh"
 out=${1:-$root/docs/thread_editor.png}
-if [ ! -x "$bin/qal" ] || [ ! -f "$bin/Threads/Potok.atf" ]; then
-  echo "qal or its demo data is missing in $bin; build first (cmake --build $build)" >&2
-  exit 1
-fi
+require_qal Threads/Potok.atf
 out=$(absolute_path "$out")
 # A program folder of its own: the demo data with OCTATHREADS on and no last map.
 home=$(mktemp -d)
@@ -37,8 +34,6 @@ sleep 1
 click "$win" 142 268
 xdotool key Down Down Return
 sleep 0.5
-xdotool mousemove 900 8
-sleep 0.5
-import -window root "$out"
+save_screen "$out"
 INNER
 echo "saved $out"
