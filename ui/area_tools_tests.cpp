@@ -187,4 +187,23 @@ TEST_F(AreaToolsWindowTest, TheClipboardOutlivesTheMapAndHeaderMenusCopyIntoIt) 
     EXPECT_EQ(Sq(11, 6), (TSquare{113, ssNormal}));
 }
 
+TEST_F(AreaToolsWindowTest, AMarkedAreaEndsWithItsMap) {
+    // Marked on the map that is closed, the area must neither show on the next map nor be
+    // copied from it.
+    Drag(1, 1, 3, 3);
+    ASSERT_FALSE(Win->Window().HighlightSlots[3].Empty());
+    const std::string path = Editor.MapFileName;
+    Editor.MapModified = false;
+    Dialogs.Answers = {TDlgResult::Yes};
+    ASSERT_TRUE(Win->Commands().CloseMap());
+    Dialogs.Files = {path};
+    Win->OpenMapClick();
+    ASSERT_TRUE(Editor.MapOpen);
+    for (int slot = 1; slot <= 6; ++slot) EXPECT_TRUE(Win->Window().HighlightSlots[slot].Empty());
+    Dialogs.Shown.clear();
+    Keys(Qt::Key_C);
+    EXPECT_EQ(tools->Tools().ClipboardPrefab.Width(), 0);
+    EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{PrefabTexts::NoAreaToCopy});
+}
+
 }  // namespace

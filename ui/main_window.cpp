@@ -310,6 +310,8 @@ void TQALmain::SetDefaultLook() {
     ClearUndo(m_editor.UndoHistory);
     m_window.ActiveTool = toolNone;
     m_window.ToolParam = 0;
+    // An area or a placement outline of the previous map means nothing on the next one.
+    m_window.ClearHighlights();
     MapFloorListUpdate();
     HelpGroupUpdate();
 }
