@@ -26,6 +26,12 @@ bool OpenCliMap(const TCliContext& context, const std::string& path, int floor,
     return true;
 }
 
+bool ReadCliThread(const std::string& path, TThreadDef& thread) {
+    if (ReadThreadFile(path, thread)) return true;
+    std::cerr << "qalcli: cannot open the thread file \"" << path << "\"\n";
+    return false;
+}
+
 int WriteCliFile(const std::function<void()>& write) {
     try {
         write();

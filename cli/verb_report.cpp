@@ -23,13 +23,7 @@ namespace {
 
 // Exit 2 when the report cannot be written, as for every written file of qalcli.
 int WriteOut(const std::string& path, const std::string& text) {
-    try {
-        WriteFileAtomically(fs::path(path), text);
-        return 0;
-    } catch (const TFileError& e) {
-        std::cerr << "qalcli: " << e.what() << "\n";
-        return 2;
-    }
+    return WriteCliFile([&] { WriteFileAtomically(fs::path(path), text); });
 }
 
 int ReportTiles(const TCliContext& context, const std::string& out) {
@@ -60,10 +54,7 @@ int ReportConns(const TCliContext& context, std::vector<std::string> args) {
     TEditorState editor;
     if (!OpenCliMap(context, args[0], *floor, editor)) return 1;
     TThreadDef thread;
-    if (!ReadThreadFile(threadFile, thread)) {
-        std::cerr << "qalcli: cannot open the thread file \"" << threadFile << "\"\n";
-        return 1;
-    }
+    if (!ReadCliThread(threadFile, thread)) return 1;
     TThreadTool tool;
     tool.Choose(editor, thread);
     const TConnectionMap& map = tool.ConnectionMap();

@@ -35,10 +35,7 @@ TJson ThreadJson(const TThreadDef& thread) {
 int VerbThread(TCliContext& context) {
     if (context.Args.size() != 1) return ExitUsage;
     TThreadDef thread;
-    if (!ReadThreadFile(context.Args[0], thread)) {
-        std::cerr << "qalcli: cannot open the thread file \"" << context.Args[0] << "\"\n";
-        return 1;
-    }
+    if (!ReadCliThread(context.Args[0], thread)) return 1;
     std::cout << ThreadJson(thread).dump() << "\n";
     return 0;
 }
@@ -161,10 +158,7 @@ int VerbStroke(TCliContext& context) {
     TEditorState editor;
     if (!OpenCliMap(context, args[0], *floorIndex, editor)) return 1;
     TThreadDef thread;
-    if (!ReadThreadFile(threadFile, thread)) {
-        std::cerr << "qalcli: cannot open the thread file \"" << threadFile << "\"\n";
-        return 1;
-    }
+    if (!ReadCliThread(threadFile, thread)) return 1;
 
     TThreadTool tool;
     tool.Status = status;
