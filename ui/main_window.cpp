@@ -265,14 +265,26 @@ bool TQALmain::event(QEvent* event) {
 }
 
 bool TQALmain::eventFilter(QObject* watched, QEvent* event) {
-    // Releasing Shift anywhere in the window drops the tile-set filter down.
-    if (event->type() == QEvent::KeyRelease) {
+    // Releasing Shift anywhere in the window drops the tile-set filter down, unless Shift was
+    // held for a key combination (Ctrl+Shift+Z): that release only ends the combination.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Shift)
+            m_shiftCombination = false;
+        else if (key->modifiers() & Qt::ShiftModifier)
+            m_shiftCombination = true;
+    } else if (type == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
         if (key->key() == Qt::Key_Shift && !key->isAutoRepeat() && widget &&
-            widget->window() == this && m_surfaceGroup->isVisible() &&
-            !m_schemes->view()->isVisible())
-            m_schemes->showPopup();
+            widget->window() == this) {
+            // The release reaches this filter once per widget it travels up through, so the
+            // flag is cleared by the next press of Shift, not here.
+            if (!m_shiftCombination && m_surfaceGroup->isVisible() &&
+                !m_schemes->view()->isVisible())
+                m_schemes->showPopup();
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -211,6 +211,7 @@ class TQALmain : public QMainWindow, public TMapWindow {
     const TTileCatalogue* m_catalogue = nullptr;
     const TGridPictures* m_pictures = nullptr;
     bool m_activated = false;
+    bool m_shiftCombination = false;  // another key went down while Shift was held
 
     TQALnewmap* m_newMap = nullptr;
     TQALloading* m_loading = nullptr;

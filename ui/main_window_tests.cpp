@@ -451,6 +451,16 @@ TEST_F(MainWindowTest, ShiftReleaseDropsTheTileSetFilterDown) {
     QTest::keyRelease(Win->Grid(), Qt::Key_Shift);
     EXPECT_TRUE(Win->Schemes()->view()->isVisible());
     Win->Schemes()->hidePopup();
+
+    // A Shift that was part of a key combination (Ctrl+Shift+Z) opens nothing when let go;
+    // the next plain press and release does again. (keyClick presses and lets go of the
+    // modifier keys around the key.)
+    QTest::keyClick(Win->Grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(Win->Schemes()->view()->isVisible());
+    QTest::keyPress(Win->Grid(), Qt::Key_Shift);
+    QTest::keyRelease(Win->Grid(), Qt::Key_Shift);
+    EXPECT_TRUE(Win->Schemes()->view()->isVisible());
+    Win->Schemes()->hidePopup();
 }
 
 TEST_F(MainWindowTest, CommandsOfOtherPartsAddTheirMenuItems) {

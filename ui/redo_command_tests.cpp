@@ -79,7 +79,7 @@ class RedoWindowTest : public ::testing::Test, public TMainWindowFixture {
     }
     void Ctrl(Qt::Key key, Qt::KeyboardModifiers more = {}) {
         QTest::keyClick(Win.get(), key, Qt::ControlModifier | more);
-        // Letting go of Shift drops the tile-set filter down while the surface panel shows.
+        // A step must not leave the tile-set filter dropped down over the grid.
         Win->Schemes()->hidePopup();
     }
 
