@@ -17,6 +17,7 @@
 #include "gui_test_app.h"
 #include "main_window.h"
 #include "temp_folder.h"
+#include "widget_clicks.h"
 
 namespace fs = std::filesystem;
 
@@ -40,21 +41,6 @@ class TScriptedGifDialogs : public TGifDialogs {
         return files;
     }
 };
-
-void Click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
-void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
-                      list->visualItemRect(list->item(row)).center());
-}
-
-QStringList Rows(QListWidget* list) {
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-    return rows;
-}
 
 class GifWindowTest : public ::testing::Test {
   protected:

@@ -23,6 +23,7 @@
 #include "qt_sets_dialogs.h"
 #include "scripted_sets_dialogs.h"
 #include "temp_folder.h"
+#include "widget_clicks.h"
 
 namespace fs = std::filesystem;
 
@@ -37,22 +38,6 @@ QString Q(const fs::path& path) {
 void Touch(const fs::path& path) {
     fs::create_directories(path.parent_path());
     std::ofstream(path) << "x";
-}
-
-void Click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
-// A click on a list row, with Ctrl to add it to the selection.
-void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
-}
-
-QStringList Rows(QListWidget* list) {
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-    return rows;
 }
 
 QList<bool> SelectedRows(QListWidget* list) {
