@@ -8,6 +8,7 @@
 
 #include "file_io.h"
 #include "map_file.h"
+#include "recording_map_window.h"
 #include "scripted_dialogs.h"
 #include "temp_folder.h"
 #include "ulmar_commands.h"
@@ -17,26 +18,6 @@ namespace fs = std::filesystem;
 using R = TDlgResult;
 
 namespace {
-
-class TFakeWindow : public TMapWindow {
-  public:
-    std::vector<std::string> Log;
-    void HideMainWindow() override {}
-    void ShowMainWindow() override {}
-    void ShowLoadingWindow() override {}
-    void HideLoadingWindow() override {}
-    void ShowSavingWindow() override {}
-    void HideSavingWindow() override {}
-    void SetDefaultLook() override {}
-    void PrepareEditGrid(int floor) override { Log.push_back("grid " + std::to_string(floor)); }
-    void MapFloorListUpdate() override { Log.push_back("floor list"); }
-    void HelpGroupUpdate() override { Log.push_back("help"); }
-    void Repaint() override { Log.push_back("repaint"); }
-    std::optional<TNewMapInput> RunNewMapDialog(const TNewMapSetup&) override {
-        return std::nullopt;
-    }
-    TSavedSettings CurrentSettings() override { return {}; }
-};
 
 class UlmarCommandsTest : public ::testing::Test {
   protected:
@@ -63,7 +44,7 @@ class UlmarCommandsTest : public ::testing::Test {
     TFolders m_folders{m_temp.Path()};
     TEditorState m_state;
     TScriptedDialogs m_dialogs;
-    TFakeWindow m_window;
+    TRecordingMapWindow m_window;
     TMapCommands m_mapCommands{m_state, m_dialogs, m_folders, m_window};
     TUlmarCommands m_commands{m_state, m_dialogs, m_folders, m_window, m_mapCommands};
 };
