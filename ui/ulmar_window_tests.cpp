@@ -34,12 +34,8 @@ class UlmarWindowTest : public ::testing::Test, public TMainWindowFixture {
         return nullptr;
     }
     void Restart(const std::string& userCfg) {
-        Win.reset();
-        Config = {};
-        Editor = {};
-        Dialogs = {};
         WriteHomeFile("user.cfg", userCfg);
-        StartWithSample();
+        RestartWithSample();
     }
 };
 
