@@ -78,6 +78,12 @@ std::string UpperAscii(std::string_view text) {
     return s;
 }
 
+std::string LineBreaksToSpaces(std::string text) {
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = ' ';
+    return text;
+}
+
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }

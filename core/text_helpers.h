@@ -24,3 +24,5 @@ inline int32_t ParseIntOr(std::string_view text, int32_t fallback) {
 // ASCII upper case (letters a..z only), as the configuration keywords use it.
 std::string UpperAscii(std::string_view text);
 bool StartsWith(std::string_view text, std::string_view prefix);
+// The text with every CR and LF made a space, for a value that must stay on its line.
+std::string LineBreaksToSpaces(std::string text);

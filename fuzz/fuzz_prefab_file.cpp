@@ -6,14 +6,7 @@
 #include <string>
 
 #include "prefab_file.h"
-
-namespace {
-std::string OneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\r' || c == '\n') c = ' ';
-    return text;
-}
-}  // namespace
+#include "text_helpers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TPrefab p;
@@ -37,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The writer keeps everything but line breaks inside the name and the author.
     TPrefab back;
     if (!ParsePrefabText(back, PrefabFileText(p))) __builtin_trap();
-    p.PrefabName = OneLine(p.PrefabName);
-    p.PrefabAuthor = OneLine(p.PrefabAuthor);
+    p.PrefabName = LineBreaksToSpaces(p.PrefabName);
+    p.PrefabAuthor = LineBreaksToSpaces(p.PrefabAuthor);
     if (!(back == p)) __builtin_trap();
     return 0;
 }

@@ -13,9 +13,7 @@ namespace {
 
 // A name or author goes on one line: line breaks inside it would end the statement early.
 std::string OneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\r' || c == '\n') c = ' ';
-    return CutTo(std::move(text), MaxNameLength);
+    return CutTo(LineBreaksToSpaces(std::move(text)), MaxNameLength);
 }
 
 std::string Field(int32_t value) {
