@@ -115,6 +115,11 @@ void TQALmain::BuildLayout() {
     m_helpLabel->setTextFormat(Qt::PlainText);  // it quotes legend texts
     m_helpLabel->setFont(QFont(QStringLiteral("Arial"), 10));
     helpLayout->addWidget(m_helpLabel);
+    // Room for two lines of the biggest look (no map: 12 pt bold), so that the grid above does
+    // not jump each time the look changes.
+    QLabel twoLines(QStringLiteral("A\nA"));
+    twoLines.setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    m_helpLabel->setMinimumHeight(twoLines.sizeHint().height());
     // HelpGroupHeight is only the least height: a narrow window wraps the text to more lines,
     // and Linux fonts need more than 54 pixels for two lines already.
     m_helpGroup->setMinimumHeight(HelpGroupHeight);

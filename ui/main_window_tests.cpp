@@ -66,6 +66,28 @@ TEST_F(MainWindowTest, StartsWithoutMap) {
     EXPECT_LT(Win->ToolGroup()->mapTo(Win.get(), QPoint(0, 0)).x(), 10);
 }
 
+TEST_F(MainWindowTest, HelpBarKeepsItsHeightWhateverItsLook) {
+    // The grid above must not jump when the bar's text turns big and bold: the no-map look
+    // (12 pt bold), the normal look (10 pt) and the warning look (11 pt bold) all fit.
+    const std::string path = SaveSample(Folders.MapsFolder / "hrad.arm");
+    Start();
+    Win->resize(1000, 700);
+    QApplication::processEvents();
+    QWidget* bar = Win->HelpLabel()->parentWidget();
+    const int noMap = bar->height();
+    Dialogs.Files = {path};
+    Win->OpenMapClick();
+    QApplication::processEvents();
+    ASSERT_FALSE(Win->HelpLabel()->font().bold());
+    EXPECT_EQ(bar->height(), noMap);
+    ClickTab(TabArea);
+    Win->Window().ToolParam = apPlacePrefab;  // a bold 11 pt text of two lines
+    Win->Window().PlaceKind = pkWaiting;
+    Win->HelpGroupUpdate();
+    QApplication::processEvents();
+    EXPECT_EQ(bar->height(), noMap);
+}
+
 TEST_F(MainWindowTest, StartOpensLastMap) {
     StartWithSample();
     EXPECT_TRUE(Editor.MapOpen);
