@@ -100,12 +100,14 @@ class TMapCommands {
     bool WriteConfig();
 
     TFileDialogSetup MapDialogSetup() const;
+    // The windows after a map became the current one: the floor list, the grid of the current
+    // floor, the help bar and a repaint.
+    void AfterOpen();
     // Every map opened or saved goes first into this list; "qalconfig.cfg" keeps it.
     TRecentMaps& Recent() { return m_recent; }
 
   private:
     void ReadChosenMap(const std::string& path);
-    void AfterOpen();
     void CloseNow();
     void AfterClose();
     void WarnIfIncomplete(const TLoadReport& report);

@@ -58,10 +58,7 @@ bool TUlmarCommands::OpenUlmarMap() {
     m_state.MapFileName.clear();
     ClearUndo(m_state.UndoHistory);
     m_state.UlmarMode = true;
-    m_window.MapFloorListUpdate();
-    m_window.PrepareEditGrid(0);
-    m_window.HelpGroupUpdate();
-    m_window.Repaint();
+    m_mapCommands.AfterOpen();
     return true;
 }
 
