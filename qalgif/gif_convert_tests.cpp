@@ -11,15 +11,12 @@
 
 #include "gif_batch.h"
 #include "gif_convert.h"
+#include "qt_path.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-QString Q(const fs::path& path) {
-    return QString::fromStdString(path.string());
-}
 
 // A picture of exactly n distinct colours.
 QImage Colours(int n) {

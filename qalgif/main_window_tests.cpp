@@ -16,16 +16,13 @@
 
 #include "gui_test_app.h"
 #include "main_window.h"
+#include "qt_path.h"
 #include "temp_folder.h"
 #include "widget_clicks.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-QString Q(const fs::path& path) {
-    return QString::fromStdString(path.string());
-}
 
 class TScriptedGifDialogs : public TGifDialogs {
   public:

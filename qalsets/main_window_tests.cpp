@@ -20,6 +20,7 @@
 #include "folder_window.h"
 #include "gui_test_app.h"
 #include "main_window.h"
+#include "qt_path.h"
 #include "qt_sets_dialogs.h"
 #include "scripted_sets_dialogs.h"
 #include "temp_folder.h"
@@ -30,10 +31,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using TButton = TQALSEmain::TButton;
-
-QString Q(const fs::path& path) {
-    return QString::fromStdString(path.string());
-}
 
 void Touch(const fs::path& path) {
     fs::create_directories(path.parent_path());

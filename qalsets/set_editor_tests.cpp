@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "qt_path.h"
 #include "scripted_sets_dialogs.h"
 #include "set_editor.h"
 #include "sets_batch.h"
@@ -27,10 +28,6 @@ const QString MoreWeb = QStringLiteral(
 const QString Misplaced = QStringLiteral(
     "Označené soubory v seznamech jsou CHYBNĚ umístěné - odstraňte je ze seznamu, zkopírujte je "
     "na správné místo a přidejte je znovu!");
-
-QString Q(const fs::path& path) {
-    return QString::fromStdString(path.string());
-}
 
 QByteArray ReadFile(const fs::path& path) {
     QFile file(Q(path));
