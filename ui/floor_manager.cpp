@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "legend_editor.h"
 #include "legends_overview.h"
@@ -112,7 +113,8 @@ TQALFloorMng::TQALFloorMng(QWidget* parent) : QDialog(parent) {
     bottom->addWidget(UnsupportedCharsLabel);
     bottom->addWidget(btnClose);
     main->addLayout(bottom);
-    setFixedSize(438, 328 + 20);
+    // Never lower than its contents need: a smaller height pushed the groups onto the table.
+    setFixedSize(438, std::max(328 + 20, main->minimumSize().height()));
 
     connect(btnAddFloor, &QPushButton::clicked, this, [this] { AddClicked(); });
     connect(btnInsertFloor, &QPushButton::clicked, this, [this] { InsertClicked(); });

@@ -111,6 +111,17 @@ TEST_F(FloorManager, TableShowsTheFloors) {
     EXPECT_EQ(dlg->NewFloorHeightEdit->text(), "20");
 }
 
+TEST_F(FloorManager, ControlsNeitherOverlapTheTableNorLeaveTheDialog) {
+    // The group titles once sat on the table's last rows: the dialog was lower than its contents.
+    const QRect table = dlg->FloorList->geometry();
+    for (QWidget* w : dlg->findChildren<QWidget*>()) {
+        if (w->parentWidget() != dlg.get() || w == dlg->FloorList || w->isHidden()) continue;
+        SCOPED_TRACE(w->metaObject()->className());
+        EXPECT_FALSE(w->geometry().intersects(table));
+        EXPECT_TRUE(dlg->rect().contains(w->geometry()));
+    }
+}
+
 TEST_F(FloorManager, MoveAndSwapSequences) {
     struct Case {
         int select;
