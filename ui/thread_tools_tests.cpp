@@ -244,3 +244,16 @@ TEST_F(ThreadToolsTest, EditorPaletteFitsThePanelAtEveryWidth) {
         expectWhole();
     }
 }
+
+TEST_F(ThreadToolsTest, ThreadButtonsLeaveTheNarrowPanelNarrow) {
+    // At three palette columns the panel stays near its design width of 169 pixels: the style's
+    // least width of a push button (80 pixels) for "Nové", "Načti", "Ulož" made it 280.
+    StartWithThreads();
+    Win->Action("QALmenuitemPanelWidth3")->trigger();
+    QApplication::processEvents();
+    EXPECT_LE(Win->ToolGroup()->width(), 220);
+    // Their captions still show whole.
+    for (QPushButton* b : {Tools->Panel()->CreateButton(), Tools->Panel()->LoadButton(),
+                           Tools->Panel()->SaveButton()})
+        EXPECT_GT(b->width(), b->fontMetrics().horizontalAdvance(b->text()));
+}

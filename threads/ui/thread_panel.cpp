@@ -28,6 +28,8 @@ TThreadPanel::TThreadPanel(QWidget* schemeCombo, QWidget* tileTable, QWidget* pa
     auto button = [&](const char* name, const char* caption) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
         b->setObjectName(QString::fromLatin1(name));
+        // As narrow as the caption: the style's least button width would widen the whole panel.
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
         buttons->addWidget(b);
         return b;
     };
