@@ -24,8 +24,8 @@ bin=$2
 out=$3
 start_qal
 # The "Vlákno" tab, then "Načti" and the creek's file in the dialog.
-click "$win" 205 75
-click "$win" 142 125
+click "$win" 140 75
+click "$win" 99 125
 sleep 1
 xdotool type --delay 50 "Potok.atf"
 xdotool key Return
