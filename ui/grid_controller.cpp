@@ -150,7 +150,9 @@ void TGridController::Apply(const TGestureEffects& fx, const TGridMouseEvent& ev
     PopupMenu(*menu, m_grid.viewport()->mapToGlobal(QPoint(event.X, event.Y)));
 }
 
-void TGridController::AfterShapeCommand(const TCommandOutcome&) {
+void TGridController::AfterShapeCommand(const TCommandOutcome& outcome) {
+    // Rows and columns moved under the marked area: it would mark other squares now.
+    if (outcome.MapChanged) m_window.ClearHighlights();
     // Rebuilt also after a refusal, so the grid always matches the floor.
     if (Host.AfterShapeChange) {
         Host.AfterShapeChange();

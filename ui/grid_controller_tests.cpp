@@ -313,6 +313,8 @@ TEST_F(GridControllerTest, HeaderMenusActOnWhatIsMarked) {
         EXPECT_EQ(rows, c.rows) << c.what << " (marked rows " << marked.Top << ".." << marked.Bottom
                                 << ")";
         EXPECT_TRUE(editor.UndoHistory.Empty()) << c.what;
+        // The marked rows have moved: the area no longer marks them.
+        EXPECT_TRUE(window.HighlightSlots[3].Empty()) << c.what;
     }
     // Columns alike: after a left click on column 3, a right click on column 6 deletes column 6.
     SetUp();
