@@ -2,6 +2,7 @@
 
 #include "config.h"
 #include "file_io.h"
+#include "floor_picture.h"
 #include "map_model.h"
 #include "picture_writers.h"
 
@@ -50,11 +51,15 @@ bool TDebugCommands::ReportConns(int columns, int rows, const TConnectionAt& con
 
 void TDebugCommands::TestImageSaving(const QImage& picture, const TFileDialogSetup& saveDialog,
                                      int jpegQuality) {
-    const std::optional<std::string> file = m_dialogs.SaveFile(saveDialog);
-    if (!file) return;
-    if (m_dialogs.Message(TDlgKind::Confirmation, *file, TDlgButtons::OkCancel) != TDlgResult::Ok)
+    const std::optional<std::string> chosen = m_dialogs.SaveFile(saveDialog);
+    if (!chosen) return;
+    // A name without an extension becomes a bitmap, as in the picture commands.
+    std::string base, extension;
+    SplitPictureFileName(*chosen, base, extension);
+    const std::string file = base + extension;
+    if (m_dialogs.Message(TDlgKind::Confirmation, file, TDlgButtons::OkCancel) != TDlgResult::Ok)
         return;
-    if (SaveExportImage(picture, std::filesystem::path(*file), jpegQuality) != 0)
+    if (SaveExportImage(picture, std::filesystem::path(file), jpegQuality) != 0)
         m_dialogs.Error("Failure!");
     else
         m_dialogs.Info("Success.");

@@ -212,6 +212,14 @@ TEST_F(DebugCommandsTest, TestImageSavingConfirmsAndReports) {
                                       bmp, "Success.", (Home / "test.xyz").string(), "Failure!"}));
     Commands.TestImageSaving(picture, setup, 75);  // the save dialog cancelled: nothing
     EXPECT_EQ(Dialogs.Messages().size(), 4u);
+
+    // A name without an extension is written as a bitmap, as by the picture commands.
+    Dialogs.Files = {(Home / "pokus").string()};
+    Dialogs.Answers = {TDlgResult::Ok};
+    Commands.TestImageSaving(picture, setup, 75);
+    EXPECT_EQ(Dialogs.Messages().at(4), (Home / "pokus.bmp").string());
+    EXPECT_EQ(Dialogs.Messages().at(5), "Success.");
+    EXPECT_FALSE(QImage(QString::fromStdString((Home / "pokus.bmp").string())).isNull());
 }
 
 }  // namespace
