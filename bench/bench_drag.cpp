@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench_fixture.h"
+#include "bench_main.h"
 #include "cell_painter.h"
 #include "edit_grid.h"
 #include "grid_controller.h"
@@ -218,16 +219,7 @@ int main(int argc, char** argv) {
     g_small = new TScene(200, 1920, 1080);
     // 200 x 200 squares of 10 px and their grid lines fit: 41 + 200 * 11 pixels.
     g_large = new TScene(1024, 2300, 2300);
-    benchmark::Initialize(&argc, argv);
-    // --summary_only: the target lines alone; --no_summary: the benchmark table alone.
-    bool table = true, summary = true;
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--summary_only") table = false;
-        if (std::string(argv[i]) == "--no_summary") summary = false;
-    }
-    if (table) benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    const bool ok = !summary || Summary();
+    const bool ok = RunBenchmarksThenSummary(argc, argv, Summary);
     delete g_large;
     delete g_small;
     return ok ? 0 : 1;

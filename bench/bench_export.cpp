@@ -17,6 +17,7 @@
 #include <string>
 
 #include "bench_fixture.h"
+#include "bench_main.h"
 #include "config.h"
 #include "floor_picture.h"
 
@@ -228,13 +229,5 @@ int main(int argc, char** argv) {
     std::printf(
         "bench_export: pictures of big floors; targets: 300 x 300 at 40 px to JPEG q75 <= 1.1 s "
         "and <= 300 MB, within 1.5x of libjpeg-turbo alone; 1000 x 1000 to JPEG < 1 GB\n");
-    benchmark::Initialize(&argc, argv);
-    bool summary = true, table = true;
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--summary_only") table = false;
-        if (std::string(argv[i]) == "--no_summary") summary = false;
-    }
-    if (table) benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return !summary || Summary() ? 0 : 1;
+    return RunBenchmarksThenSummary(argc, argv, Summary) ? 0 : 1;
 }

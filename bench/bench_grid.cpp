@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench_fixture.h"
+#include "bench_main.h"
 #include "cell_painter.h"
 #include "edit_grid.h"
 #include "map_model.h"
@@ -223,14 +224,5 @@ int main(int argc, char** argv) {
     std::printf(
         "bench_grid: rendering the edit grid; targets: first paint <= 8 ms and warm paint "
         "<= 4 ms at every size, one-square update <= 0.5 ms\n");
-    benchmark::Initialize(&argc, argv);
-    // --summary_only: the target lines alone; --no_summary: the benchmark table alone.
-    bool summary = true, table = true;
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--summary_only") table = false;
-        if (std::string(argv[i]) == "--no_summary") summary = false;
-    }
-    if (table) benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return !summary || Summary() ? 0 : 1;
+    return RunBenchmarksThenSummary(argc, argv, Summary) ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_main.h"
 #include "file_io.h"
 #include "heap_policy.h"
 #include "map_file.h"
@@ -188,11 +189,5 @@ bool Summary() {
 
 int main(int argc, char** argv) {
     KeepFreedMemory();  // as the editor and qalcli do
-    benchmark::Initialize(&argc, argv);
-    bool table = true;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--summary_only") table = false;
-    if (table) benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return Summary() ? 0 : 1;
+    return RunBenchmarksThenSummary(argc, argv, Summary) ? 0 : 1;
 }
