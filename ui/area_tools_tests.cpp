@@ -24,15 +24,9 @@ class AreaToolsWindowTest : public ::testing::Test, public TMainWindowFixture {
   protected:
     void SetUp() override {
         // A stretchable room waits in the library: 3 x 3, hotspot in the middle.
-        TPrefab room;
-        room.PrefabName = "Pokoj";
-        room.PrefabTiles = {{901, 902, 903}, {904, 905, 906}, {907, 908, 909}};
-        room.HotspotX = room.HotspotY = 1;
-        WritePrefabFile(room, Folders.PrefabsFolder / "pokoj.apf");
+        WriteRoomPrefab();
         StartWithSample();
-        grid = new TGridController(*Win->Grid(), Editor, Win->Window(), Dialogs, Win.get());
-        grid->Host.HelpGroupUpdate = [this] { Win->HelpGroupUpdate(); };
-        grid->Host.UpdateTitle = [this] { Win->UpdateTitle(); };
+        grid = ConnectGrid();
         grid->PopupMenu = [this](QMenu& menu, QPoint) { opened = &menu; };
         tools = new TAreaTools(*Win, *grid);
         Number();
@@ -46,8 +40,6 @@ class AreaToolsWindowTest : public ::testing::Test, public TMainWindowFixture {
             for (int y = 0; y < f.Height(); ++y)
                 f.Squares[x][y] = TSquare{uint16_t(10 * x + y + 1)};
     }
-    QWidget* View() { return Win->Grid()->viewport(); }
-    QPoint At(int x, int y) { return Win->Grid()->CellRect(x + 1, y + 1).center(); }
     void Move(int x, int y, Qt::MouseButtons held) {
         QMouseEvent move(QEvent::MouseMove, At(x, y), View()->mapToGlobal(At(x, y)), Qt::NoButton,
                          held, Qt::NoModifier);

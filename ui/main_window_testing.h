@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "config.h"
+#include "edit_grid.h"
 #include "file_io.h"
 #include "folders.h"
+#include "grid_controller.h"
 #include "gui_test_app.h"
 #include "main_window.h"
 #include "map_file.h"
 #include "map_model.h"
+#include "prefab_file.h"
 #include "scripted_dialogs.h"
 
 class TMainWindowFixture {
@@ -72,6 +75,26 @@ class TMainWindowFixture {
         Editor = {};
         Dialogs = {};
         StartWithSample();
+    }
+    // The mouse tools on the window's edit grid, their hooks to the help bar and the title wired
+    // as the start-up wires them; the window owns the controller.
+    TGridController* ConnectGrid() {
+        auto* grid = new TGridController(*Win->Grid(), Editor, Win->Window(), Dialogs, Win.get());
+        grid->Host.HelpGroupUpdate = [this] { Win->HelpGroupUpdate(); };
+        grid->Host.UpdateTitle = [this] { Win->UpdateTitle(); };
+        return grid;
+    }
+    QWidget* View() const { return Win->Grid()->viewport(); }
+    // The centre of square (x, y) of the floor (the header row and column not counted).
+    QPoint At(int x, int y) const { return Win->Grid()->CellRect(x + 1, y + 1).center(); }
+    // A stretchable room in the prefab library: "Pokoj", 3 x 3 tiles 901..909, hotspot in the
+    // middle.
+    void WriteRoomPrefab() {
+        TPrefab room;
+        room.PrefabName = "Pokoj";
+        room.PrefabTiles = {{901, 902, 903}, {904, 905, 906}, {907, 908, 909}};
+        room.HotspotX = room.HotspotY = 1;
+        WritePrefabFile(room, Folders.PrefabsFolder / "pokoj.apf");
     }
     std::string Title() const { return Win->windowTitle().toStdString(); }
     bool ConfigWritten() const { return std::filesystem::exists(Home / "qalconfig.cfg"); }

@@ -39,16 +39,10 @@ class TOneLegendHost : public TLegendToolHost {
 class RedoWindowTest : public ::testing::Test, public TMainWindowFixture {
   protected:
     void SetUp() override {
-        TPrefab room;
-        room.PrefabName = "Pokoj";
-        room.PrefabTiles = {{901, 902, 903}, {904, 905, 906}, {907, 908, 909}};
-        room.HotspotX = room.HotspotY = 1;
-        WritePrefabFile(room, Folders.PrefabsFolder / "pokoj.apf");
+        WriteRoomPrefab();
         std::ofstream(Folders.ThreadsFolder / "zed.atf", std::ios::binary) << WallFile;
         StartWithSample();
-        grid = new TGridController(*Win->Grid(), Editor, Win->Window(), Dialogs, Win.get());
-        grid->Host.HelpGroupUpdate = [this] { Win->HelpGroupUpdate(); };
-        grid->Host.UpdateTitle = [this] { Win->UpdateTitle(); };
+        grid = ConnectGrid();
         grid->SetBulkChooser(&chooser);
         grid->SetLegendHost(&legends);
         area = new TAreaTools(*Win, *grid);
@@ -60,8 +54,6 @@ class RedoWindowTest : public ::testing::Test, public TMainWindowFixture {
         Win->SetExpertMode(true);  // the bulk changer without its question
         QApplication::processEvents();
     }
-    QWidget* View() { return Win->Grid()->viewport(); }
-    QPoint At(int x, int y) { return Win->Grid()->CellRect(x + 1, y + 1).center(); }
     void Move(QPoint p, Qt::MouseButtons held) {
         QMouseEvent move(QEvent::MouseMove, p, View()->mapToGlobal(p), Qt::NoButton, held,
                          Qt::NoModifier);

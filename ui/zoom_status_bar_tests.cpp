@@ -28,7 +28,6 @@ class ZoomStatusTest : public ::testing::Test, public TMainWindowFixture {
         Win->resize(900, 700);
         QApplication::processEvents();
     }
-    QWidget* View() { return Win->Grid()->viewport(); }
     void Wheel(QPoint at, int delta, Qt::KeyboardModifiers m = Qt::ControlModifier) {
         QWheelEvent e(at, View()->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, m,
                       Qt::NoScrollPhase, false);
