@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "cp1250.h"
 #include "file_io.h"
@@ -137,10 +138,7 @@ void TRecovery::Discard(const TRecoveryCopy& copy) {
     fs::remove(Companion(copy.Copy), ec);
 }
 
-bool TRecovery::Restore(const TRecoveryCopy& copy, TEditorState& state) {
-    TMorvaneMap map;
-    // No load log: "LoadingDBG.rep" belongs to the maps the user opens.
-    if (LoadMapFile(copy.Copy, map, {}) != 0) return false;
+void TRecovery::Restore(const TRecoveryCopy& copy, TMorvaneMap map, TEditorState& state) {
     state.CurrentMap = std::move(map);
     state.MapOpen = true;
     state.HasFloors = !state.CurrentMap.Floors.empty();
@@ -149,7 +147,6 @@ bool TRecovery::Restore(const TRecoveryCopy& copy, TEditorState& state) {
     state.MapFileName = copy.Original;
     ClearUndo(state.UndoHistory);
     m_restored = copy.Copy;
-    return true;
 }
 
 std::string RecoveryQuestion(const std::string& mapName, const std::string& original) {
@@ -166,6 +163,7 @@ bool OfferRecovery(TRecovery& recovery, TEditorState& state, UserDialogs& dialog
                    TMapWindow& window) {
     for (const TRecoveryCopy& copy : recovery.Pending()) {
         // Read first, so the question can name the map; a copy that cannot be read is no help.
+        // No load log: "LoadingDBG.rep" belongs to the maps the user opens.
         TMorvaneMap map;
         if (LoadMapFile(copy.Copy, map, {}) != 0) {
             TRecovery::Discard(copy);
@@ -178,7 +176,7 @@ bool OfferRecovery(TRecovery& recovery, TEditorState& state, UserDialogs& dialog
         }
         window.SetDefaultLook();
         state.UlmarMode = false;
-        if (!recovery.Restore(copy, state)) continue;  // gone meanwhile
+        recovery.Restore(copy, std::move(map), state);
         window.MapFloorListUpdate();
         window.PrepareEditGrid(state.HasFloors ? state.CurrentFloor : -1);
         window.HelpGroupUpdate();

@@ -39,9 +39,9 @@ class TRecovery {
     std::vector<TRecoveryCopy> Pending();
     // "Ne": the copy goes.
     static void Discard(const TRecoveryCopy& copy);
-    // "Ano": the copy becomes the open map, modified, under its map's file name (nothing is
-    // written there until the user saves). False when the copy cannot be read any more.
-    bool Restore(const TRecoveryCopy& copy, TEditorState& state);
+    // "Ano": the map read from the copy becomes the open map, modified, under its map's file
+    // name (nothing is written there until the user saves).
+    void Restore(const TRecoveryCopy& copy, TMorvaneMap map, TEditorState& state);
 
     // The copy's name for a map file name (empty: never saved).
     std::filesystem::path CopyPathFor(const std::string& mapFileName) const;
