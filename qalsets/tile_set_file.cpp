@@ -1,38 +1,12 @@
 #include "tile_set_file.h"
 
-#include <iconv.h>
-
-#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <array>
+#include <string>
+
+#include "cp1250.h"
 
 namespace {
-
-// Unicode code point -> cp1250 byte, from glibc's table of the code page.
-const QHash<char32_t, char>& Cp1250Table() {
-    static const QHash<char32_t, char> table = [] {
-        QHash<char32_t, char> map;
-        for (int b = 0; b < 0x80; ++b) map.insert(char32_t(b), char(b));
-        iconv_t cd = iconv_open("UTF-32LE", "CP1250");
-        if (cd == reinterpret_cast<iconv_t>(-1)) return map;
-        for (int b = 0x80; b < 0x100; ++b) {
-            char in = char(b);
-            std::array<unsigned char, 8> out{};
-            char* inPtr = &in;
-            char* outPtr = reinterpret_cast<char*>(out.data());
-            size_t inLeft = 1, outLeft = out.size();
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == size_t(-1) || outLeft != 4)
-                continue;  // a byte the code page leaves undefined
-            const char32_t cp = out[0] | (out[1] << 8) | (out[2] << 16) | (char32_t(out[3]) << 24);
-            map.insert(cp, char(b));
-        }
-        iconv_close(cd);
-        return map;
-    }();
-    return table;
-}
 
 QString WindowsSeparators(QString item) {
     item.replace(QChar('/'), QChar('\\'));
@@ -56,17 +30,13 @@ bool IsUncutItem(const QString& item) {
 }
 
 QByteArray ToCp1250(const QString& text) {
-    const auto& table = Cp1250Table();
-    QByteArray bytes;
-    for (char32_t cp : text.toUcs4()) bytes.append(table.value(cp, '?'));
-    return bytes;
+    return QByteArray::fromStdString(Utf8ToCp1250(text.toStdString()));
 }
 
 bool HasCp1250Form(const QString& text) {
-    const auto& table = Cp1250Table();
-    for (char32_t cp : text.toUcs4())
-        if (!table.contains(cp)) return false;
-    return true;
+    bool lossy = false;
+    Utf8ToCp1250(text.toStdString(), &lossy);
+    return !lossy;
 }
 
 QByteArray TileSetControlText(const TTileSetContent& content) {
