@@ -16,6 +16,22 @@ constexpr uint32_t LegendYellow = 0xFFFFFF00;
 constexpr std::size_t TableSize = std::size_t(65536) * 4;
 // Below this many squares to compose, waking other threads costs more than it saves.
 constexpr std::size_t SquaresPerThread = 48;
+// Copying composed squares into the frame: from this many squares on, rows go to several
+// threads, each taking at least this many rows.
+constexpr std::size_t ParallelSquares = 4000;
+constexpr std::size_t RowsPerThread = 4;
+
+// Copies n pixels.
+inline void CopyPixels(uchar* d, const uchar* s, int n) {
+    if (n > 16) {
+        std::memcpy(d, s, std::size_t(n) * 4);
+        return;
+    }
+    // Rows of small squares: fixed-size copies the compiler inlines beat a library call.
+    int i = 0;
+    for (; i + 4 <= n; i += 4) std::memcpy(d + 4 * i, s + 4 * i, 16);
+    for (; i < n; ++i) std::memcpy(d + 4 * i, s + 4 * i, 4);
+}
 
 // Copies a w x h picture (rows sstride bytes apart) with its top-left corner at (x, y) into
 // target, only inside clip and target.
@@ -28,17 +44,8 @@ void Blit(QImage& target, int x, int y, const uchar* src, int w, int h, qsizetyp
     const qsizetype dstride = target.bytesPerLine();
     uchar* d = target.bits() + clip.top() * dstride + clip.left() * 4;
     const uchar* s = src + (clip.top() - y) * sstride + (clip.left() - x) * 4;
-    if (n > 16) {
-        for (int rows = clip.height(); rows > 0; --rows, d += dstride, s += sstride)
-            std::memcpy(d, s, std::size_t(n) * 4);
-        return;
-    }
-    // Cells of small squares: fixed-size copies the compiler inlines beat a library call a row.
-    for (int rows = clip.height(); rows > 0; --rows, d += dstride, s += sstride) {
-        int i = 0;
-        for (; i + 4 <= n; i += 4) std::memcpy(d + 4 * i, s + 4 * i, 16);
-        for (; i < n; ++i) std::memcpy(d + 4 * i, s + 4 * i, 4);
-    }
+    for (int rows = clip.height(); rows > 0; --rows, d += dstride, s += sstride)
+        CopyPixels(d, s, n);
 }
 
 void Blit(QImage& target, int x, int y, const QImage& src, QRect clip) {
@@ -47,10 +54,10 @@ void Blit(QImage& target, int x, int y, const QImage& src, QRect clip) {
 }
 
 // ORs rgb into every pixel of rect (the pen mode "merge").
-void OrRect(QImage& image, QRect rect, uint32_t rgb) {
-    rect &= image.rect();
+void OrRect(const TPixelView& image, QRect rect, uint32_t rgb) {
+    rect &= image.Rect();
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        auto* d = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        uint32_t* d = image.Line(y);
         for (int x = rect.left(); x <= rect.right(); ++x) d[x] |= rgb;
     }
 }
@@ -71,15 +78,23 @@ QImage Cross(int size) {
 
 }  // namespace
 
-void FillRect(QImage& image, QRect rect, uint32_t rgb) {
-    rect &= image.rect();
+TPixelView::TPixelView(QImage& image)
+    : Bits(image.bits()),
+      Stride(image.bytesPerLine()),
+      Width(image.width()),
+      Height(image.height()) {}
+
+void FillRect(const TPixelView& image, QRect rect, uint32_t rgb) {
+    rect &= image.Rect();
     if (rect.isEmpty()) return;
-    const qsizetype stride = image.bytesPerLine();
-    uchar* row = image.bits() + rect.top() * stride + rect.left() * 4;
-    for (int y = rect.height(); y > 0; --y, row += stride) {
-        auto* d = reinterpret_cast<uint32_t*>(row);
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        uint32_t* d = image.Line(y) + rect.left();
         std::fill(d, d + rect.width(), rgb);
     }
+}
+
+void FillRect(QImage& image, QRect rect, uint32_t rgb) {
+    if (!(rect & image.rect()).isEmpty()) FillRect(TPixelView(image), rect, rgb);
 }
 
 QImage MakeTopLeftImage() {
@@ -312,7 +327,7 @@ void TCellPainter::PrepareSquares(int c0, int c1, int r0, int r1, const TEditorS
         m_markStamp = 1;
     }
     // Half the cache at most, so that what this paint composes stays for it.
-    const std::size_t maxJobs = m_cache.Budget() / 2 / (std::size_t(size) * size * 4 + 64) + 1;
+    const std::size_t maxJobs = m_cache.Budget() / 2 / TSquareCache::EntryBytes(size) + 1;
     std::vector<TSource> jobs;
     const std::vector<uint32_t>& table = *m_slots;
     c1 = std::min(c1, floor.Width());
@@ -379,8 +394,8 @@ void TCellPainter::ColHeader(QImage& target, int c, const QRect& area, const QRe
     }
 }
 
-void TCellPainter::Highlights(QImage& target, int c, int r, const QRect& cell,
-                              const TEditorState& editor, const TWindowState& window) const {
+void TCellPainter::Highlights(const TPixelView& target, int c, int r, const QRect& cell,
+                              const TEditorState& editor, const TWindowState& window) {
     const int left = cell.left(), top = cell.top();
     const int right = left + cell.width(), bottom = top + cell.height();  // exclusive
     for (int i = 1; i <= HighlightSlotCount; ++i) {
@@ -402,6 +417,60 @@ void TCellPainter::Highlights(QImage& target, int c, int r, const QRect& cell,
         if (r - 1 == slot.Bottom)
             sides[n++] = QRect(QPoint(left + 1, bottom - 3), QPoint(right - 1, bottom - 1));
         for (int k = 0; k < n; ++k) FillRect(target, sides[k] & cell, pen);
+    }
+}
+
+bool TCellPainter::ShowsFloor(const TEditorState& editor) {
+    return editor.MapOpen && editor.CurrentFloor >= 0 &&
+           editor.CurrentFloor < (int)editor.CurrentMap.Floors.size();
+}
+
+void TCellPainter::SquareRun(const TSquareRun& run, const TEditorState& editor,
+                             const TWindowState& window, std::vector<const uint32_t*>& pixels) {
+    const TFloor& floor = editor.CurrentMap.Floors[editor.CurrentFloor];
+    for (int c = run.C0; c <= run.C1; ++c) {
+        ++CellsPainted;
+        const bool there = c <= floor.Width() && run.R <= (int)floor.Squares[c - 1].size();
+        pixels.push_back(there ? Square(floor.Squares[c - 1][run.R - 1], window.PencilDrawing,
+                                        window.SquareSize)
+                               : nullptr);
+    }
+}
+
+// Each pixel row of a square and its grid line are written together, and only the highlight
+// slots that reach the row are looked at.
+void TCellPainter::DrawSquareRun(const TPixelView& target, const TSquareRun& run,
+                                 const uint32_t* const* pixels, int lineWidth, uint32_t lineColor,
+                                 const TEditorState& editor, const TWindowState& window) {
+    const TFloor& floor = editor.CurrentMap.Floors[editor.CurrentFloor];
+    const int size = window.SquareSize;
+    const int r = run.R;
+    bool lit = false;
+    for (int i = 1; i <= HighlightSlotCount; ++i) {
+        const THighlightRect& h = window.HighlightSlots[i];
+        lit |= !h.Empty() && h.Floor == editor.CurrentFloor && h.Top <= r - 1 && r - 1 <= h.Bottom;
+    }
+    const int q = size / 4;
+    int x = run.X;
+    for (int c = run.C0; c <= run.C1; ++c, x += size + lineWidth, ++pixels) {
+        const auto* src = reinterpret_cast<const uchar*>(*pixels);
+        uchar* d = reinterpret_cast<uchar*>(target.Line(run.Y) + x);
+        for (int k = 0; k < size; ++k, d += target.Stride) {
+            auto* line = reinterpret_cast<uint32_t*>(d) + size;
+            if (src)
+                CopyPixels(d, src + std::size_t(k) * size * 4, size);
+            else
+                std::fill(line - size, line, GridBackground);
+            std::fill(line, line + lineWidth, lineColor);
+        }
+        if (!src) continue;
+        const QRect cell(x, run.Y, size, size);
+        if (lit) Highlights(target, c, r, cell, editor, window);
+        if (floor.Squares[c - 1][r - 1].LegendIndex > 0) {
+            const QRect mark(x + size - q, run.Y, q, q);
+            FillRect(target, mark, LegendNavy);
+            FillRect(target, mark.adjusted(1, 1, -1, -1), LegendYellow);
+        }
     }
 }
 
@@ -440,7 +509,7 @@ bool TCellPainter::EGDrawCell(QImage& target, int c, int r, const QRect& cell,
     Blit(target, cell.left(), cell.top(),
          reinterpret_cast<const uchar*>(Square(s, window.PencilDrawing, size)), size, size,
          qsizetype(size) * 4, cell);
-    Highlights(target, c, r, cell, editor, window);
+    Highlights(TPixelView(target), c, r, cell, editor, window);
     if (s.LegendIndex > 0) {
         const int q = size / 4;
         const int right = cell.left() + cell.width();
@@ -478,24 +547,34 @@ void TGridRenderer::Render(QImage& frame, const QRect& areaIn, const TGridGeomet
     const bool headerRow = area.top() < fixedEnd;
 
     const int bottom = g.ContentBottom(), right = g.ContentRight();
-    auto cells = [&](int r) {
-        int last = c1;
-        // An odd column's header is drawn by the even column after it.
-        if (r == 0 && window.SquareSize == 10 && last >= c0 && last % 2 != 0 && last + 1 < g.Cols)
-            ++last;
-        auto cell = [&](int c) {
-            const QRect rect = g.CellRect(c, r);
-            if (!Painter.EGDrawCell(frame, c, r, rect, editor, window, fixedEnd))
-                FillRect(frame, rect & area, GridBackground);
-        };
-        if (headerCol) cell(0);
-        for (int c = c0; c <= last; ++c) cell(c);
-    };
+    const bool floorShown = TCellPainter::ShowsFloor(editor);
+    // The runs' squares are found first and painted at the end, which needs all the pictures
+    // found to stay in the cache meanwhile: so when the cache holds twice as many squares as
+    // the area at least (it drops the least recently used first, and these are the newest).
+    const bool defer = std::size_t(c1 - c0 + 1) * (r1 - r0 + 1) *
+                           TSquareCache::EntryBytes(window.SquareSize) <=
+                       Painter.CacheBudget() / 2;
     // Row by row, the grid lines of a row just before its cells: the frame is written while
     // its lines are still in the processor's cache, instead of once for the lines and again
     // for the cells. Cells never cover a line, except the paired column headers at size 10,
     // which come after the lines as before.
     auto row = [&](int r) {
+        // The squares wholly inside the area, their lines included, go in one pass; f0 > f1
+        // when there are none.
+        int f0 = c0, f1 = c1;
+        const int step = g.SquareSize + lw;
+        if (r >= 1 && floorShown && g.RowY(r) >= area.top() &&
+            g.RowY(r) + g.SquareSize - 1 <= area.bottom()) {
+            while (f0 <= f1 && g.ColX(f0) < std::max(area.left(), fixedEnd)) ++f0;
+            while (f1 >= f0 && g.ColX(f1) + step - 1 > area.right()) --f1;
+        } else {
+            f0 = c1 + 1;
+            f1 = c1;
+        }
+        auto others = [&](auto&& fn) {
+            for (int c = c0; c < f0 && c <= c1; ++c) fn(c);
+            for (int c = std::max(f1 + 1, f0); c <= c1; ++c) fn(c);
+        };
         if (lw > 0) {
             const int y = g.RowY(r) + g.RowHeight(r);
             const QRect band = QRect(QPoint(area.left(), g.RowY(r)), QPoint(area.right(), y - 1)) &
@@ -506,14 +585,48 @@ void TGridRenderer::Render(QImage& frame, const QRect& areaIn, const TGridGeomet
             };
             if (!band.isEmpty()) {
                 if (headerCol) vline(0);
-                for (int c = c0; c <= c1; ++c) vline(c);
+                others(vline);
             }
             FillRect(frame, QRect(0, y, right, lw) & area, GridLineColor);
         }
-        cells(r);
+        auto cell = [&](int c) {
+            const QRect rect = g.CellRect(c, r);
+            if (!Painter.EGDrawCell(frame, c, r, rect, editor, window, fixedEnd))
+                FillRect(frame, rect & area, GridBackground);
+        };
+        if (headerCol) cell(0);
+        if (f0 <= f1 && defer) {
+            m_runs.push_back({r, f0, f1, g.ColX(f0), g.RowY(r), m_runPixels.size()});
+            Painter.SquareRun(m_runs.back(), editor, window, m_runPixels);
+        } else {
+            // A square found may drop one found before it: each is painted right away.
+            for (int c = f0; c <= f1; ++c) {
+                const TCellPainter::TSquareRun one{r, c, c, g.ColX(c), g.RowY(r), 0};
+                m_runPixels.clear();
+                Painter.SquareRun(one, editor, window, m_runPixels);
+                TCellPainter::DrawSquareRun(TPixelView(frame), one, m_runPixels.data(), lw,
+                                            GridLineColor, editor, window);
+            }
+        }
+        others(cell);
+        // An odd column's header is drawn by the even column after it.
+        if (r == 0 && window.SquareSize == 10 && c1 >= c0 && c1 % 2 != 0 && c1 + 1 < g.Cols)
+            cell(c1 + 1);
     };
     // A paint of many squares composes the missing pictures first, in parallel.
     if ((c1 - c0 + 1) * (r1 - r0 + 1) >= 64) Painter.PrepareSquares(c0, c1, r0, r1, editor, window);
+    m_runs.clear();
+    m_runPixels.clear();
     if (headerRow) row(0);
     for (int r = r0; r <= r1; ++r) row(r);
+    // The runs last: they cover no pixel painted above.
+    const TPixelView view(frame);
+    auto run = [&](std::size_t i) {
+        TCellPainter::DrawSquareRun(view, m_runs[i], &m_runPixels[m_runs[i].First], lw,
+                                    GridLineColor, editor, window);
+    };
+    if (m_runPixels.size() >= ParallelSquares)
+        ParallelFor(m_runs.size(), RowsPerThread, run);
+    else
+        for (std::size_t i = 0; i < m_runs.size(); ++i) run(i);
 }

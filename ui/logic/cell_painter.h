@@ -17,6 +17,18 @@
 
 class TTileCatalogue;
 
+// The pixels of a Format_RGB32 image, for painting without QImage calls (which are not safe
+// from several threads on one image).
+struct TPixelView {
+    uchar* Bits = nullptr;
+    qsizetype Stride = 0;
+    int Width = 0;
+    int Height = 0;
+    explicit TPixelView(QImage& image);
+    QRect Rect() const { return QRect(0, 0, Width, Height); }
+    uint32_t* Line(int y) const { return reinterpret_cast<uint32_t*>(Bits + y * Stride); }
+};
+
 // What the painter draws with; the tile viewer window owns these pictures. The painter only
 // keeps a pointer, so the owner must outlive it (it lives for the whole run).
 struct TGridPictures {
@@ -119,11 +131,28 @@ class TCellPainter {
     // all cores when there are many, so that painting them afterwards finds them all.
     void PrepareSquares(int c0, int c1, int r0, int r1, const TEditorState& editor,
                         const TWindowState& window);
-
+    // A run of squares of one grid row r >= 1, columns C0..C1, side by side from (X, Y), each
+    // followed by its vertical grid line: painted as EGDrawCell paints each, in two steps.
+    // SquareRun finds their pictures (composing what is missing) into Pixels, null for a square
+    // a ragged floor lacks; DrawSquareRun then paints them and changes nothing in the painter,
+    // so that runs of different rows can be painted on several threads at once. The caller
+    // makes sure the run, its lines and every row of it lie inside the target and the part
+    // being painted, and that a floor is shown (ShowsFloor).
+    struct TSquareRun {
+        int R = 0, C0 = 0, C1 = 0, X = 0, Y = 0;
+        std::size_t First = 0;  // the run's first picture in Pixels
+    };
+    static bool ShowsFloor(const TEditorState& editor);
+    void SquareRun(const TSquareRun& run, const TEditorState& editor, const TWindowState& window,
+                   std::vector<const uint32_t*>& pixels);
+    static void DrawSquareRun(const TPixelView& target, const TSquareRun& run,
+                              const uint32_t* const* pixels, int lineWidth, uint32_t lineColor,
+                              const TEditorState& editor, const TWindowState& window);
     void ClearCache();
     std::size_t CachedSquares() const { return m_cache.Size(); }
     // Memory for composed squares; the default holds several screens full at every size.
     void SetCacheBudget(std::size_t bytes) { m_cache.SetBudget(bytes); }
+    std::size_t CacheBudget() const { return m_cache.Budget(); }
     long CellsPainted = 0;     // every EGDrawCell call
     long SquaresComposed = 0;  // cache misses
 
@@ -136,8 +165,8 @@ class TCellPainter {
     const uint32_t* Square(const TSquare& s, bool pencilMode, int size);
     void RowHeader(QImage& target, int r, const QRect& cell, int size);
     void ColHeader(QImage& target, int c, const QRect& area, const QRect& clip);
-    void Highlights(QImage& target, int c, int r, const QRect& cell, const TEditorState& editor,
-                    const TWindowState& window) const;
+    static void Highlights(const TPixelView& target, int c, int r, const QRect& cell,
+                           const TEditorState& editor, const TWindowState& window);
 
     const TGridPictures* m_pictures = nullptr;
     TSquareCache m_cache;
@@ -159,7 +188,12 @@ class TGridRenderer {
 
     void Render(QImage& frame, const QRect& area, const TGridGeometry& geometry,
                 const TEditorState& editor, const TWindowState& window);
+
+  private:
+    std::vector<TCellPainter::TSquareRun> m_runs;
+    std::vector<const uint32_t*> m_runPixels;
 };
 
 // Fills a rectangle of a Format_RGB32 image, clipped to the image.
 void FillRect(QImage& image, QRect rect, uint32_t rgb);
+void FillRect(const TPixelView& image, QRect rect, uint32_t rgb);

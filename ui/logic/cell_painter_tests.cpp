@@ -350,6 +350,67 @@ TEST_F(GridRenderTest, GridLinesAndBackground) {
     EXPECT_NE(bare.pixel(40, 100), GridLineColor);  // the first square starts right there
 }
 
+// Squares wholly inside the painted part are drawn a row at a time; the cells cut by the part's
+// edges one by one. Painting the frame in one-pixel strips (where no square fits) must give the
+// same pixels as painting it whole or in parts: highlights, legend marks, crosses, a ragged
+// floor, scrolling and every line width included.
+TEST_F(GridRenderTest, PaintingWholeOrInStripsGivesTheSamePixels) {
+    Sq(0, 0).LegendIndex = 1;
+    Sq(3, 2) = {1, ssPencil, 2};
+    Sq(4, 4) = {2, ssHidden, 0};
+    Sq(5, 5) = {3, ssNormal, 1};  // no picture: a cross
+    Sq(6, 1) = {4, ssMixed, 0};   // not in the catalogue
+    Sq(7, 7).LegendIndex = 3;
+    editor.CurrentMap.Floors[0].Squares[9].resize(5);  // ragged: column 10 has 5 rows
+    window.SetSlot(1, 2, 1, 5, 3, 0, RgbColor(0xCC, 0, 0));
+    window.SetSlotSquare(2, 8, 6, 0, RgbColor(0, 0xFF, 0));
+    window.SetSlot(3, 0, 0, 10, 7, 1, RgbColor(0, 0, 0xFF));  // another floor's: not shown
+    auto check = [&](int size, int lw, bool pencil, int scroll, QSize frameSize) {
+        SCOPED_TRACE(testing::Message() << "size " << size << ", line " << lw << ", pencil "
+                                        << pencil << ", scrolled to " << scroll);
+        window.SquareSize = size;
+        window.PencilDrawing = pencil;
+        geometry = {};
+        geometry.Cols = editor.CurrentMap.Floors[0].Width() + 1;
+        geometry.Rows = editor.CurrentMap.Floors[0].Height() + 1;
+        geometry.SquareSize = size;
+        geometry.LineWidth = lw;
+        geometry.LeftCol = geometry.TopRow = scroll;
+        renderer.Painter.SetPictures(&pictures);
+        QImage strips(frameSize, QImage::Format_RGB32);
+        strips.fill(0xFF808080);
+        for (int x = 0; x < strips.width(); ++x)
+            renderer.Render(strips, QRect(x, 0, 1, strips.height()), geometry, editor, window);
+        QImage whole(strips.size(), QImage::Format_RGB32);
+        whole.fill(0xFF808080);
+        renderer.Render(whole, whole.rect(), geometry, editor, window);
+        ASSERT_EQ(whole, strips);
+        // Parts whose edges cut cells and lines.
+        QImage parts(strips.size(), QImage::Format_RGB32);
+        parts.fill(0xFF808080);
+        const int w = frameSize.width(), h = frameSize.height();
+        for (const QRect& part : {QRect(0, 0, 133, 97), QRect(133, 0, w - 133, 97),
+                                  QRect(0, 97, w, h - 97)})
+            renderer.Render(parts, part, geometry, editor, window);
+        ASSERT_EQ(parts, strips);
+    };
+    for (int size : {10, 20, 40})
+        for (int lw : {0, 1, 2})
+            for (bool pencil : {false, true})
+                for (int scroll : {1, 3}) check(size, lw, pencil, scroll, QSize(420, 330));
+    // Enough squares for the copying to go to several threads.
+    TSquares& squares = editor.CurrentMap.Floors[0].Squares;
+    squares.assign(90, TSquareFlight(70));
+    for (std::size_t c = 0; c < squares.size(); ++c)
+        for (std::size_t r = 0; r < squares[c].size(); ++r)
+            squares[c][r] = {static_cast<uint16_t>(1 + (c + r) % 3),
+                             static_cast<uint16_t>((c * r) % 4),
+                             static_cast<uint16_t>((c + 2 * r) % 7 == 0)};
+    squares[9].resize(40);
+    check(10, 1, false, 1, QSize(41 + 90 * 11, 41 + 70 * 11));
+    check(10, 1, true, 2, QSize(41 + 90 * 11, 41 + 70 * 11));
+}
+
 }  // namespace
 
 TEST(GridGeometry, HitTestingAndRanges) {

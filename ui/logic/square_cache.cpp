@@ -230,7 +230,7 @@ void TSquareCache::MakeRoom(std::size_t needed) {
         if (m_bytes <= goal) break;
         TEntry& e = m_entries[i];
         m_groups[e.Group][e.Slot] = None;
-        m_bytes -= BytesOf(e.Side);
+        m_bytes -= EntryBytes(e.Side);
         e.Pixels.reset();
         e.Used = 0;
         m_free.push_back(i);
@@ -244,13 +244,13 @@ uint32_t TSquareCache::Insert(uint32_t group, uint32_t slot, int side) {
 }
 
 uint32_t TSquareCache::Reserve(uint32_t group, uint32_t slot, int side) {
-    const std::size_t bytes = BytesOf(side);
+    const std::size_t bytes = EntryBytes(side);
     MakeRoom(bytes);
     std::vector<uint32_t>& table = m_groups[group];
     if (table.size() <= slot) table.resize(std::size_t(slot) + 1, None);
     uint32_t i = table[slot];
     if (i != None) {  // not meant to happen; the old picture makes room for the new one
-        m_bytes -= BytesOf(m_entries[i].Side);
+        m_bytes -= EntryBytes(m_entries[i].Side);
     } else if (!m_free.empty()) {
         i = m_free.back();
         m_free.pop_back();

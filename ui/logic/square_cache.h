@@ -84,6 +84,8 @@ class TSquareCache {
     std::size_t Bytes() const { return m_bytes; }
     std::size_t Budget() const { return m_budget; }
     void SetBudget(std::size_t bytes);
+    // What an entry of side x side pixels counts against the budget.
+    static std::size_t EntryBytes(int side) { return std::size_t(side) * side * 4 + 64; }
 
   private:
     struct TEntry {
@@ -95,7 +97,6 @@ class TSquareCache {
     };
     // Drops the least recently used entries until `needed` more bytes fit.
     void MakeRoom(std::size_t needed);
-    static std::size_t BytesOf(int side) { return std::size_t(side) * side * 4 + 64; }
 
     std::vector<TEntry> m_entries;
     std::vector<uint32_t> m_free;
