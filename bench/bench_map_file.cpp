@@ -6,11 +6,12 @@
 // Targets: load and save >= 150 MB/s; 4x the map <= 4.5x the time.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -128,17 +129,52 @@ void BM_LoadMapFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadMapFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Median wall time of runs, in seconds. With coldHeap every run starts with the heap handed
-// back to the system, as on the first load in a fresh process: every page is then new.
+// Median wall time of runs, in seconds.
 template <class F>
-double MedianSeconds(F&& f, bool coldHeap = false) {
+double MedianSeconds(F&& f) {
     std::vector<double> times;
     for (int i = 0; i < 11; ++i) {
-        if (coldHeap) malloc_trim(0);
         const auto start = std::chrono::steady_clock::now();
         f();
         times.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + 5, times.end());
+    return times[5];
+}
+
+constexpr const char* kLoadOnce = "--load_once";
+
+// This program started anew with kLoadOnce: it loads the file once, as the editor's first open
+// after its start, and prints the load's wall time. The median of 11 such processes, in
+// seconds; a process that fails counts as never finishing.
+double MedianFreshSeconds(const fs::path& file, const fs::path& logFolder) {
+    std::vector<double> times;
+    for (int i = 0; i < 11; ++i) {
+        int out[2];
+        double t = 1e9;
+        if (::pipe(out) != 0) return t;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(out[1], STDOUT_FILENO);
+            ::close(out[0]);
+            ::close(out[1]);
+            ::execl("/proc/self/exe", "bench_map_file", kLoadOnce, file.c_str(), logFolder.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        char text[64] = {};
+        std::size_t got = 0;
+        for (ssize_t n; child > 0 && got + 1 < sizeof text &&
+                        (n = ::read(out[0], text + got, sizeof text - 1 - got)) > 0;)
+            got += static_cast<std::size_t>(n);
+        ::close(out[0]);
+        int status = 0;
+        if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+            WEXITSTATUS(status) == 0)
+            t = std::atof(text);
+        times.push_back(t);
     }
     std::nth_element(times.begin(), times.begin() + 5, times.end());
     return times[5];
@@ -161,7 +197,7 @@ bool Summary() {
         std::snprintf(mb, sizeof mb, " map (%.2f MB)", c.Bytes);
         const std::string name = c.Shape->Name + std::string(mb);
         const double load = MedianSeconds([&] { Load(c.File, f.Folder); });
-        const double loadCold = MedianSeconds([&] { Load(c.File, f.Folder); }, true);
+        const double loadCold = MedianFreshSeconds(c.File, f.Folder);
         const double save = MedianSeconds([&] { SaveMapFile(c.Map, out); });
         const double loadLarge = MedianSeconds([&] { Load(c.LargeFile, f.Folder); });
         const double saveLarge = MedianSeconds([&] { SaveMapFile(c.Large, out); });
@@ -189,5 +225,13 @@ bool Summary() {
 
 int main(int argc, char** argv) {
     KeepFreedMemory();  // as the editor and qalcli do
+    if (argc == 4 && std::string(argv[1]) == kLoadOnce) {
+        const auto start = std::chrono::steady_clock::now();
+        TMorvaneMap map;
+        if (LoadMapFile(argv[2], map, argv[3]) != 0) return 1;
+        std::printf("%.9f\n",
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return 0;
+    }
     return RunBenchmarksThenSummary(argc, argv, Summary) ? 0 : 1;
 }

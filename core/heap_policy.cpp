@@ -1,10 +1,33 @@
 #include "heap_policy.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+constexpr std::size_t kHugeHeap = std::size_t{64} << 20;
+}  // namespace
 
 void KeepFreedMemory() {
     // Up to 256 MB of free heap is kept; blocks up to 32 MB (the largest glibc allows here) come
     // from the heap, so that freeing them does not unmap them.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // The heap grows by 64 MB at a time, and its first 64 MB may be backed by huge pages where
+    // the system offers them on request: a map's squares then cost a page fault every 2 MB
+    // instead of every 4 KB. Memory is still taken only where it is used. Where the system
+    // refuses, nothing changes.
+    mallopt(M_TOP_PAD, static_cast<int>(kHugeHeap));
+    void* probe = std::malloc(1 << 20);  // makes the heap grow now
+    if (!probe) return;
+    const auto start = reinterpret_cast<std::uintptr_t>(probe);
+    std::free(probe);
+    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+    if (end != std::uintptr_t(-1) && first < end)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 }

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -197,6 +198,13 @@ std::size_t PlainSquare(std::string_view text, TSquare& sq) {
             return i + 1;
         }
         if (text[i] != ';' || f == 6) return 0;
+        // Most squares end in five zero fields.
+        constexpr std::string_view kZeros = ";0;0;0;0;0)";
+        if (f == 1 && n - i >= kZeros.size() &&
+            std::memcmp(&text[i], kZeros.data(), kZeros.size()) == 0) {
+            for (int rest = 2; rest < 7; ++rest) *fields[rest] = 0;
+            return i + kZeros.size();
+        }
         ++i;
     }
     return 0;
@@ -213,10 +221,16 @@ std::size_t PlainCount(std::string_view text, int32_t& count) {
     return i + 1;
 }
 
-// Reads one bracketed column's inner text into `column` (nullptr: a column outside the floor,
-// read for the log only).
-void ReadColumn(TLoadLog& log, TSquareFlight* column, std::string_view text) {
-    const int64_t height = column ? static_cast<int64_t>(column->size()) : 0;
+// Reads one bracketed column's inner text into `column`, an empty column that ends with
+// `height` squares, those the text leaves out empty (nullptr: a column outside the floor, read
+// for the log only). The squares are appended as they come instead of overwriting a column
+// made empty first: a map's squares are then written once.
+void ReadColumn(TLoadLog& log, TSquareFlight* column, int64_t height, std::string_view text) {
+    if (!column) height = 0;
+    if (column) {
+        column->clear();
+        column->reserve(static_cast<std::size_t>(height));
+    }
     int64_t row = 0;
     TrimBack(text, ' ');
     for (;;) {
@@ -262,22 +276,20 @@ void ReadColumn(TLoadLog& log, TSquareFlight* column, std::string_view text) {
         }
         if (!plain) sq = ParseSquare(squareText);
         log << squareText << " | ";
-        if (row < height) (*column)[row] = sq;
-        if (repeat >= 2) {
-            // Copies are clamped to the column; those that would fall outside are logged once.
-            const int64_t last = row + repeat - 1;
-            const int64_t lastInside = std::min(last, height - 1);
-            for (int64_t r = row + 1; r <= lastInside; ++r) (*column)[r] = sq;
-            if (last >= height) log << " !X! ";
-        }
+        // Copies are clamped to the column; those that would fall outside are logged once.
+        const int64_t inside = std::min(repeat, height - row);
+        for (int64_t k = 0; k < inside; ++k) column->push_back(sq);
+        if (repeat >= 2 && row + repeat > height) log << " !X! ";
         row = std::min(row + repeat, height);
     }
+    if (column) column->resize(static_cast<std::size_t>(height));
     log.EndLine();
 }
 
-// The floor body: columns with their repeat counts. floor is nullptr for a block that is not
-// stored. Returns false when a piece was unreadable (the rest of the body is left out).
-bool ReadFloorBody(TLoadLog& log, TFloor* floor, std::string_view text) {
+// The floor body: columns with their repeat counts, into a floor of empty columns that are
+// `height` squares high afterwards. floor is nullptr for a block that is not stored. Returns
+// false when a piece was unreadable (the rest of the body is left out).
+bool ReadFloorBody(TLoadLog& log, TFloor* floor, int64_t height, std::string_view text) {
     const int64_t width = floor ? floor->Width() : 0;
     int64_t col = -1;
     TrimBack(text, ' ');
@@ -312,7 +324,7 @@ bool ReadFloorBody(TLoadLog& log, TFloor* floor, std::string_view text) {
         }
         ++col;
         TSquareFlight* target = col < width ? &floor->Squares[col] : nullptr;
-        ReadColumn(log, target, column.substr(1, column.size() - 2));
+        ReadColumn(log, target, height, column.substr(1, column.size() - 2));
         if (repeat >= 2) {
             log << "** Copying column [";
             const int64_t last = col + repeat - 1;
@@ -533,7 +545,7 @@ class TMapReader {
             floor->Name = header.Name;
             floor->OffsetX = header.OffsetX;
             floor->OffsetY = header.OffsetY;
-            floor->Squares.assign(header.Width, TSquareFlight(header.Height));
+            floor->Squares.assign(header.Width, {});  // filled by the body
         } else {
             (m_log << "** Floor block beyond FLOORCOUNT, not stored").EndLine();
             ++m_report.SkippedBlocks;
@@ -553,7 +565,12 @@ class TMapReader {
         const std::size_t end = m_body.rfind('}');
         const std::string_view body =
             std::string_view(m_body).substr(0, end == std::string::npos ? 0 : end);
-        const bool readable = ReadFloorBody(m_log, floor, body);
+        const bool readable = ReadFloorBody(m_log, floor, header.Height, body);
+        // The columns the body left out are empty squares.
+        if (floor)
+            for (TSquareFlight& column : floor->Squares)
+                if (column.size() != static_cast<std::size_t>(header.Height))
+                    column.resize(header.Height);
         if (!readable)
             (m_log << "** Unreadable floor contents, the rest of the floor is left out").EndLine();
         if (floor && (!readable || end == std::string::npos))
