@@ -22,12 +22,17 @@ void KeepFreedMemory() {
     // instead of every 4 KB. Memory is still taken only where it is used. Where the system
     // refuses, nothing changes.
     mallopt(M_TOP_PAD, static_cast<int>(kHugeHeap));
-    void* probe = std::malloc(1 << 20);  // makes the heap grow now
-    if (!probe) return;
+    const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    constexpr std::size_t kProbe = 1 << 20;
+    void* probe = std::malloc(kProbe);  // makes the heap grow now
     const auto start = reinterpret_cast<std::uintptr_t>(probe);
-    std::free(probe);
     const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-    if (end != std::uintptr_t(-1) && first < end)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    // Only a block that reaches into the heap's new growth tells where the heap is (a
+    // sanitizer's heap, for one, lies elsewhere).
+    if (start && before != std::uintptr_t(-1) && end != std::uintptr_t(-1) &&
+        start + kProbe > before && start + kProbe <= end) {
+        const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+        if (first < end) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    }
+    std::free(probe);
 }
