@@ -11,6 +11,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <random>
 #include <semaphore>
 
@@ -200,8 +202,48 @@ std::string MonoBitmap(const QImage& picture) {
     return out;
 }
 
-bool SavePencilBitmap(const QImage& pencil, const fs::path& path) {
+namespace {
+
+// Writes all of bytes; false when the file takes less.
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// The unnamed file: nullopt where the system has none (or cannot name it), and nothing is left.
+std::optional<bool> SaveUnnamed(std::string_view bytes, const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const int raw = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (raw < 0) {
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) return std::nullopt;
+        return false;
+    }
+    TFd fd(raw);
+    if (!WriteAll(fd.Get(), bytes)) return false;  // the file goes with its descriptor
+    // Naming the descriptor's file needs no rights beyond the folder's.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd.Get());
+    auto name = [&] {
+        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    };
+    if (name()) return true;
+    // What stands there (an outdated cache, a planted link) goes; a link is removed, not followed.
+    if (errno == EEXIST && ::unlink(path.c_str()) == 0 && name()) return true;
+    std::error_code ec;
+    if (errno == ENOENT && fs::is_directory(folder, ec)) return std::nullopt;  // no /proc
+    return false;
+}
+
+}  // namespace
+
+bool SavePencilBitmap(const QImage& pencil, const fs::path& path, bool unnamedFile) {
     const std::string bytes = MonoBitmap(pencil);
+    if (unnamedFile)
+        if (const std::optional<bool> saved = SaveUnnamed(bytes, path)) return *saved;
     static std::atomic<unsigned> counter{0};
     thread_local std::mt19937_64 random{std::random_device{}()};
     fs::path temp;
@@ -217,16 +259,8 @@ bool SavePencilBitmap(const QImage& pencil, const fs::path& path) {
     }
     if (raw < 0) return false;
     TFd fd(raw);
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd.Get(), p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::close(fd.Release()) != 0 || left != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
+    const bool written = WriteAll(fd.Get(), bytes);
+    if (::close(fd.Release()) != 0 || !written || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }

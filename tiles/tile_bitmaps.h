@@ -30,8 +30,12 @@ QImage ReadTileBitmap(const std::filesystem::path& path);
 // not black is white.
 std::string MonoBitmap(const QImage& picture);
 
-// Writes a pencil picture as MonoBitmap through a temporary file of an unpredictable name made
-// with O_EXCL and O_NOFOLLOW, renamed over the target. No fsync: the cache can always be made
-// again, and syncing thousands of small files would dominate a cold start. False on failure
-// (nothing is left behind).
-bool SavePencilBitmap(const QImage& pencil, const std::filesystem::path& path);
+// Writes a pencil picture as MonoBitmap into an unnamed file of the target's folder that gets
+// the target's name once complete (replacing what stood there), so that no name exists that
+// could have been planted and nobody sees the file half written. Where the system has no
+// unnamed files (or unnamedFile is false), through a temporary file of an unpredictable name
+// made with O_EXCL and O_NOFOLLOW, renamed over the target: that costs twice the time. No
+// fsync: the cache can always be made again, and syncing thousands of small files would
+// dominate a cold start. False on failure (nothing is left behind).
+bool SavePencilBitmap(const QImage& pencil, const std::filesystem::path& path,
+                      bool unnamedFile = true);

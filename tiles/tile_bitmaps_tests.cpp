@@ -121,28 +121,35 @@ TEST(TileBitmaps, CutBitmapsReadTheSameEveryTime) {
 }
 
 TEST(TileBitmaps, PencilCacheRoundTripAndPlantedLinks) {
-    TTempFolder temp("qal_tile_bitmaps");
     QImage pencil(40, 40, QImage::Format_RGB32);
     pencil.fill(qRgb(255, 255, 255));
     for (int i = 0; i < 40; ++i) pencil.setPixel(i, (i * 7) % 40, qRgb(0, 0, 0));
-    const fs::path cache = temp / "cache" / "t.bmp";
-    fs::create_directories(cache.parent_path());
-    // Links planted at the temporary names a save could guess (process id and a counter), and
-    // where the cache file goes: their target is never written.
-    std::ofstream(temp / "victim") << "keep";
-    for (int k = 0; k < 50; ++k)
-        fs::create_symlink(temp / "victim",
-                           cache.parent_path() / (".t.bmp." + std::to_string(::getpid()) + "-" +
-                                                  std::to_string(k) + ".tmp"));
-    fs::create_symlink(temp / "victim", cache);
-    for (int k = 0; k < 3; ++k) ASSERT_TRUE(SavePencilBitmap(pencil, cache));
-    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(cache)));
-    EXPECT_EQ(fs::file_size(temp / "victim"), 4u);
-    EXPECT_EQ(ReadTileBitmap(cache), pencil);
-    EXPECT_EQ(DecodeTileBitmap(MonoBitmap(pencil)), pencil);
-    EXPECT_FALSE(SavePencilBitmap(pencil, temp / "no" / "t.bmp"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(cache.parent_path()), fs::directory_iterator()),
-              51);
+    // The unnamed file first, and the temporary name where the system has none.
+    for (bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed file" : "temporary name");
+        TTempFolder temp("qal_tile_bitmaps");
+        const fs::path cache = temp / "cache" / "t.bmp";
+        fs::create_directories(cache.parent_path());
+        // Links planted at the temporary names a save could guess (process id and a counter),
+        // and where the cache file goes: their target is never written.
+        std::ofstream(temp / "victim") << "keep";
+        for (int k = 0; k < 50; ++k)
+            fs::create_symlink(temp / "victim",
+                               cache.parent_path() / (".t.bmp." + std::to_string(::getpid()) +
+                                                      "-" + std::to_string(k) + ".tmp"));
+        fs::create_symlink(temp / "victim", cache);
+        for (int k = 0; k < 3; ++k) ASSERT_TRUE(SavePencilBitmap(pencil, cache, unnamed));
+        EXPECT_FALSE(fs::is_symlink(fs::symlink_status(cache)));
+        EXPECT_EQ(fs::file_size(temp / "victim"), 4u);
+        EXPECT_EQ(ReadTileBitmap(cache), pencil);
+        EXPECT_EQ(DecodeTileBitmap(MonoBitmap(pencil)), pencil);
+        EXPECT_FALSE(SavePencilBitmap(pencil, temp / "no" / "t.bmp", unnamed));
+        // Nothing left behind.
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(cache.parent_path()), fs::directory_iterator()),
+            51);
+        EXPECT_FALSE(fs::exists(temp / "no"));
+    }
 }
 
 }  // namespace
