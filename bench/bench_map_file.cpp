@@ -147,8 +147,8 @@ constexpr const char* kLoadOnce = "--load_once";
 
 // This program started anew with kLoadOnce: it loads the file once, as the editor's first open
 // after its start, and prints the load's wall time. The median of 11 such processes, in
-// seconds; a process that fails counts as never finishing.
-double MedianFreshSeconds(const fs::path& file, const fs::path& logFolder) {
+// seconds, and the fastest in best; a process that fails counts as never finishing.
+double MedianFreshSeconds(const fs::path& file, const fs::path& logFolder, double& best) {
     std::vector<double> times;
     for (int i = 0; i < 11; ++i) {
         int out[2];
@@ -176,7 +176,8 @@ double MedianFreshSeconds(const fs::path& file, const fs::path& logFolder) {
             t = std::atof(text);
         times.push_back(t);
     }
-    std::nth_element(times.begin(), times.begin() + 5, times.end());
+    std::sort(times.begin(), times.end());
+    best = times.front();
     return times[5];
 }
 
@@ -197,7 +198,10 @@ bool Summary() {
         std::snprintf(mb, sizeof mb, " map (%.2f MB)", c.Bytes);
         const std::string name = c.Shape->Name + std::string(mb);
         const double load = MedianSeconds([&] { Load(c.File, f.Folder); });
-        const double loadCold = MedianFreshSeconds(c.File, f.Folder);
+        double loadColdBest = 0;
+        const double loadCold = MedianFreshSeconds(c.File, f.Folder, loadColdBest);
+        char fastest[48];
+        std::snprintf(fastest, sizeof fastest, "(fastest %.0f MB/s)", c.Bytes / loadColdBest);
         const double save = MedianSeconds([&] { SaveMapFile(c.Map, out); });
         const double loadLarge = MedianSeconds([&] { Load(c.LargeFile, f.Folder); });
         const double saveLarge = MedianSeconds([&] { SaveMapFile(c.Large, out); });
@@ -205,7 +209,7 @@ bool Summary() {
         ok &= Verdict("load, " + name, ">= 150 MB/s", c.Bytes / load, "MB/s",
                       c.Bytes / load >= kSpeedTarget);
         ok &= Verdict("first load in a fresh process, " + name, ">= 150 MB/s", c.Bytes / loadCold,
-                      "MB/s", c.Bytes / loadCold >= kSpeedTarget);
+                      "MB/s", c.Bytes / loadCold >= kSpeedTarget, fastest);
         ok &= Verdict("save with fsync, " + name, ">= 150 MB/s", c.Bytes / save, "MB/s",
                       c.Bytes / save >= kSpeedTarget);
         std::printf("%-52s %9.2f MB/s (no target: the text alone, without the disk)\n",
