@@ -1,21 +1,14 @@
 // The heap of the programs asks for huge pages over the part a map's squares fill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "heap_policy.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QAL_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define QAL_ASAN 1
-#endif
+#include "sanitizer.h"
 
 namespace {
 

@@ -3,14 +3,7 @@
 
 #include <cstdint>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QAL_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define QAL_ASAN 1
-#endif
+#include "sanitizer.h"
 
 #ifdef QAL_ASAN
 #include <sanitizer/lsan_interface.h>
