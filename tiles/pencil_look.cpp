@@ -36,54 +36,83 @@ struct TPercentTable {
 };
 constexpr TPercentTable kPercent;
 
-// Rows are padded on both sides so that the neighbour at x + dx can always be read; lanes whose
-// neighbour lies outside the picture are masked out.
-constexpr int kPad = 8;
-constexpr int kStride = kPad + kSize + kPad;
-using TPlane = int16_t[kSize][kStride];
+// Planes of one byte a pixel. Rows are padded on both sides so that the neighbour at x + dx can
+// always be read, and are three 16-byte blocks wide (40 pixels and 8 unused); lanes whose pixel
+// or neighbour lies outside the picture are masked out.
+constexpr int kPad = 16;
+constexpr int kBlocks = 3;
+constexpr int kStride = kPad + 16 * kBlocks + kPad;
+using TPlane = uint8_t[kSize][kStride];
 
 // The half window: each pair of window neighbours is compared once and counted for both pixels,
 // because the predicate is symmetric.
 constexpr int kOffsets[12][2] = {{1, 0}, {2, 0},  {-2, 1}, {-1, 1}, {0, 1}, {1, 1},
                                  {2, 1}, {-2, 2}, {-1, 2}, {0, 2},  {1, 2}, {2, 2}};
 
+// By offset and block: 1 in the lanes whose pixel and neighbour both lie in the picture.
+struct TLanes {
+    alignas(16) uint8_t Valid[12][kBlocks][16] = {};
+    constexpr TLanes() {
+        for (int o = 0; o < 12; ++o)
+            for (int block = 0; block < kBlocks; ++block)
+                for (int i = 0; i < 16; ++i) {
+                    const int x = block * 16 + i, to = x + kOffsets[o][0];
+                    Valid[o][block][i] = x < kSize && to >= 0 && to < kSize ? 1 : 0;
+                }
+    }
+};
+
+// count: for every pixel, how many pixels of its 5 x 5 window differ from it.
 void CountDifferingNeighbours(const TPlane& red, const TPlane& green, const TPlane& blue,
                               TPlane& count) {
 #if defined(__SSE2__) && !defined(QAL_PENCIL_SCALAR)
-    const __m128i one = _mm_set1_epi16(1);
-    const __m128i limit = _mm_set1_epi16(kDifferentSum - 1);
-    for (const auto& offset : kOffsets) {
-        const int dx = offset[0], dy = offset[1];
-        __m128i valid[kSize / 8];
-        for (int block = 0; block < kSize / 8; ++block) {
-            alignas(16) int16_t lanes[8];
-            for (int i = 0; i < 8; ++i) {
-                const int x = block * 8 + i + dx;
-                lanes[i] = x >= 0 && x < kSize ? -1 : 0;
+    // Two passes, so that no sum is read back right after a store that only partly overlaps
+    // it. First each pixel's pairs with the later pixels of the half window: their count goes
+    // to the pixel, and each pair's outcome to a plane of its offset. Then every pixel adds the
+    // outcomes of the pairs in which it is the later pixel, read from those planes shifted.
+    // Left and right of the pixels the planes stay zero: nothing is ever stored there.
+    alignas(16) static thread_local TPlane pairs[12];
+    static constexpr TLanes lanes;
+    const __m128i limit = _mm_set1_epi8(static_cast<char>(kDifferentSum));
+    auto at = [](const TPlane& plane, int row, int column) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&plane[row][column]));
+    };
+    // |a - b| of bytes; the sum of three saturates at 255, which still compares right.
+    auto distance = [](__m128i a, __m128i b) {
+        return _mm_or_si128(_mm_subs_epu8(a, b), _mm_subs_epu8(b, a));
+    };
+    for (int y = 0; y < kSize; ++y)
+        for (int block = 0; block < kBlocks; ++block) {
+            const int x = kPad + block * 16;
+            const __m128i r = at(red, y, x), g = at(green, y, x), b = at(blue, y, x);
+            __m128i sum = _mm_setzero_si128();
+            for (int o = 0; o < 12; ++o) {
+                const int dx = kOffsets[o][0], dy = kOffsets[o][1];
+                if (y + dy >= kSize) continue;  // such pairs are never read
+                const __m128i d = _mm_adds_epu8(
+                    _mm_adds_epu8(distance(r, at(red, y + dy, x + dx)),
+                                  distance(g, at(green, y + dy, x + dx))),
+                    distance(b, at(blue, y + dy, x + dx)));
+                const __m128i differs = _mm_and_si128(
+                    _mm_cmpeq_epi8(_mm_max_epu8(d, limit), d),
+                    _mm_load_si128(reinterpret_cast<const __m128i*>(lanes.Valid[o][block])));
+                _mm_store_si128(reinterpret_cast<__m128i*>(&pairs[o][y][x]), differs);
+                sum = _mm_add_epi8(sum, differs);
             }
-            valid[block] = _mm_and_si128(_mm_load_si128(reinterpret_cast<__m128i*>(lanes)), one);
+            _mm_store_si128(reinterpret_cast<__m128i*>(&count[y][x]), sum);
         }
-        for (int y = 0; y + dy < kSize; ++y) {
-            for (int block = 0; block < kSize / 8; ++block) {
-                const int x = kPad + block * 8;
-                auto at = [](const TPlane& plane, int row, int column) {
-                    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&plane[row][column]));
-                };
-                auto distance = [](__m128i a, __m128i b) {
-                    return _mm_max_epi16(_mm_sub_epi16(a, b), _mm_sub_epi16(b, a));
-                };
-                const __m128i sum = _mm_add_epi16(
-                    _mm_add_epi16(distance(at(red, y, x), at(red, y + dy, x + dx)),
-                                  distance(at(green, y, x), at(green, y + dy, x + dx))),
-                    distance(at(blue, y, x), at(blue, y + dy, x + dx)));
-                const __m128i differs = _mm_and_si128(_mm_cmpgt_epi16(sum, limit), valid[block]);
-                __m128i* a = reinterpret_cast<__m128i*>(&count[y][x]);
-                _mm_storeu_si128(a, _mm_add_epi16(_mm_loadu_si128(a), differs));
-                __m128i* b = reinterpret_cast<__m128i*>(&count[y + dy][x + dx]);
-                _mm_storeu_si128(b, _mm_add_epi16(_mm_loadu_si128(b), differs));
+    for (int y = 0; y < kSize; ++y)
+        for (int block = 0; block < kBlocks; ++block) {
+            const int x = kPad + block * 16;
+            __m128i* c = reinterpret_cast<__m128i*>(&count[y][x]);
+            __m128i sum = _mm_load_si128(c);
+            for (int o = 0; o < 12; ++o) {
+                const int dx = kOffsets[o][0], dy = kOffsets[o][1];
+                if (y - dy < 0) continue;
+                sum = _mm_add_epi8(sum, at(pairs[o], y - dy, x - dx));
             }
+            _mm_store_si128(c, sum);
         }
-    }
 #else
     for (const auto& offset : kOffsets) {
         const int dx = offset[0], dy = offset[1];
@@ -93,9 +122,9 @@ void CountDifferingNeighbours(const TPlane& red, const TPlane& green, const TPla
                 const int sum = std::abs(red[y][x] - red[y + dy][x + dx]) +
                                 std::abs(green[y][x] - green[y + dy][x + dx]) +
                                 std::abs(blue[y][x] - blue[y + dy][x + dx]);
-                const int16_t differs = sum >= kDifferentSum ? 1 : 0;
-                count[y][x] = static_cast<int16_t>(count[y][x] + differs);
-                count[y + dy][x + dx] = static_cast<int16_t>(count[y + dy][x + dx] + differs);
+                const uint8_t differs = sum >= kDifferentSum ? 1 : 0;
+                count[y][x] = static_cast<uint8_t>(count[y][x] + differs);
+                count[y + dy][x + dx] = static_cast<uint8_t>(count[y + dy][x + dx] + differs);
             }
         }
     }
@@ -110,9 +139,9 @@ QImage PencilLook(const QImage& picture, Draw&& draw) {
     for (int y = 0; y < kSize; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         for (int x = 0; x < kSize; ++x) {
-            red[y][kPad + x] = static_cast<int16_t>(qRed(line[x]));
-            green[y][kPad + x] = static_cast<int16_t>(qGreen(line[x]));
-            blue[y][kPad + x] = static_cast<int16_t>(qBlue(line[x]));
+            red[y][kPad + x] = static_cast<uint8_t>(qRed(line[x]));
+            green[y][kPad + x] = static_cast<uint8_t>(qGreen(line[x]));
+            blue[y][kPad + x] = static_cast<uint8_t>(qBlue(line[x]));
         }
     }
     CountDifferingNeighbours(red, green, blue, count);
