@@ -551,9 +551,9 @@ void TGridRenderer::Render(QImage& frame, const QRect& areaIn, const TGridGeomet
     // The runs' squares are found first and painted at the end, which needs all the pictures
     // found to stay in the cache meanwhile: so when the cache holds twice as many squares as
     // the area at least (it drops the least recently used first, and these are the newest).
-    const bool defer = std::size_t(c1 - c0 + 1) * (r1 - r0 + 1) *
-                           TSquareCache::EntryBytes(window.SquareSize) <=
-                       Painter.CacheBudget() / 2;
+    const std::size_t cells = std::size_t(std::max(0, c1 - c0 + 1)) * std::max(0, r1 - r0 + 1);
+    const bool defer =
+        cells * TSquareCache::EntryBytes(window.SquareSize) <= Painter.CacheBudget() / 2;
     // Row by row, the grid lines of a row just before its cells: the frame is written while
     // its lines are still in the processor's cache, instead of once for the lines and again
     // for the cells. Cells never cover a line, except the paired column headers at size 10,
@@ -614,7 +614,7 @@ void TGridRenderer::Render(QImage& frame, const QRect& areaIn, const TGridGeomet
             cell(c1 + 1);
     };
     // A paint of many squares composes the missing pictures first, in parallel.
-    if ((c1 - c0 + 1) * (r1 - r0 + 1) >= 64) Painter.PrepareSquares(c0, c1, r0, r1, editor, window);
+    if (cells >= 64) Painter.PrepareSquares(c0, c1, r0, r1, editor, window);
     m_runs.clear();
     m_runPixels.clear();
     if (headerRow) row(0);
