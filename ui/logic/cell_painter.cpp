@@ -18,7 +18,7 @@ constexpr std::size_t TableSize = std::size_t(65536) * 4;
 constexpr std::size_t SquaresPerThread = 48;
 // Copying composed squares into the frame: from this many squares on, rows go to several
 // threads, each taking at least this many rows.
-constexpr std::size_t ParallelSquares = 4000;
+constexpr std::size_t ParallelSquares = 1000;
 constexpr std::size_t RowsPerThread = 4;
 
 // Copies n pixels.
