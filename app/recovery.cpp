@@ -1,6 +1,13 @@
 #include "recovery.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <utility>
 
@@ -30,22 +37,39 @@ std::string PathTag(const std::string& path) {
     return text;
 }
 
-// The companion's line: the map file's path in cp1250, empty when there is none or when the
-// path has no cp1250 form (the copy is then offered as a map never saved).
-std::string CompanionText(const std::string& original) {
+constexpr const char* RunExtension = ".run";
+
+// The companion's lines: the map file's path in cp1250, empty when there is none or when the
+// path has no cp1250 form (the copy is then offered as a map never saved), and the process
+// that wrote it.
+std::string CompanionText(const std::string& original, long processId) {
     bool lossy = false;
     const std::string bytes = Utf8ToCp1250(original, &lossy);
-    return (lossy ? std::string() : bytes) + "\r\n";
+    return (lossy ? std::string() : bytes) + "\r\n" + std::to_string(processId) + "\r\n";
 }
 
-std::string ReadOriginal(const fs::path& copy) {
+struct TCompanion {
+    std::string Original;  // UTF-8
+    long Owner = -1;       // -1: not known (a copy of an older version)
+};
+
+TCompanion ReadCompanion(const fs::path& companion) {
     std::error_code ec;
-    if (!fs::is_regular_file(Companion(copy), ec)) return {};
+    if (!fs::is_regular_file(companion, ec)) return {};
     try {
-        std::string text = ReadWholeFile(Companion(copy), 64 * 1024);
-        const std::size_t end = text.find_first_of("\r\n");
-        if (end != std::string::npos) text.resize(end);
-        return Cp1250ToUtf8(text);
+        const std::string text = ReadWholeFile(companion, 64 * 1024);
+        const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+        TCompanion out;
+        out.Original = Cp1250ToUtf8(text.substr(0, end));
+        std::size_t next = text.find_first_not_of("\r\n", end);
+        if (next != std::string::npos) {
+            long owner = 0;
+            const char* first = text.data() + next;
+            const char* last = text.data() + text.size();
+            const auto [ptr, err] = std::from_chars(first, last, owner);
+            if (err == std::errc() && ptr != first && owner >= 0) out.Owner = owner;
+        }
+        return out;
     } catch (const std::exception&) {
         return {};
     }
@@ -55,6 +79,44 @@ std::string ReadOriginal(const fs::path& copy) {
 
 TRecovery::TRecovery(fs::path programFolder, long processId)
     : m_folder(std::move(programFolder) / RecoveryFolderName), m_processId(processId) {}
+
+TRecovery::~TRecovery() {
+    if (m_runLock < 0) return;
+    ::unlink(RunFile(m_processId).c_str());
+    ::close(m_runLock);
+}
+
+fs::path TRecovery::RunFile(long processId) const {
+    return m_folder / (std::to_string(processId) + RunExtension);
+}
+
+void TRecovery::HoldRunLock() {
+    if (m_runLock >= 0) return;
+    const fs::path path = RunFile(m_processId);
+    // Another start may take a run file it finds unlocked for a dead run's and remove it just
+    // as it is made: the lock counts once the file locked is the one standing there.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0) return;  // no lock: other starts then see this run's copies as a dead run's
+        struct stat held {}, standing {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
+            ::stat(path.c_str(), &standing) == 0 && held.st_ino == standing.st_ino &&
+            held.st_dev == standing.st_dev) {
+            m_runLock = fd;
+            return;
+        }
+        ::close(fd);
+    }
+}
+
+bool TRecovery::Running(long processId) const {
+    if (processId < 0 || (processId == m_processId && m_runLock >= 0)) return processId >= 0;
+    const int fd = ::open(RunFile(processId).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
 
 fs::path TRecovery::CopyPathFor(const std::string& mapFileName) const {
     if (mapFileName.empty()) return m_folder / ("nova-" + std::to_string(m_processId) + ".arm");
@@ -76,9 +138,11 @@ void TRecovery::Tick(const TEditorState& state) {
     }
     const fs::path copy = CopyPathFor(state.MapFileName);
     fs::create_directories(m_folder);
+    HoldRunLock();
     // The companion first: a copy never stands without it, so it is never taken for a map that
     // was never saved.
-    WriteFileAtomically(Companion(copy), CompanionText(state.MapFileName), TLinkMode::Replace);
+    WriteFileAtomically(Companion(copy), CompanionText(state.MapFileName, m_processId),
+                        TLinkMode::Replace);
     WriteFileAtomically(copy, MapFileText(state.CurrentMap), TLinkMode::Replace);
     if (!m_written.empty() && m_written != copy) Remove(m_written);
     if (!m_restored.empty() && m_restored != copy) Remove(m_restored);
@@ -104,17 +168,30 @@ std::vector<TRecoveryCopy> TRecovery::Pending() {
     for (const fs::directory_entry& e : fs::directory_iterator(m_folder, ec)) {
         const fs::path path = e.path();
         std::error_code fileEc;
+        if (path.extension() == RunExtension) {
+            // Left by a run that was killed.
+            long owner = -1;
+            const std::string stem = path.stem().string();
+            const auto [ptr, err] = std::from_chars(stem.data(), stem.data() + stem.size(), owner);
+            if (err == std::errc() && ptr == stem.data() + stem.size() && !Running(owner))
+                fs::remove(path, fileEc);
+            continue;
+        }
         if (path.extension() == CompanionExtension) {
-            // A companion whose copy was never written.
+            // A companion whose copy was never written, unless its run is writing it now.
             fs::path copy = path;
             copy.replace_extension(".arm");
-            if (!fs::exists(copy, fileEc)) fs::remove(path, fileEc);
+            if (!fs::exists(copy, fileEc) && !Running(ReadCompanion(path).Owner))
+                fs::remove(path, fileEc);
             continue;
         }
         if (path.extension() != ".arm" || !e.is_regular_file(fileEc)) continue;
         const fs::file_time_type written = fs::last_write_time(path, fileEc);
         if (fileEc) continue;
-        TRecoveryCopy copy{path, ReadOriginal(path)};
+        const TCompanion companion = ReadCompanion(Companion(path));
+        // Another editor's, which runs on: neither offered nor removed.
+        if (Running(companion.Owner)) continue;
+        TRecoveryCopy copy{path, companion.Original};
         if (!copy.Original.empty()) {
             std::error_code mapEc;
             const fs::file_time_type saved = fs::last_write_time(copy.Original, mapEc);

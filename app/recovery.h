@@ -2,8 +2,11 @@
 // Crash recovery: while the open map has unsaved changes, a copy of it is written now and then
 // in the map file format into "<ProgramFolder>/Recovery/", never over the user's file. Each copy
 // "<name>.arm" has a companion "<name>.src" naming the map file it belongs to (empty for a map
-// never saved). A clean exit removes this run's copies; at the next start the copies newer than
-// their map are offered for opening.
+// never saved) and, on its second line, the process that wrote it. A clean exit removes this
+// run's copies; at the next start the copies newer than their map are offered for opening.
+// A run that has written a copy holds a lock on "<process>.run" there until it ends, so that an
+// editor started meanwhile on the same program folder neither offers its copies nor deletes
+// them.
 
 #include <filesystem>
 #include <string>
@@ -26,6 +29,9 @@ class TRecovery {
   public:
     // processId tells this run's copies of never saved maps from those of other runs.
     TRecovery(std::filesystem::path programFolder, long processId);
+    ~TRecovery();
+    TRecovery(const TRecovery&) = delete;
+    TRecovery& operator=(const TRecovery&) = delete;
     std::filesystem::path Folder() const { return m_folder; }
 
     // The timer's work: a copy of the open map when it has unsaved changes (and floors);
@@ -48,11 +54,17 @@ class TRecovery {
 
   private:
     void Remove(const std::filesystem::path& copy);
+    // Takes this run's lock, once.
+    void HoldRunLock();
+    // Whether the run that wrote copies under this process number still runs.
+    bool Running(long processId) const;
+    std::filesystem::path RunFile(long processId) const;
 
     std::filesystem::path m_folder;
     long m_processId;
     std::filesystem::path m_written;   // the copy this run wrote last
     std::filesystem::path m_restored;  // the copy this run was restored from
+    int m_runLock = -1;                // the locked run file's descriptor
 };
 
 // The question for one copy (UTF-8); mapName is cp1250 as the map keeps it.

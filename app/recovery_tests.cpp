@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
 #include <thread>
 
 #include "cp1250.h"
@@ -46,7 +48,7 @@ class RecoveryTest : public ::testing::Test {
         std::vector<fs::path> out;
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(temp.Path() / "Recovery", ec))
-            out.push_back(e.path().filename());
+            if (e.path().extension() != ".run") out.push_back(e.path().filename());
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -145,6 +147,40 @@ TEST_F(RecoveryTest, OffersCopiesNewerThanTheirMapAndRestoresOrDeletesThem) {
     EXPECT_EQ(Copies().size(), 2u);
     recovery.RemoveOwn();
     EXPECT_TRUE(Copies().empty());
+}
+
+// Two editors on one program folder: the one started second neither offers nor deletes the
+// copies of the one still running; once that one is gone without cleaning up (killed), its
+// copies are offered as usual.
+TEST_F(RecoveryTest, ARunningEditorsCopiesAreLeftAlone) {
+    state.MapModified = true;
+    auto running = std::make_unique<TRecovery>(temp.Path(), 7);
+    running->Tick(state);
+    TEditorState fresh = state;
+    fresh.MapFileName.clear();
+    TRecovery(temp.Path(), 8).Tick(fresh);  // a run killed before: nothing holds nova-8
+    const fs::path runFile = temp.Path() / "Recovery" / "7.run";
+    EXPECT_TRUE(fs::exists(runFile));
+
+    TRecovery second(temp.Path(), 9);
+    std::vector<TRecoveryCopy> pending = second.Pending();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].Copy.filename(), "nova-8.arm");
+    TEditorState now;
+    TScriptedDialogs dialogs;
+    dialogs.Answers = {TDlgResult::No};
+    TQuietWindow window;
+    EXPECT_FALSE(OfferRecovery(second, now, dialogs, window));
+    EXPECT_EQ(Copies().size(), 2u);  // the running editor's copy and companion
+    EXPECT_TRUE(fs::exists(running->CopyPathFor(state.MapFileName)));
+
+    // Killed: the lock goes with the process, the run file stays.
+    running.reset();
+    std::ofstream(runFile) << "";
+    pending = TRecovery(temp.Path(), 10).Pending();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].Original, state.MapFileName);
+    EXPECT_FALSE(fs::exists(runFile));  // a dead run's file is cleared away
 }
 
 }  // namespace
