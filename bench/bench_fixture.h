@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_main.h"
 #include "cell_painter.h"
 #include "map_model.h"
 #include "tile_catalogue.h"
@@ -88,16 +89,6 @@ template <typename F>
 TTimes TimeRuns(int runs, F&& f) {
     return TimeRuns(
         runs, [] {}, f);
-}
-
-// One result line: what, the target, the figure and whether it is met. The verdict is taken on
-// the median, so one lucky run cannot pass a figure.
-inline bool Verdict(const std::string& what, const char* target, double figure, const char* unit,
-                    bool met, const std::string& extra = {}) {
-    std::printf("%-52s target %-12s %9.3f %-5s %s%s%s\n", what.c_str(), target, figure, unit,
-                met ? "PASS" : "FAIL", extra.empty() ? "" : "  ", extra.c_str());
-    std::fflush(stdout);
-    return met;
 }
 
 inline std::string CoreNote() {

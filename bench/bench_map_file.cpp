@@ -181,13 +181,6 @@ double MedianFreshSeconds(const fs::path& file, const fs::path& logFolder, doubl
     return times[5];
 }
 
-bool Verdict(const std::string& what, const char* target, double figure, const char* unit, bool met,
-             const std::string& extra = {}) {
-    std::printf("%-52s target %-12s %9.2f %-5s %s%s%s\n", what.c_str(), target, figure, unit,
-                met ? "PASS" : "FAIL", extra.empty() ? "" : "  ", extra.c_str());
-    return met;
-}
-
 bool Summary() {
     TFixture& f = Fixture();
     const fs::path out = f.Folder / "saved.arm";

@@ -4,8 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
+
+#include "bench_main.h"
 
 #include "gestures.h"
 #include "map_model.h"
@@ -96,30 +100,33 @@ void BM_UndoPlacement(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoPlacement)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void Summary() {
+// Medians of 5 placements and their "Zpět".
+bool Summary() {
     TScene& s = Scene();
-    double place = 0, undo = 0;
+    std::vector<double> place, undo;
     for (int run = 0; run < 5; ++run) {
         auto a = std::chrono::steady_clock::now();
         s.Place();
-        place += Ms(a);
+        place.push_back(Ms(a));
         a = std::chrono::steady_clock::now();
         TakeBackLastStep(s.editor);
-        undo += Ms(a);
+        undo.push_back(Ms(a));
     }
-    std::printf(
-        "\nDynamic 5 x 5 prefab stretched over %d x %d squares (mean of 5):\n"
-        "  placement %7.1f ms (target <= 150 ms)\n  Zpět      %7.1f ms (target <= 150 ms)\n",
-        Side, Side, place / 5, undo / 5);
+    std::sort(place.begin(), place.end());
+    std::sort(undo.begin(), undo.end());
+    char what[96], extra[48];
+    std::printf("\nbench_prefab summary: median of 5\n");
+    std::snprintf(what, sizeof what, "dynamic 5 x 5 prefab over %d x %d squares", Side, Side);
+    std::snprintf(extra, sizeof extra, "(min %.1f)", place.front());
+    bool ok = Verdict(what, "<= 150 ms", place[2], "ms", place[2] <= 150, extra);
+    std::snprintf(extra, sizeof extra, "(min %.1f)", undo.front());
+    ok &= Verdict("  its \"Zpět\"", "<= 150 ms", undo[2], "ms", undo[2] <= 150, extra);
+    return ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::printf("bench_prefab: prefab placement over a 1000 x 1000 floor and its undo\n");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Summary();
-    return 0;
+    return RunBenchmarksThenSummary(argc, argv, Summary) ? 0 : 1;
 }

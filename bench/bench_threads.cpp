@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench_fixture.h"
+#include "bench_main.h"
 #include "connection_map.h"
 #include "edit_grid.h"
 #include "grid_controller.h"
@@ -127,7 +128,7 @@ void BM_StrokeEvent(benchmark::State& state) {
 }
 BENCHMARK(BM_StrokeEvent)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void Summary() {
+bool Summary() {
     static TBuildScene scene;
     std::vector<double> build;
     for (int i = 0; i < 9; ++i) {
@@ -142,15 +143,16 @@ void Summary() {
     g_stroke->changed = g_stroke->events = 0;
     for (int i = 0; i < 5; ++i) stroke.push_back(g_stroke->Stroke());
     std::sort(stroke.begin(), stroke.end());
-    std::printf(
-        "\nBuildConnectionMap, 1000 x 1000 floor, full thread: %.2f ms (median of 9; "
-        "target <= 20 ms)\n",
-        build[4]);
-    std::printf(
-        "Stroke event on the edit grid (zone, mask, tile, one-square repaint): %.4f ms "
-        "(median of 5 strokes of %d events; target <= 0.2 ms); %ld of %ld events "
-        "changed a square\n",
-        stroke[2], 2 * StrokeSquares, g_stroke->changed, g_stroke->events);
+    char extra[128];
+    std::printf("\nbench_threads summary\n");
+    std::snprintf(extra, sizeof extra, "(median of 9, min %.2f)", build.front());
+    bool ok = Verdict("connection map, 1000 x 1000 floor, full thread", "<= 20 ms", build[4], "ms",
+                      build[4] <= 20, extra);
+    std::snprintf(extra, sizeof extra, "(median of 5 strokes of %d events; %ld of %ld changed a square)",
+                  2 * StrokeSquares, g_stroke->changed, g_stroke->events);
+    ok &= Verdict("stroke event on the edit grid, one-square repaint", "<= 0.2 ms", stroke[2], "ms",
+                  stroke[2] <= 0.2, extra);
+    return ok;
 }
 
 }  // namespace
@@ -162,10 +164,7 @@ int main(int argc, char** argv) {
         "bench_threads: connection map build (target <= 20 ms) and stroke events "
         "(target <= 0.2 ms each)\n");
     g_stroke = new TStrokeScene;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Summary();
+    const bool ok = RunBenchmarksThenSummary(argc, argv, Summary);
     delete g_stroke;
-    return 0;
+    return ok ? 0 : 1;
 }

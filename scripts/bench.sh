@@ -50,12 +50,11 @@ run "map file" "$bin/bench_map_file" $summary
 run "tiles" "$bin/bench_tiles"
 run "grid, offscreen" env QT_QPA_PLATFORM=offscreen "$bin/bench_grid" $summary
 run "drag, offscreen" env QT_QPA_PLATFORM=offscreen "$bin/bench_drag" $summary
-# The others, offscreen; those that know --summary_only get it.
+# The others, offscreen.
 for p in "${programs[@]}"; do
   case $p in
     bench_map_file | bench_tiles | bench_grid | bench_drag) ;;
-    bench_export) run "export" env QT_QPA_PLATFORM=offscreen "$bin/$p" $summary ;;
-    *) run "${p#bench_}" env QT_QPA_PLATFORM=offscreen "$bin/$p" ;;
+    *) run "${p#bench_}" env QT_QPA_PLATFORM=offscreen "$bin/$p" $summary ;;
   esac
 done
 if command -v xvfb-run >/dev/null; then
