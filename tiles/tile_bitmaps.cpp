@@ -215,7 +215,7 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The unnamed file: nullopt where the system has none (or cannot name it), and nothing is left.
+// The unnamed file: nullopt where the system has none or cannot name it (nothing is left).
 std::optional<bool> SaveUnnamed(std::string_view bytes, const fs::path& path) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     const int raw = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
@@ -233,9 +233,9 @@ std::optional<bool> SaveUnnamed(std::string_view bytes, const fs::path& path) {
     if (name()) return true;
     // What stands there (an outdated cache, a planted link) goes; a link is removed, not followed.
     if (errno == EEXIST && ::unlink(path.c_str()) == 0 && name()) return true;
-    std::error_code ec;
-    if (errno == ENOENT && fs::is_directory(folder, ec)) return std::nullopt;  // no /proc
-    return false;
+    // No /proc, a file system that will not name such files, or one put there meanwhile: the
+    // temporary name does it, and reports what truly fails.
+    return std::nullopt;
 }
 
 }  // namespace
