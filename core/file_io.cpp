@@ -31,24 +31,31 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && !LessNoCase(a, b) && !LessNoCase(b, a);
 }
 
-// Closes a descriptor on every way out.
-class TFd {
-  public:
-    explicit TFd(int fd) : m_fd(fd) {}
-    ~TFd() { Close(); }
-    TFd(const TFd&) = delete;
-    TFd& operator=(const TFd&) = delete;
-    int Close() {
-        if (m_fd < 0) return 0;
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return result;
-    }
-
-  private:
-    int m_fd;
-};
 }  // namespace
+
+bool WriteAll(int fd, const char* p, std::size_t left) {
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+int TFd::Close() {
+    if (m_fd < 0) return 0;
+    const int result = ::close(m_fd);
+    m_fd = -1;
+    return result;
+}
 
 std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
     // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; only regular files are read.
@@ -124,24 +131,6 @@ void RemoveStaleTemporaries(const fs::path& folder, const std::string& prefix) {
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) continue;
         ::unlink(it->path().c_str());
     }
-}
-
-// Writes everything or fails; a write that makes no progress counts as a full disk.
-bool WriteAll(int fd, const char* p, std::size_t left) {
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // Makes the rename itself survive a crash.

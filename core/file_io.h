@@ -18,6 +18,29 @@ class TFileError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Closes a descriptor on every way out, unless it is released.
+class TFd {
+  public:
+    explicit TFd(int fd) : m_fd(fd) {}
+    ~TFd() { Close(); }
+    TFd(const TFd&) = delete;
+    TFd& operator=(const TFd&) = delete;
+    int Get() const { return m_fd; }
+    int Release() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+    int Close();
+
+  private:
+    int m_fd;
+};
+
+// Writes everything or fails (errno tells why); a write that makes no progress counts as a full
+// disk.
+bool WriteAll(int fd, const char* p, std::size_t size);
+
 // Size limits of files read whole. No real file comes near them; a larger one is refused before
 // anything is allocated for it.
 constexpr std::uintmax_t MaxTextFileBytes = std::uintmax_t{16} << 20;  // control and help files

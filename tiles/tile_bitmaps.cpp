@@ -16,6 +16,7 @@
 #include <random>
 #include <semaphore>
 
+#include "file_io.h"
 #include "pencil_look.h"
 
 namespace fs = std::filesystem;
@@ -50,25 +51,6 @@ class TLargePictureSlot {
 
   private:
     bool m_held;
-};
-
-class TFd {
-  public:
-    explicit TFd(int fd) : m_fd(fd) {}
-    ~TFd() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    TFd(const TFd&) = delete;
-    TFd& operator=(const TFd&) = delete;
-    int Get() const { return m_fd; }
-    int Release() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-  private:
-    int m_fd;
 };
 
 // Reads up to size bytes from the descriptor's current offset.
@@ -204,17 +186,6 @@ std::string MonoBitmap(const QImage& picture) {
 
 namespace {
 
-// Writes all of bytes; false when the file takes less.
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 // The unnamed file: nullopt where the system has none or cannot name it (nothing is left).
 std::optional<bool> SaveUnnamed(std::string_view bytes, const fs::path& path) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
@@ -224,7 +195,7 @@ std::optional<bool> SaveUnnamed(std::string_view bytes, const fs::path& path) {
         return false;
     }
     TFd fd(raw);
-    if (!WriteAll(fd.Get(), bytes)) return false;  // the file goes with its descriptor
+    if (!WriteAll(fd.Get(), bytes.data(), bytes.size())) return false;  // goes with the descriptor
     // Naming the descriptor's file needs no rights beyond the folder's.
     const std::string self = "/proc/self/fd/" + std::to_string(fd.Get());
     auto name = [&] {
@@ -259,7 +230,7 @@ bool SavePencilBitmap(const QImage& pencil, const fs::path& path, bool unnamedFi
     }
     if (raw < 0) return false;
     TFd fd(raw);
-    const bool written = WriteAll(fd.Get(), bytes);
+    const bool written = WriteAll(fd.Get(), bytes.data(), bytes.size());
     if (::close(fd.Release()) != 0 || !written || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
