@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "answer_queue.h"
 #include "user_dialogs.h"
 
 class TScriptedDialogs : public UserDialogs {
@@ -30,31 +31,31 @@ public:
     TDlgResult Message(TDlgKind kind, const std::string& text, TDlgButtons buttons) override {
         Shown.push_back({"message", kind, buttons, text});
         if (buttons == TDlgButtons::Ok) return TDlgResult::Ok;
-        return Pop(Answers, TDlgResult::Cancel);
+        return PopAnswer(Answers, TDlgResult::Cancel);
     }
     std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& initial) override {
         Shown.push_back({"input", TDlgKind::Information, TDlgButtons::Ok, prompt});
-        return Pop(Inputs, std::optional<std::string>{});
+        return PopAnswer(Inputs, std::optional<std::string>{});
     }
     std::optional<std::string> OpenFile(const TFileDialogSetup& setup) override {
         Shown.push_back({"open", TDlgKind::Information, TDlgButtons::Ok, setup.Title});
         FileSetups.push_back(setup);
-        return Pop(Files, std::optional<std::string>{});
+        return PopAnswer(Files, std::optional<std::string>{});
     }
     std::optional<std::string> SaveFile(const TFileDialogSetup& setup) override {
         Shown.push_back({"save", TDlgKind::Information, TDlgButtons::Ok, setup.Title});
         FileSetups.push_back(setup);
-        return Pop(Files, std::optional<std::string>{});
+        return PopAnswer(Files, std::optional<std::string>{});
     }
     void Beep() override { ++Beeps; }
     std::optional<uint32_t> ChooseColor(uint32_t) override {
         Shown.push_back({"color", TDlgKind::Information, TDlgButtons::Ok, {}});
-        return Pop(Colors, std::optional<uint32_t>{});
+        return PopAnswer(Colors, std::optional<uint32_t>{});
     }
     std::optional<TFontChoice> ChooseFont(const TFontChoice&) override {
         Shown.push_back({"font", TDlgKind::Information, TDlgButtons::Ok, {}});
-        return Pop(Fonts, std::optional<TFontChoice>{});
+        return PopAnswer(Fonts, std::optional<TFontChoice>{});
     }
 
     // Texts of the messages shown, in order.
@@ -63,14 +64,5 @@ public:
         for (const TShown& s : Shown)
             if (s.What == "message") texts.push_back(s.Text);
         return texts;
-    }
-
-private:
-    template <typename T>
-    static T Pop(std::deque<T>& queue, T fallback) {
-        if (queue.empty()) return fallback;
-        T value = queue.front();
-        queue.pop_front();
-        return value;
     }
 };

@@ -6,6 +6,7 @@
 #include <deque>
 #include <vector>
 
+#include "answer_queue.h"
 #include "sets_dialogs.h"
 
 class TScriptedSetsDialogs : public TSetsDialogs {
@@ -27,34 +28,25 @@ class TScriptedSetsDialogs : public TSetsDialogs {
     bool Message(TSetsMessage kind, const QString& text, bool yesNo) override {
         Shown.push_back({kind, text, yesNo});
         if (!yesNo) return true;
-        return Pop(Answers, false);
+        return PopAnswer(Answers, false);
     }
     void Beep() override { ++Beeps; }
     QStringList OpenFiles(const TSetsFileDialog& setup) override {
         FileSetups.push_back(setup);
-        return Pop(OpenAnswers, QStringList());
+        return PopAnswer(OpenAnswers, QStringList());
     }
     std::optional<QString> SaveFile(const TSetsFileDialog& setup) override {
         FileSetups.push_back(setup);
-        return Pop(Saves, std::optional<QString>());
+        return PopAnswer(Saves, std::optional<QString>());
     }
     std::optional<QString> ChooseFolder(const QString& start, const QString& mask) override {
         FolderRequests.emplace_back(start, mask);
-        return Pop(Folders, std::optional<QString>());
+        return PopAnswer(Folders, std::optional<QString>());
     }
 
     QStringList Texts() const {
         QStringList texts;
         for (const TShown& s : Shown) texts << s.Text;
         return texts;
-    }
-
-  private:
-    template <typename T>
-    static T Pop(std::deque<T>& queue, T fallback) {
-        if (queue.empty()) return fallback;
-        T value = queue.front();
-        queue.pop_front();
-        return value;
     }
 };
