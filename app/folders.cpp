@@ -1,6 +1,6 @@
 #include "folders.h"
 
-#include <cstdlib>
+#include "program_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -25,16 +25,6 @@ bool TFolders::CreateFolders() const {
     return ok;
 }
 
-fs::path ProgramFolderFrom(const std::optional<std::string>& qalHome,
-                           const fs::path& executableFolder) {
-    if (qalHome && !qalHome->empty()) return fs::path(*qalHome);
-    return executableFolder;
-}
-
-fs::path ProgramFolderOfProcess() {
-    std::optional<std::string> home;
-    if (const char* env = std::getenv("QAL_HOME")) home = env;
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ProgramFolderFrom(home, ec ? fs::current_path(ec) : exe.parent_path());
+fs::path ProgramFolderOfProcess(std::optional<std::string> homeOption) {
+    return ResolveProgramFolder(std::move(homeOption));
 }

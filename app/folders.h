@@ -24,8 +24,6 @@ struct TFolders {
     bool CreateFolders() const;
 };
 
-// QAL_HOME when set and not empty, otherwise the executable's folder.
-std::filesystem::path ProgramFolderFrom(const std::optional<std::string>& qalHome,
-                                        const std::filesystem::path& executableFolder);
-// The same for this process (QAL_HOME from the environment, the folder of /proc/self/exe).
-std::filesystem::path ProgramFolderOfProcess();
+// The program folder of this process: --home, $QAL_HOME, the executable's folder when it holds
+// the configuration, else the per-user folder, made from the shipped data on the first start.
+std::filesystem::path ProgramFolderOfProcess(std::optional<std::string> homeOption = std::nullopt);

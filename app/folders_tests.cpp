@@ -7,11 +7,7 @@
 
 namespace fs = std::filesystem;
 
-TEST(Folders, ProgramFolderAndCreation) {
-    EXPECT_EQ(ProgramFolderFrom(std::string("/opt/qal"), "/usr/bin"), fs::path("/opt/qal"));
-    EXPECT_EQ(ProgramFolderFrom(std::string(""), "/usr/bin"), fs::path("/usr/bin"));
-    EXPECT_EQ(ProgramFolderFrom(std::nullopt, "/usr/bin"), fs::path("/usr/bin"));
-
+TEST(Folders, Creation) {
     const TTempFolder home("qal_folders");
     const fs::path root = home / "a" / "b";
     const TFolders f(root);

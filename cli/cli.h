@@ -7,7 +7,7 @@
 #include <vector>
 
 struct TCliContext {
-    std::filesystem::path ProgramFolder;  // --home DIR, else QAL_HOME, else the executable's folder
+    std::filesystem::path ProgramFolder;  // as ProgramFolderOfProcess decides it
     std::vector<std::string> Args;        // the verb's arguments (options included)
 };
 

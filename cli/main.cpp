@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "cli.h"
+#include "folders.h"
 #include "heap_policy.h"
 
 namespace {
@@ -17,12 +19,6 @@ struct TVerb {
 std::map<std::string, TVerb>& Verbs() {
     static std::map<std::string, TVerb> verbs;
     return verbs;
-}
-
-std::filesystem::path ExecutableFolder() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
 int Usage() {
@@ -63,13 +59,9 @@ int main(int argc, char** argv) {
     TCliContext context;
     try {
         std::string home;
-        if (TakeOption(args, "--home", home)) {
-            context.ProgramFolder = home;
-        } else if (const char* env = std::getenv("QAL_HOME"); env && *env) {
-            context.ProgramFolder = env;
-        } else {
-            context.ProgramFolder = ExecutableFolder();
-        }
+        std::optional<std::string> homeOption;
+        if (TakeOption(args, "--home", home)) homeOption = home;
+        context.ProgramFolder = ProgramFolderOfProcess(homeOption);
     } catch (const std::invalid_argument&) {
         return Usage();
     }

@@ -4,19 +4,20 @@
 #include <QApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "app_setup.h"
 #include "main_window.h"
+#include "program_folder.h"
 #include "qt_sets_dialogs.h"
 #include "sets_batch.h"
 
 namespace {
 
-// The program's folder: $QAL_HOME when set (as for qal), else the executable's, with a trailing
-// separator.
-QString ProgramFolder() {
-    QString folder = qEnvironmentVariable("QAL_HOME");
-    if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
+// The program's folder as qal finds it, with a trailing separator.
+QString ProgramFolder(std::optional<std::string> homeOption) {
+    const QString folder = QString::fromStdString(ResolveProgramFolder(std::move(homeOption)).string());
     return folder.endsWith(QChar('/')) ? folder : folder + QChar('/');
 }
 
@@ -25,6 +26,12 @@ QString ProgramFolder() {
 int main(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    // --home DIR picks the window's program folder; every other argument asks for the batch form.
+    std::optional<std::string> homeOption;
+    if (args.size() == 2 && args[0] == QLatin1String("--home")) {
+        homeOption = args[1].toStdString();
+        args.clear();
+    }
     if (WantsSetsBatch(args)) {
         QTextStream out(stdout), err(stderr);
         return RunSetsBatch(args, out, err);
@@ -33,7 +40,7 @@ int main(int argc, char** argv) {
     SetHintDelays(app);
     InstallCzechTranslation(app);
     TQtSetsDialogs dialogs;
-    TQALSEmain window(dialogs, ProgramFolder());
+    TQALSEmain window(dialogs, ProgramFolder(homeOption));
     dialogs.SetParent(&window);
     window.show();
     return app.exec();

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QToolBar>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,8 +108,15 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
     InstallCzechTranslation(app);
 
     std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.emplace_back(QString::fromLocal8Bit(argv[i]).toStdString());
+    std::optional<std::string> homeOption;
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = QString::fromLocal8Bit(argv[i]).toStdString();
+        if (argument == "--home" && i + 1 < argc) {
+            homeOption = QString::fromLocal8Bit(argv[++i]).toStdString();
+            continue;
+        }
+        arguments.push_back(std::move(argument));
+    }
 
     TProgram program;
     TQtDialogs dialogs;
@@ -117,7 +125,7 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
     std::unique_ptr<TLegendDialogsHost> legendHost;
     {
         // The splash window is freed when this block ends, also when a step throws.
-        program.Folders = TFolders(ProgramFolderOfProcess());
+        program.Folders = TFolders(ProgramFolderOfProcess(homeOption));
         LoadStartupConfig(program.Config, program.Folders.ProgramFolder, arguments);
         const TUserSwitches switches = ReadUserSwitches(program.Config);
         auto splash =
