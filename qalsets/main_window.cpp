@@ -37,13 +37,26 @@ TQALSEmain::TQALSEmain(TSetsDialogs& dialogs, const QString& programFolder, QWid
     m_save->setFont(bold);
     connect(m_save, &QPushButton::clicked, this, [this] { Run([this] { m_editor.Save(); }); });
 
+    m_importSheet =
+        new QPushButton(QCoreApplication::translate("qalsets", "Importovat arch dlaždic..."), this);
+    m_importSheet->setObjectName(QStringLiteral("importSheetButton"));
+    m_importSheet->setToolTip(QCoreApplication::translate(
+        "qalsets", "Rozřeže obrázek s mřížkou dlaždic (PNG, BMP, JPEG) a buňky převede na "
+                   "dlaždice 40 x 40 ve složce sady v kořeni BMP"));
+    connect(m_importSheet, &QPushButton::clicked, this,
+            [this] { Run([this] { m_editor.ImportSheet(); }); });
+
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Jméno autora:"), m_author);
     fields->addRow(QStringLiteral("Název sady:"), m_setName);
     fields->addRow(QStringLiteral("Číslovat od:"), m_start);
     auto* top = new QHBoxLayout;
     top->addLayout(fields, 1);
-    top->addWidget(m_save, 0, Qt::AlignBottom);
+    auto* actions = new QVBoxLayout;
+    actions->addStretch();
+    actions->addWidget(m_importSheet);
+    actions->addWidget(m_save);
+    top->addLayout(actions);
     auto* sides = new QHBoxLayout;
     sides->addWidget(MakeSide(TListKind::Bmp));
     sides->addWidget(MakeSide(TListKind::Web));

@@ -25,6 +25,8 @@ class TQALSEmain : public QWidget {
     QLineEdit* SetNameEdit() const { return m_setName; }
     QSpinBox* SpinEdit1() const { return m_start; }
     QPushButton* SaveSetButton() const { return m_save; }
+    // "Importovat arch dlaždic..."
+    QPushButton* ImportSheetButton() const { return m_importSheet; }
     QLineEdit* RootEdit(TListKind kind) const { return m_side[int(kind)].Root; }
     QListWidget* List(TListKind kind) const { return m_side[int(kind)].List; }
     // The buttons of a list: "+ Soubor", "+ Složka", "- Soubory", "^", "v", and "..." of its root.
@@ -52,6 +54,7 @@ class TQALSEmain : public QWidget {
     QLineEdit* m_setName;
     QSpinBox* m_start;
     QPushButton* m_save;
+    QPushButton* m_importSheet;
     TSide m_side[2];
     bool m_shown = false;
     bool m_activating = false;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "folder_window.h"
+#include "sheet_dialog.h"
 
 namespace {
 
@@ -100,4 +101,11 @@ std::optional<QString> TQtSetsDialogs::ChooseFolder(const QString& startFolder,
     window.Prepare(startFolder, mask);
     if (window.exec() != QDialog::Accepted) return std::nullopt;
     return window.Folder();
+}
+
+std::optional<TSheetImportChoice> TQtSetsDialogs::ChooseSheet(const QString& startFolder,
+                                                              const QColor& background) {
+    TQALSEsheet dialog(startFolder, background, m_parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Choice();
 }

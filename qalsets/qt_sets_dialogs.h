@@ -15,6 +15,8 @@ class TQtSetsDialogs : public TSetsDialogs {
     QStringList OpenFiles(const TSetsFileDialog& setup) override;
     std::optional<QString> SaveFile(const TSetsFileDialog& setup) override;
     std::optional<QString> ChooseFolder(const QString& startFolder, const QString& mask) override;
+    std::optional<TSheetImportChoice> ChooseSheet(const QString& startFolder,
+                                                  const QColor& background) override;
 
   private:
     QWidget* m_parent = nullptr;

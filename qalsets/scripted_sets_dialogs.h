@@ -20,6 +20,7 @@ class TScriptedSetsDialogs : public TSetsDialogs {
     std::deque<QStringList> OpenAnswers;         // for OpenFiles
     std::deque<std::optional<QString>> Saves;    // for SaveFile
     std::deque<std::optional<QString>> Folders;  // for ChooseFolder
+    std::deque<std::optional<TSheetImportChoice>> Sheets;  // for ChooseSheet
     std::vector<TShown> Shown;
     std::vector<TSetsFileDialog> FileSetups;
     std::vector<std::pair<QString, QString>> FolderRequests;  // start folder, mask
@@ -42,6 +43,10 @@ class TScriptedSetsDialogs : public TSetsDialogs {
     std::optional<QString> ChooseFolder(const QString& start, const QString& mask) override {
         FolderRequests.emplace_back(start, mask);
         return PopAnswer(Folders, std::optional<QString>());
+    }
+
+    std::optional<TSheetImportChoice> ChooseSheet(const QString&, const QColor&) override {
+        return PopAnswer(Sheets, std::optional<TSheetImportChoice>());
     }
 
     QStringList Texts() const {

@@ -1,12 +1,16 @@
 #include "set_editor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
 namespace {
 
-const QString BmpFilter = QStringLiteral("Bitmaps (*.bmp)|*.bmp");
+// The described BMP filter first; the pictures that are converted on the way in after it.
+const QString BmpFilter =
+    QStringLiteral("Bitmaps (*.bmp)|*.bmp|PNG, JPEG|*.png;*.jpg;*.jpeg|"
+                   "Všechny obrázky|*.bmp;*.png;*.jpg;*.jpeg");
 const QString WebFilter =
     QStringLiteral("Všechny povolené typy|*.gif;*.jpg;*.jpeg|GIF|*.gif|JPG,JPEG|*.jpg;*.jpeg");
 
@@ -61,6 +65,12 @@ void TSetEditor::AddFiles(TListKind kind) {
     const QStringList files = m_dialogs.OpenFiles(setup);
     if (files.isEmpty()) return;
     folder = QFileInfo(files.front()).absolutePath();  // the dialog opens there next time
+    if (kind == TListKind::Bmp) {
+        std::vector<TImportSource> sources;
+        for (const QString& file : files) sources.push_back({file, std::nullopt});
+        ImportPictures(sources);
+        return;
+    }
     QStringList items;
     for (const QString& file : files) AddFileToList(items, file, Root(kind));
     List(kind).Append(items);
@@ -149,7 +159,78 @@ TTileSetContent TSetEditor::Content() const {
     return {Author, SetName, Start, Bmp.Items, Web.Items};
 }
 
+QString TSetEditor::SetFolder() const { return JoinPath(BmpRoot, SetFolderName(SetName)); }
+
+std::optional<QStringList> TSetEditor::ImportPictures(const std::vector<TImportSource>& sources,
+                                                      bool checkSave) {
+    const bool converts = std::any_of(sources.begin(), sources.end(), [](const TImportSource& s) {
+        return s.Sheet || !IsBmpFile(s.Picture);
+    });
+    if (converts && !IsFolder(BmpRoot)) {
+        m_dialogs.Message(TSetsMessage::Error,
+                          QCoreApplication::translate(
+                              "qalsets", "Převedené dlaždice se ukládají do složky sady v kořeni "
+                                         "BMP souborů - nejprve určete kořen BMP souborů!"));
+        return std::nullopt;
+    }
+    TTileImport import(SetFolder(), Background);
+    QStringList files;  // every item's file, in order
+    QString error;
+    for (const TImportSource& source : sources) {
+        if (!source.Sheet && IsBmpFile(source.Picture)) {
+            files << source.Picture;
+            continue;
+        }
+        const qsizetype before = import.Targets().size();
+        if (source.Sheet ? !import.AddSheet(*source.Sheet, &error)
+                         : !import.AddPicture(source.Picture, &error)) {
+            m_dialogs.Message(TSetsMessage::Error, error);
+            return std::nullopt;
+        }
+        files << import.Targets().mid(before);
+    }
+    QStringList items;
+    for (const QString& file : files) AddFileToList(items, file, BmpRoot);
+    const TPictureList before = Bmp;
+    Bmp.Append(items);
+    // A failed check leaves the list as it is, its wrong items marked; nothing was written.
+    if (checkSave && !SaveChecks()) return std::nullopt;
+    if (!import.Write(&error)) {
+        m_dialogs.Message(TSetsMessage::Error, error);
+        Bmp = before;
+        return std::nullopt;
+    }
+    return import.Targets();
+}
+
+void TSetEditor::ImportSheet() {
+    const std::optional<TSheetImportChoice> choice =
+        m_dialogs.ChooseSheet(m_bmpDialogFolder, Background);
+    if (!choice) return;
+    Background = choice->Background;
+    m_bmpDialogFolder = QFileInfo(choice->Import.Sheet).absolutePath();
+    ImportPictures({{choice->Import.Sheet, choice->Import}});
+}
+
 bool TSetEditor::Save() {
+    if (!SaveChecks()) return false;
+    TSetsFileDialog setup;
+    setup.DefaultExtension = QStringLiteral("txt");
+    setup.Filter = QStringLiteral("Řídící soubor sady pro QAL|*.txt");
+    if (IsFolder(BmpRoot)) setup.StartFolder = BmpRoot;
+    const std::optional<QString> path = m_dialogs.SaveFile(setup);
+    if (!path) return false;
+    QString error;
+    if (!WriteTileSetFile(*path, TileSetControlText(Content()), &error)) {
+        m_dialogs.Message(
+            TSetsMessage::Error,
+            QStringLiteral("Sadu nelze uložit do souboru \"%1\": %2").arg(*path, error));
+        return false;
+    }
+    return true;
+}
+
+bool TSetEditor::SaveChecks() {
     if (Bmp.Items.isEmpty()) {
         m_dialogs.Message(TSetsMessage::Error,
                           QStringLiteral("Není co ukládat - nepřidali jste žádné BMP soubory!"));
@@ -198,19 +279,6 @@ bool TSetEditor::Save() {
                                          "nebo sadu rozdělte!")
                               .arg(last)
                               .arg(MaxTileNumber));
-        return false;
-    }
-    TSetsFileDialog setup;
-    setup.DefaultExtension = QStringLiteral("txt");
-    setup.Filter = QStringLiteral("Řídící soubor sady pro QAL|*.txt");
-    if (IsFolder(BmpRoot)) setup.StartFolder = BmpRoot;
-    const std::optional<QString> path = m_dialogs.SaveFile(setup);
-    if (!path) return false;
-    QString error;
-    if (!WriteTileSetFile(*path, TileSetControlText(Content()), &error)) {
-        m_dialogs.Message(
-            TSetsMessage::Error,
-            QStringLiteral("Sadu nelze uložit do souboru \"%1\": %2").arg(*path, error));
         return false;
     }
     return true;

@@ -36,11 +36,27 @@ class TSetEditor {
     QString WebRoot = QStringLiteral("( - zadejte základ webové cesty - )");
     TPictureList Bmp;
     TPictureList Web;
+    // Shows through the transparent parts of imported PNG pictures: black, the editor's colour
+    // for "nothing".
+    QColor Background = Qt::black;
 
     TPictureList& List(TListKind kind) { return kind == TListKind::Bmp ? Bmp : Web; }
 
-    // "+ Soubor": files from the file dialog, in its order.
+    // "+ Soubor": files from the file dialog, in its order. PNG and JPEG pictures chosen for the
+    // BMP list are converted into tiles of the set's folder first (see ImportPictures).
     void AddFiles(TListKind kind);
+    // "Importovat arch dlaždic...": the cells of a tile sheet converted and appended.
+    void ImportSheet();
+    // Appends pictures to the BMP list in their order: BMP files as they are, other pictures
+    // converted into 40 x 40 BMPs in SetFolder(), sheets cut into cells. Nothing is written or
+    // added when one cannot be read or written (the message names it), nor, with checkSave,
+    // when the list would fail the checks of "Uložit!". The tile files written, or nothing.
+    std::optional<QStringList> ImportPictures(const std::vector<TImportSource>& sources,
+                                              bool checkSave = false);
+    // Where converted tiles go: <BMP root>/<the set's name as a folder name>.
+    QString SetFolder() const;
+    // The checks of "Uložit!" without the save dialog and the write.
+    bool SaveChecks();
     // "+ Složka": the matching files of a folder from the folder window.
     void AddFolder(TListKind kind);
     // "- Soubory": the selected items, after a question.

@@ -6,6 +6,15 @@
 #include <QStringList>
 #include <optional>
 
+#include "tile_import.h"
+
+// What the tile-sheet dialog returns: the sheet and how to cut it, and the background that
+// transparent pixels are composed over.
+struct TSheetImportChoice {
+    TSheetImport Import;
+    QColor Background;
+};
+
 enum class TSetsMessage { Information, Warning, Error, Confirmation };
 
 struct TSetsFileDialog {
@@ -30,4 +39,8 @@ class TSetsDialogs {
     // for the root, or nothing when cancelled.
     virtual std::optional<QString> ChooseFolder(const QString& startFolder,
                                                 const QString& mask) = 0;
+    // "Importovat arch dlaždic...": the sheet dialog opened in startFolder with the background
+    // preset; nothing when cancelled.
+    virtual std::optional<TSheetImportChoice> ChooseSheet(const QString& startFolder,
+                                                          const QColor& background) = 0;
 };
