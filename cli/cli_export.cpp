@@ -86,4 +86,3 @@ std::unique_ptr<QGuiApplication> TextApplication() {
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     return app;
 }
-

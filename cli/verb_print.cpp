@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <iostream>
-#include <sstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "cli.h"
 #include "cli_export.h"
@@ -45,9 +45,9 @@ int VerbPrint(TCliContext& context) {
         if (floor < 0) throw std::invalid_argument("--floor N is needed");
         std::string text;
         hasRect = RectOption(args, rect);
-        if (hasRect && (rect.Right < rect.Left || rect.Bottom < rect.Top ||
-                        rect.Right - rect.Left >= kMaxPrintSide ||
-                        rect.Bottom - rect.Top >= kMaxPrintSide))
+        if (hasRect &&
+            (rect.Right < rect.Left || rect.Bottom < rect.Top ||
+             rect.Right - rect.Left >= kMaxPrintSide || rect.Bottom - rect.Top >= kMaxPrintSide))
             throw std::invalid_argument("--rect takes L,T,R,B with L <= R and T <= B");
         params.SquareMm = MmOption(args, "--square-mm", kMinSquareMm, kMaxSquareMm, 25.4);
         if (TakeOption(args, "--paper", text) && !PaperFromName(text, params.Paper))

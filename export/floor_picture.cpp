@@ -161,8 +161,7 @@ TFloorPicture::TFloorPicture(const TMorvaneMap& map, const TTileCatalogue& catal
             item.Box = PlaceLegend(m_margin + (c - rect.Left) * static_cast<int>(step),
                                    m_margin + (r - rect.Top) * static_cast<int>(step),
                                    m_params.SquareSize, fm.horizontalAdvance(item.Text),
-                                   fm.height(), m_params.LegendHorizontal,
-                                   m_params.LegendVertical);
+                                   fm.height(), m_params.LegendHorizontal, m_params.LegendVertical);
             m_legends.push_back(std::move(item));
         }
     }

@@ -17,7 +17,7 @@ using TPrintChoice = TSavedSettings::TPrintChoice;
 struct TPrintScope {
     bool AreaAvailable = false;  // an area is marked on the current floor
     bool AreaOnly = false;
-    int Columns = 0, Rows = 0;   // of the current floor, and of the area when marked
+    int Columns = 0, Rows = 0;  // of the current floor, and of the area when marked
     int AreaColumns = 0, AreaRows = 0;
 };
 

@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr double kLabelPoints = 6.0;     // header labels
-constexpr double kCaptionPoints = 7.0;   // the line naming map, floor and sheet
-constexpr double kLabelGapMm = 0.8;      // between the map area and its labels
-constexpr double kMarkFromMm = 0.5;      // cut marks run from here to kMarkToMm, outwards
+constexpr double kLabelPoints = 6.0;    // header labels
+constexpr double kCaptionPoints = 7.0;  // the line naming map, floor and sheet
+constexpr double kLabelGapMm = 0.8;     // between the map area and its labels
+constexpr double kMarkFromMm = 0.5;     // cut marks run from here to kMarkToMm, outwards
 constexpr double kMarkToMm = 2.5;
 constexpr double kMarkWidthMm = 0.1;
-constexpr int kPdfResolution = 1200;     // device units per inch of the PDF pages
+constexpr int kPdfResolution = 1200;  // device units per inch of the PDF pages
 
 QString FromCp1250(const std::string& bytes) {
     return QString::fromStdString(Cp1250ToUtf8(bytes));
@@ -112,8 +112,8 @@ QPageLayout TPrintDocument::PageLayout() const {
 
 std::string TPrintDocument::SheetCaption(int column, int row) const {
     return "list " + std::to_string(m_layout.SheetNumber(column, row)) + " / " +
-           std::to_string(m_layout.Sheets()) + " (řada " + std::to_string(row + 1) +
-           ", sloupec " + std::to_string(column + 1) + ")";
+           std::to_string(m_layout.Sheets()) + " (řada " + std::to_string(row + 1) + ", sloupec " +
+           std::to_string(column + 1) + ")";
 }
 
 // The squares of window (floor millimetres) drawn with their top-left corner at originMm on the
@@ -137,9 +137,14 @@ void TPrintDocument::PaintSquares(QPainter& p, const QRectF& window, const QPoin
             const QImage* tile = nullptr;
             switch (LookOfSquare(m_floor, m_catalogue, m_params.Picture.Filter, m_rect.Left + c,
                                  m_rect.Top + r, tile)) {
-                case TSquareLook::Tile: p.drawImage(target(c, r), *tile); break;
-                case TSquareLook::Black: p.fillRect(target(c, r), Qt::black); break;
-                case TSquareLook::Outside: break;
+                case TSquareLook::Tile:
+                    p.drawImage(target(c, r), *tile);
+                    break;
+                case TSquareLook::Black:
+                    p.fillRect(target(c, r), Qt::black);
+                    break;
+                case TSquareLook::Outside:
+                    break;
             }
         }
     if (gridWidthMm <= 0) return;
@@ -175,11 +180,10 @@ void TPrintDocument::PaintSheet(QPainter& p, int column, int row) const {
         const QFontMetricsF fm(at.Legend.Font, p.device());
         const int left = static_cast<int>(std::lround((m + at.Column * s - window.left()) * u));
         const int top = static_cast<int>(std::lround((m + at.Row * s - window.top()) * u));
-        const QRect box = PlaceLegend(left, top, step,
-                                      static_cast<int>(std::ceil(fm.horizontalAdvance(at.Legend.Text))),
-                                      static_cast<int>(std::ceil(fm.height())),
-                                      m_params.Picture.LegendHorizontal,
-                                      m_params.Picture.LegendVertical);
+        const QRect box = PlaceLegend(
+            left, top, step, static_cast<int>(std::ceil(fm.horizontalAdvance(at.Legend.Text))),
+            static_cast<int>(std::ceil(fm.height())), m_params.Picture.LegendHorizontal,
+            m_params.Picture.LegendVertical);
         if (!area.intersects(box)) continue;
         p.setFont(at.Legend.Font);
         p.setPen(at.Legend.Color);
@@ -258,7 +262,8 @@ void TPrintDocument::PaintOverview(QPainter& p) const {
             p.setBrush(Qt::NoBrush);
             p.drawRect(box);
             QFont font = PrintFont(10, true);
-            font.setPixelSize(std::max(1, static_cast<int>(std::min(box.height() * 0.3, 12.0 * u))));
+            font.setPixelSize(
+                std::max(1, static_cast<int>(std::min(box.height() * 0.3, 12.0 * u))));
             p.setFont(font);
             const QString number = QString::number(m_layout.SheetNumber(column, row));
             const QFontMetricsF fm(font, p.device());
@@ -267,11 +272,11 @@ void TPrintDocument::PaintOverview(QPainter& p) const {
             p.fillRect(label, Qt::white);
             p.drawText(label, Qt::AlignCenter, number);
         }
-    const QString title = FromCp1250(m_map.MapName + " \x96 " + m_floor.Name) +
-                          QString::fromStdString("   přehled listů " +
-                                                 std::to_string(m_layout.Columns) + "×" +
-                                                 std::to_string(m_layout.Rows) + ", políčko " +
-                                                 Number(m_layout.SquareMm) + " mm");
+    const QString title =
+        FromCp1250(m_map.MapName + " \x96 " + m_floor.Name) +
+        QString::fromStdString("   přehled listů " + std::to_string(m_layout.Columns) + "×" +
+                               std::to_string(m_layout.Rows) + ", políčko " +
+                               Number(m_layout.SquareMm) + " mm");
     PaintTitle(p, title);
 }
 

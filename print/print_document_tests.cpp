@@ -44,7 +44,8 @@ TMorvaneMap Checkerboard(int cols, int rows) {
     floor.Name = "Sklep";
     floor.Squares.assign(static_cast<std::size_t>(cols), std::vector<TSquare>(rows));
     for (int c = 0; c < cols; ++c)
-        for (int r = 0; r < rows; ++r) floor.Squares[c][r] = {static_cast<uint16_t>((c + r) % 2 + 1), ssNormal, 0};
+        for (int r = 0; r < rows; ++r)
+            floor.Squares[c][r] = {static_cast<uint16_t>((c + r) % 2 + 1), ssNormal, 0};
     map.Floors = {floor};
     return map;
 }
@@ -86,7 +87,7 @@ class PrintDocumentTest : public ::testing::Test {
     }
     std::string Text(const fs::path& pdf, int page) {
         return Output(std::string(QAL_PDFTOTEXT) + " -f " + std::to_string(page) + " -l " +
-                   std::to_string(page) + " '" + pdf.string() + "' -");
+                      std::to_string(page) + " '" + pdf.string() + "' -");
     }
     TTileCatalogue Tiles = Catalogue();
     TConfig Config;
@@ -191,6 +192,7 @@ TEST_F(PrintDocumentTest, EachTilePictureIsStoredOnce) {
         ++images;
     EXPECT_EQ(images, 2u);
     EXPECT_NE(bytes.find("/Width 40"), std::string::npos);  // at their own 40 pixels
+    EXPECT_EQ(bytes.find("/Interpolate"), std::string::npos);  // and shown unsmoothed
 }
 
 TEST_F(PrintDocumentTest, AStoppedOrFailedWriteLeavesWhatStood) {

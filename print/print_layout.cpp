@@ -8,34 +8,48 @@
 
 QSizeF PaperSizeMm(TPaper paper) {
     switch (paper) {
-        case TPaper::Letter: return {215.9, 279.4};
-        case TPaper::A3: return {297.0, 420.0};
-        case TPaper::A4: break;
+        case TPaper::Letter:
+            return {215.9, 279.4};
+        case TPaper::A3:
+            return {297.0, 420.0};
+        case TPaper::A4:
+            break;
     }
     return {210.0, 297.0};
 }
 
 bool PaperFromName(const std::string& name, TPaper& paper) {
-    if (name == "a4") paper = TPaper::A4;
-    else if (name == "letter") paper = TPaper::Letter;
-    else if (name == "a3") paper = TPaper::A3;
-    else return false;
+    if (name == "a4")
+        paper = TPaper::A4;
+    else if (name == "letter")
+        paper = TPaper::Letter;
+    else if (name == "a3")
+        paper = TPaper::A3;
+    else
+        return false;
     return true;
 }
 
 bool OrientationFromName(const std::string& name, TSheetOrientation& orientation) {
-    if (name == "portrait") orientation = TSheetOrientation::Portrait;
-    else if (name == "landscape") orientation = TSheetOrientation::Landscape;
-    else if (name == "auto") orientation = TSheetOrientation::Auto;
-    else return false;
+    if (name == "portrait")
+        orientation = TSheetOrientation::Portrait;
+    else if (name == "landscape")
+        orientation = TSheetOrientation::Landscape;
+    else if (name == "auto")
+        orientation = TSheetOrientation::Auto;
+    else
+        return false;
     return true;
 }
 
 const char* OrientationName(TSheetOrientation orientation) {
     switch (orientation) {
-        case TSheetOrientation::Landscape: return "landscape";
-        case TSheetOrientation::Auto: return "auto";
-        case TSheetOrientation::Portrait: break;
+        case TSheetOrientation::Landscape:
+            return "landscape";
+        case TSheetOrientation::Auto:
+            return "auto";
+        case TSheetOrientation::Portrait:
+            break;
     }
     return "portrait";
 }
@@ -61,7 +75,8 @@ TSheetLayout LayoutSheets(int columns, int rows, double squareMm, TPaper paper,
         const QSizeF p = PaperSizeMm(paper);
         l.Landscape = landscape;
         l.PaperMm = landscape ? p.transposed() : p;
-        l.AreaMm = {l.PaperMm.width() - 2 * kSheetMarginMm, l.PaperMm.height() - 2 * kSheetMarginMm};
+        l.AreaMm = {l.PaperMm.width() - 2 * kSheetMarginMm,
+                    l.PaperMm.height() - 2 * kSheetMarginMm};
         l.FloorMm = {std::max(columns, 0) * squareMm, std::max(rows, 0) * squareMm};
         l.SquareMm = squareMm;
         l.OverlapMm = overlapMm;

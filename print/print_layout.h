@@ -2,8 +2,8 @@
 // How a floor printed at table scale falls onto sheets of paper: every square exactly the chosen
 // number of millimetres, never scaled to fit, the sheets overlapping so they can be glued.
 
-#include <QSizeF>
 #include <QRectF>
+#include <QSizeF>
 #include <string>
 #include <vector>
 
@@ -24,9 +24,9 @@ const char* OrientationName(TSheetOrientation orientation);
 
 struct TSheetLayout {
     bool Landscape = false;
-    QSizeF PaperMm;    // as the sheet lies
-    QSizeF AreaMm;     // the paper inside the margins: what one sheet shows of the floor
-    QSizeF FloorMm;    // the whole printed rectangle
+    QSizeF PaperMm;  // as the sheet lies
+    QSizeF AreaMm;   // the paper inside the margins: what one sheet shows of the floor
+    QSizeF FloorMm;  // the whole printed rectangle
     double SquareMm = 25.4;
     double OverlapMm = 10.0;
     int Columns = 1;

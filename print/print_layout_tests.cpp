@@ -17,10 +17,10 @@ TEST(PrintLayout, SheetCountsForFloorsPapersOrientationsAndOverlaps) {
     };
     // A4 shows 190 x 277 mm inside its margins, Letter 195.9 x 259.4, A3 277 x 400.
     const Case cases[] = {
-        {7, 10, 25.4, TPaper::A4, O::Auto, 10, 1, 1, false},    // one sheet, portrait
-        {10, 7, 25.4, TPaper::A4, O::Auto, 10, 1, 1, true},     // fits only lying
+        {7, 10, 25.4, TPaper::A4, O::Auto, 10, 1, 1, false},  // one sheet, portrait
+        {10, 7, 25.4, TPaper::A4, O::Auto, 10, 1, 1, true},   // fits only lying
         {10, 7, 25.4, TPaper::A4, O::Portrait, 10, 2, 1, false},
-        {20, 15, 25.4, TPaper::A4, O::Auto, 10, 3, 2, false},   // 6 either way: portrait
+        {20, 15, 25.4, TPaper::A4, O::Auto, 10, 3, 2, false},  // 6 either way: portrait
         {20, 15, 25.4, TPaper::A4, O::Landscape, 10, 2, 3, true},
         {10, 1, 19, TPaper::A4, O::Portrait, 10, 1, 1, false},  // exactly 190 mm: one sheet
         {11, 1, 19, TPaper::A4, O::Portrait, 10, 2, 1, false},  // 209 mm
@@ -28,7 +28,7 @@ TEST(PrintLayout, SheetCountsForFloorsPapersOrientationsAndOverlaps) {
         {20, 1, 19, TPaper::A4, O::Portrait, 10, 3, 1, false},  // the overlap costs a sheet
         {20, 1, 19, TPaper::A4, O::Portrait, 30, 3, 1, false},
         {40, 30, 10, TPaper::Letter, O::Portrait, 10, 3, 2, false},
-        {40, 27, 10, TPaper::A3, O::Auto, 10, 1, 1, true},      // 400 x 270 fits lying
+        {40, 27, 10, TPaper::A3, O::Auto, 10, 1, 1, true},  // 400 x 270 fits lying
     };
     for (const Case& c : cases) {
         const TSheetLayout l =
@@ -52,7 +52,8 @@ TEST(PrintLayout, PaperAndTheWindowsOfTheSheets) {
     EXPECT_EQ(l.SheetWindowMm(1, 0), QRectF(180, 0, 190, 277));
     EXPECT_EQ(l.SheetWindowMm(2, 1), QRectF(360, 267, 508 - 360, 381 - 267));
 
-    const TSheetLayout letter = LayoutSheets(1, 1, 25.4, TPaper::Letter, TSheetOrientation::Landscape, 0);
+    const TSheetLayout letter =
+        LayoutSheets(1, 1, 25.4, TPaper::Letter, TSheetOrientation::Landscape, 0);
     EXPECT_DOUBLE_EQ(letter.PaperMm.width(), 279.4);
     EXPECT_DOUBLE_EQ(letter.PaperMm.height(), 215.9);
     const TSheetLayout a3 = LayoutSheets(1, 1, 25.4, TPaper::A3, TSheetOrientation::Portrait, 0);

@@ -120,8 +120,7 @@ TQALprintDialog::TQALprintDialog(UserDialogs& dialogs, QWidget* parent)
     m_legends = new QComboBox(this);
     m_legends->setObjectName(QStringLiteral("PrintLegends"));
     m_legends->addItems({tr("Bez legend"), tr("Pouze text (bez příznaků)"), tr("Text s příznaky")});
-    m_legends->setToolTip(
-        tr("Délka, směr a písma legend jsou ty z parametrů exportu do obrázku"));
+    m_legends->setToolTip(tr("Délka, směr a písma legend jsou ty z parametrů exportu do obrázku"));
     form->addRow(tr("Legendy:"), m_legends);
 
     m_overview = new QCheckBox(tr("Na první stránce přehled listů"), this);
@@ -164,8 +163,8 @@ TQALprintDialog::TQALprintDialog(UserDialogs& dialogs, QWidget* parent)
 
 void TQALprintDialog::ChooseGridColor() {
     // The colour dialog speaks 0x00BBGGRR.
-    const uint32_t bgr = ((m_gridColor & 0xFF) << 16) | (m_gridColor & 0xFF00) |
-                         ((m_gridColor >> 16) & 0xFF);
+    const uint32_t bgr =
+        ((m_gridColor & 0xFF) << 16) | (m_gridColor & 0xFF00) | ((m_gridColor >> 16) & 0xFF);
     if (const auto chosen = m_dialogs.ChooseColor(bgr))
         m_gridColor = ((*chosen & 0xFF) << 16) | (*chosen & 0xFF00) | ((*chosen >> 16) & 0xFF);
     QPalette pal = m_gridColorButton->palette();
@@ -175,9 +174,9 @@ void TQALprintDialog::ChooseGridColor() {
 
 void TQALprintDialog::Load(const TPrintChoice& choice, const TPrintScope& scope) {
     m_scope = scope;
-    const QSignalBlocker blocks[] = {QSignalBlocker(m_square), QSignalBlocker(m_paper),
+    const QSignalBlocker blocks[] = {QSignalBlocker(m_square),      QSignalBlocker(m_paper),
                                      QSignalBlocker(m_orientation), QSignalBlocker(m_overlap),
-                                     QSignalBlocker(m_overview), QSignalBlocker(m_areaOnly)};
+                                     QSignalBlocker(m_overview),    QSignalBlocker(m_areaOnly)};
     m_square->setValue(choice.SquareMm);
     m_paper->setCurrentIndex(std::clamp(choice.Paper, 0, 2));
     m_orientation->setCurrentIndex(std::clamp(choice.Orientation, 0, 2));
@@ -256,9 +255,8 @@ bool TPrintProgress::Step(int done, int total) {
         m_dialog->setValue(0);
     }
     m_dialog->setMaximum(total);
-    m_dialog->setLabelText(QCoreApplication::translate("TPrintProgress", "Strana %1 z %2")
-                               .arg(done)
-                               .arg(total));
+    m_dialog->setLabelText(
+        QCoreApplication::translate("TPrintProgress", "Strana %1 z %2").arg(done).arg(total));
     m_dialog->setValue(done);
     QCoreApplication::processEvents();
     return !m_dialog->wasCanceled();
