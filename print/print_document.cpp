@@ -306,15 +306,20 @@ bool TPrintDocument::Paint(QPagedPaintDevice& device, const TPageProgress& progr
 bool WritePrintPdf(const TPrintDocument& document, const std::filesystem::path& file,
                    const TPageProgress& progress) {
     TAtomicDevice out(file);
-    bool painted = false;
+    bool painted = false, stopped = false;
     {
         QPdfWriter writer(&out);
         writer.setResolution(kPdfResolution);
         writer.setCreator(QStringLiteral("QAL"));
         writer.setPageLayout(document.PageLayout());
-        painted = document.Paint(writer, progress);
+        painted = document.Paint(writer, [&](int done, int total) {
+            stopped = progress && !progress(done, total);
+            return !stopped;
+        });
     }
-    if (!painted) return false;
+    if (stopped) return false;
+    if (!painted)
+        throw TFileError("Cannot write \"" + file.string() + "\": the pages could not be drawn");
     out.Finish();
     return true;
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -191,7 +193,7 @@ TEST_F(PrintDocumentTest, EachTilePictureIsStoredOnce) {
     for (std::size_t at = 0; (at = bytes.find("/Subtype /Image", at)) != std::string::npos; ++at)
         ++images;
     EXPECT_EQ(images, 2u);
-    EXPECT_NE(bytes.find("/Width 40"), std::string::npos);  // at their own 40 pixels
+    EXPECT_NE(bytes.find("/Width 40"), std::string::npos);     // at their own 40 pixels
     EXPECT_EQ(bytes.find("/Interpolate"), std::string::npos);  // and shown unsmoothed
 }
 
@@ -210,6 +212,25 @@ TEST_F(PrintDocumentTest, AStoppedOrFailedWriteLeavesWhatStood) {
     std::size_t left = 0;
     for (const auto& e : fs::directory_iterator(Temp.Path())) left += e.is_regular_file();
     EXPECT_EQ(left, 1u);  // no temporary stays behind
+}
+
+// Each page leaves for the file when the next begins: what stays in memory is one page.
+TEST_F(PrintDocumentTest, PagesLeaveOneAtATime) {
+    const TMorvaneMap map = Checkerboard(40, 40);  // 6 x 4 upright A4 sheets and the overview
+    const TPrintDocument doc(map, Tiles, Config, Params, 0, {0, 0, 39, 39});
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(doc.PageLayout());
+    std::vector<qint64> sizes;
+    ASSERT_TRUE(doc.Paint(writer, [&](int, int) {
+        sizes.push_back(buffer.size());
+        return true;
+    }));
+    ASSERT_EQ(sizes.size(), 25u);
+    // A page's content is written when the next page begins, so the file has grown by the
+    // page before at every step after the first two.
+    for (std::size_t i = 2; i < sizes.size(); ++i) EXPECT_GT(sizes[i], sizes[i - 1]) << i;
 }
 
 TEST(PrintParams, RangesAreChecked) {
