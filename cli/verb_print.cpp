@@ -10,6 +10,7 @@
 #include "cli_maps.h"
 #include "export_scope.h"
 #include "file_io.h"
+#include "map_file.h"
 #include "print_document.h"
 
 namespace {
@@ -29,9 +30,8 @@ double MmOption(std::vector<std::string>& args, const std::string& name, double 
     return value;
 }
 
-// The longest side of a printed rectangle, in squares: far beyond any floor, and small enough
-// that the sheet count stays a number.
-constexpr int kMaxPrintSide = 10000;
+// The longest side of a printed rectangle: that of the largest floor.
+constexpr int kMaxPrintSide = MaxFloorSide;
 
 int VerbPrint(TCliContext& context) {
     std::vector<std::string>& args = context.Args;

@@ -84,6 +84,10 @@ QImage TPrintMenu::FloorThumbnail(const TRect& rect) const {
     const int side = std::max(rect.Right - rect.Left + 1, rect.Bottom - rect.Top + 1);
     TImageParams params;
     params.SquareSize = std::clamp(400 / std::max(side, 1), 1, 10);
+    // A floor of thousands of squares a side is shown without its picture.
+    const long long pixels = 1LL * (rect.Right - rect.Left + 1) * (rect.Bottom - rect.Top + 1) *
+                             params.SquareSize * params.SquareSize;
+    if (pixels > 4'000'000) return {};
     params.GridWidth = 0;
     params.TitleKind = 0;
     params.LegendMode = 0;
