@@ -57,7 +57,9 @@ TEST_F(PrintMenuTest, DialogPreviewCountAndThePdf) {
     StartPrint("PRT-SQUAREMM 25.0\r\nPRT-PAPER 2\r\nPRT-OVERVIEW OFF\r\n");
     const std::filesystem::path pdf = Folders.ExportFolder / "stul.pdf";
     Dialogs.Files.push_back(pdf.string());
+    Dialogs.Colors.push_back(0x0000FF);  // red, as the colour dialog gives it (BGR)
     WhileModal([](QWidget* modal) {
+        modal->findChild<QPushButton*>("PrintGridColor")->click();
         auto* square = modal->findChild<QDoubleSpinBox*>("PrintSquareMm");
         EXPECT_DOUBLE_EQ(square->value(), 25);
         EXPECT_EQ(modal->findChild<QComboBox*>("PrintPaper")->currentIndex(), 2);
@@ -82,6 +84,7 @@ TEST_F(PrintMenuTest, DialogPreviewCountAndThePdf) {
     EXPECT_DOUBLE_EQ(saved.Print.SquareMm, 50);
     EXPECT_EQ(saved.Print.Paper, 0);
     EXPECT_TRUE(saved.Print.Overview);
+    EXPECT_EQ(saved.Print.GridColor, 0xFF0000u);
 
     // Cancelled: nothing is asked further and the values stay.
     WhileModal([](QWidget* modal) {

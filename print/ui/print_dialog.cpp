@@ -167,6 +167,11 @@ void TQALprintDialog::ChooseGridColor() {
         ((m_gridColor & 0xFF) << 16) | (m_gridColor & 0xFF00) | ((m_gridColor >> 16) & 0xFF);
     if (const auto chosen = m_dialogs.ChooseColor(bgr))
         m_gridColor = ((*chosen & 0xFF) << 16) | (*chosen & 0xFF00) | ((*chosen >> 16) & 0xFF);
+    ShowGridColor();
+}
+
+// The button's text has the grid colour.
+void TQALprintDialog::ShowGridColor() {
     QPalette pal = m_gridColorButton->palette();
     pal.setColor(QPalette::ButtonText, QColor::fromRgb(0xFF000000 | m_gridColor));
     m_gridColorButton->setPalette(pal);
@@ -183,6 +188,7 @@ void TQALprintDialog::Load(const TPrintChoice& choice, const TPrintScope& scope)
     m_overlap->setValue(choice.OverlapMm);
     m_gridWidth->setValue(choice.GridWidthMm);
     m_gridColor = choice.GridColor & 0xFFFFFFu;
+    ShowGridColor();
     m_filter->setCurrentIndex(std::clamp(choice.Filter, 0, 3));
     m_legends->setCurrentIndex(std::clamp(choice.Legends, 0, 2));
     m_overview->setChecked(choice.Overview);

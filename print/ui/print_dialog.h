@@ -53,6 +53,7 @@ class TQALprintDialog : public QDialog {
   private:
     void Update();
     void ChooseGridColor();
+    void ShowGridColor();
 
     UserDialogs& m_dialogs;
     TPrintScope m_scope;
