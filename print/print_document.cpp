@@ -157,6 +157,10 @@ void TPrintDocument::PaintSquares(QPainter& p, const QRectF& window, const QPoin
             if (m_floor.Contains(m_rect.Left + c, m_rect.Top + r)) p.drawRect(target(c, r));
 }
 
+QString TPrintDocument::Title() const {
+    return FromCp1250(m_map.MapName + " \x96 " + m_floor.Name);
+}
+
 void TPrintDocument::PaintTitle(QPainter& p, const QString& text) const {
     const double u = UnitsPerMm(p);
     p.setFont(PrintFont(kCaptionPoints));
@@ -237,8 +241,8 @@ void TPrintDocument::PaintSheet(QPainter& p, int column, int row) const {
     if (row > 0) horizontal(m + o);
     if (row + 1 < m_layout.Rows) horizontal(m + window.height() - o);
 
-    PaintTitle(p, FromCp1250(m_map.MapName + " \x96 " + m_floor.Name) + QStringLiteral("   ") +
-                      QString::fromStdString(SheetCaption(column, row)));
+    PaintTitle(p,
+               Title() + QStringLiteral("   ") + QString::fromStdString(SheetCaption(column, row)));
 }
 
 void TPrintDocument::PaintOverview(QPainter& p) const {
@@ -273,10 +277,9 @@ void TPrintDocument::PaintOverview(QPainter& p) const {
             p.drawText(label, Qt::AlignCenter, number);
         }
     const QString title =
-        FromCp1250(m_map.MapName + " \x96 " + m_floor.Name) +
-        QString::fromStdString("   přehled listů " + std::to_string(m_layout.Columns) + "×" +
-                               std::to_string(m_layout.Rows) + ", políčko " +
-                               Number(m_layout.SquareMm) + " mm");
+        Title() + QString::fromStdString("   přehled listů " + std::to_string(m_layout.Columns) +
+                                         "×" + std::to_string(m_layout.Rows) + ", políčko " +
+                                         Number(m_layout.SquareMm) + " mm");
     PaintTitle(p, title);
 }
 
@@ -311,6 +314,7 @@ bool WritePrintPdf(const TPrintDocument& document, const std::filesystem::path& 
         QPdfWriter writer(&out);
         writer.setResolution(kPdfResolution);
         writer.setCreator(QStringLiteral("QAL"));
+        writer.setTitle(document.Title());
         writer.setPageLayout(document.PageLayout());
         painted = document.Paint(writer, [&](int done, int total) {
             stopped = progress && !progress(done, total);

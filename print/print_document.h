@@ -50,6 +50,8 @@ class TPrintDocument {
     void PaintOverview(QPainter& painter) const;
     void PaintSheet(QPainter& painter, int column, int row) const;
 
+    // The map's and the floor's name.
+    QString Title() const;
     // "list 2 / 6 (řada 1, sloupec 2)"
     std::string SheetCaption(int column, int row) const;
 

@@ -150,6 +150,14 @@ TEST_F(PrintDocumentTest, SquaresHaveTheirSizeAndNeighboursOverlap) {
             EXPECT_EQ(Kind(first.pixel(1800 + k, py)), Kind(second.pixel(100 + k, py)))
                 << k << "," << py;
 
+    // Downwards the same: the first sheet of the second row starts 257 mm down the floor.
+    const QImage below = Page(pdf, 5);
+    for (int k = 5; k < 195; k += 10)
+        for (int px : {225, 1100})
+            EXPECT_EQ(Kind(first.pixel(px, 100 + 2570 + k)), Kind(below.pixel(px, 100 + k)))
+                << px << "," << k;
+    EXPECT_NE(Kind(below.pixel(225, 100 + 170)), Kind(below.pixel(225, 100 + 190)));  // 275 mm
+
     // The sheet carries its caption and its header labels: columns 8.. on the second sheet.
     const std::string text = Text(pdf, 3);
     EXPECT_NE(text.find("Hrad \xE2\x80\x93 Sklep"), std::string::npos) << text;
