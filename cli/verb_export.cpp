@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "cli.h"
+#include "cli_export.h"
 #include "cli_maps.h"
 #include "config.h"
 #include "export_scope.h"
@@ -22,33 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int IntOption(std::vector<std::string>& args, const std::string& name, int lo, int hi, int def) {
-    std::string text;
-    if (!TakeOption(args, name, text)) return def;
-    const auto n = ParseInt(text);
-    if (!n || *n < lo || *n > hi)
-        throw std::invalid_argument(name + " takes " + std::to_string(lo) + ".." +
-                                    std::to_string(hi));
-    return *n;
-}
-
-uint32_t ColorOption(std::vector<std::string>& args) {
-    std::string text;
-    if (!TakeOption(args, "--grid-color", text)) return 0;
-    bool ok = text.size() == 6;
-    uint32_t rgb = 0;
-    for (char c : text) {
-        const int d = (c >= '0' && c <= '9')   ? c - '0'
-                      : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                      : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                               : -1;
-        ok = ok && d >= 0;
-        rgb = rgb * 16 + static_cast<uint32_t>(std::max(d, 0));
-    }
-    if (!ok) throw std::invalid_argument("--grid-color takes RRGGBB");
-    return rgb;
-}
-
 // The options both verbs share: scope, floor and rectangle.
 struct TScope {
     std::string Kind;
@@ -63,41 +37,8 @@ TScope ScopeOptions(std::vector<std::string>& args) {
         (scope.Kind != "whole" && scope.Kind != "area" && scope.Kind != "visible"))
         throw std::invalid_argument("--scope takes whole, area or visible");
     scope.Floor = IntOption(args, "--floor", 0, 65535, -1);
-    std::string rect;
-    if (TakeOption(args, "--rect", rect)) {
-        int v[4];
-        std::size_t start = 0;
-        for (int i = 0; i < 4; ++i) {
-            const std::size_t comma = i < 3 ? rect.find(',', start) : rect.size();
-            if (comma == std::string::npos) throw std::invalid_argument("--rect takes L,T,R,B");
-            const auto n = ParseInt(rect.substr(start, comma - start));
-            if (!n) throw std::invalid_argument("--rect takes L,T,R,B");
-            v[i] = *n;
-            start = comma + 1;
-        }
-        if (start != rect.size() + 1) throw std::invalid_argument("--rect takes L,T,R,B");
-        scope.HasRect = true;
-        scope.Rect = {v[0], v[1], v[2], v[3]};
-    }
+    scope.HasRect = RectOption(args, scope.Rect);
     return scope;
-}
-
-// What an export reads: the map, the configuration of the program folder and the catalogue.
-struct TExportInput {
-    TMorvaneMap Map;
-    TConfig Config;
-    TTileCatalogue Catalogue;
-};
-
-bool LoadInput(const TCliContext& context, const std::string& mapPath, TExportInput& in) {
-    if (!LoadCliMap(context, mapPath, in.Map)) return false;
-    LoadStartupConfig(in.Config, context.ProgramFolder, {});
-    const TFolders program(context.ProgramFolder);
-    std::error_code ec;
-    fs::create_directories(program.PencilDrawingFolder, ec);
-    LoadTileSets(in.Catalogue,
-                 {program.ProgramFolder, program.TilesFolder, program.PencilDrawingFolder});
-    return true;
 }
 
 // The area scope's floor and rectangle; false (with the line on stderr) for a missing floor.
@@ -106,27 +47,6 @@ bool AreaOf(const TScope& scope, const TMorvaneMap& map, int& floor, TRect& rect
     if (!CheckCliFloor(map, floor)) return false;
     rect = scope.HasRect ? scope.Rect : WholeFloorRect(map.Floors[static_cast<std::size_t>(floor)]);
     return true;
-}
-
-// Text drawing needs a GUI application (and the picture loading an application object);
-// without a display it draws off screen.
-std::unique_ptr<QGuiApplication> TextApplication() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // stderr carries the verb's own failure line only, not Qt's remarks about the session.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::cerr << "qalcli: " << text.toStdString() << "\n";
-    });
-    static int argc = 1;
-    static char name[] = "qalcli";
-    static char* argv[] = {name, nullptr};
-    auto app = std::make_unique<QGuiApplication>(argc, argv);
-    // The font names of the original platform; Debian's fonts stand in, as in the editor.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    return app;
 }
 
 int VerbHtml(TCliContext& context) {
