@@ -105,7 +105,8 @@ struct TSavedSettings {
     bool FloorNames = true;
     bool BiggerFloorName = true;
 
-    // Lines written after everything above (the recent maps); left empty by ReadSavedSettings.
+    // Lines written after everything above (the tabletop export's settings, the recent maps);
+    // left empty by ReadSavedSettings.
     std::vector<std::string> ExtraLines;
 };
 

@@ -22,16 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int IntOption(std::vector<std::string>& args, const std::string& name, int lo, int hi, int def) {
-    std::string text;
-    if (!TakeOption(args, name, text)) return def;
-    const auto n = ParseInt(text);
-    if (!n || *n < lo || *n > hi)
-        throw std::invalid_argument(name + " takes " + std::to_string(lo) + ".." +
-                                    std::to_string(hi));
-    return *n;
-}
-
 uint32_t ColorOption(std::vector<std::string>& args) {
     std::string text;
     if (!TakeOption(args, "--grid-color", text)) return 0;
@@ -62,42 +52,12 @@ TScope ScopeOptions(std::vector<std::string>& args) {
     if (!TakeOption(args, "--scope", scope.Kind) ||
         (scope.Kind != "whole" && scope.Kind != "area" && scope.Kind != "visible"))
         throw std::invalid_argument("--scope takes whole, area or visible");
-    scope.Floor = IntOption(args, "--floor", 0, 65535, -1);
-    std::string rect;
-    if (TakeOption(args, "--rect", rect)) {
-        int v[4];
-        std::size_t start = 0;
-        for (int i = 0; i < 4; ++i) {
-            const std::size_t comma = i < 3 ? rect.find(',', start) : rect.size();
-            if (comma == std::string::npos) throw std::invalid_argument("--rect takes L,T,R,B");
-            const auto n = ParseInt(rect.substr(start, comma - start));
-            if (!n) throw std::invalid_argument("--rect takes L,T,R,B");
-            v[i] = *n;
-            start = comma + 1;
-        }
-        if (start != rect.size() + 1) throw std::invalid_argument("--rect takes L,T,R,B");
+    scope.Floor = CliIntOption(args, "--floor", 0, 65535, -1);
+    if (const auto rect = CliRectOption(args)) {
         scope.HasRect = true;
-        scope.Rect = {v[0], v[1], v[2], v[3]};
+        scope.Rect = *rect;
     }
     return scope;
-}
-
-// What an export reads: the map, the configuration of the program folder and the catalogue.
-struct TExportInput {
-    TMorvaneMap Map;
-    TConfig Config;
-    TTileCatalogue Catalogue;
-};
-
-bool LoadInput(const TCliContext& context, const std::string& mapPath, TExportInput& in) {
-    if (!LoadCliMap(context, mapPath, in.Map)) return false;
-    LoadStartupConfig(in.Config, context.ProgramFolder, {});
-    const TFolders program(context.ProgramFolder);
-    std::error_code ec;
-    fs::create_directories(program.PencilDrawingFolder, ec);
-    LoadTileSets(in.Catalogue,
-                 {program.ProgramFolder, program.TilesFolder, program.PencilDrawingFolder});
-    return true;
 }
 
 // The area scope's floor and rectangle; false (with the line on stderr) for a missing floor.
@@ -108,43 +68,22 @@ bool AreaOf(const TScope& scope, const TMorvaneMap& map, int& floor, TRect& rect
     return true;
 }
 
-// Text drawing needs a GUI application (and the picture loading an application object);
-// without a display it draws off screen.
-std::unique_ptr<QGuiApplication> TextApplication() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // stderr carries the verb's own failure line only, not Qt's remarks about the session.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::cerr << "qalcli: " << text.toStdString() << "\n";
-    });
-    static int argc = 1;
-    static char name[] = "qalcli";
-    static char* argv[] = {name, nullptr};
-    auto app = std::make_unique<QGuiApplication>(argc, argv);
-    // The font names of the original platform; Debian's fonts stand in, as in the editor.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    return app;
-}
-
 int VerbHtml(TCliContext& context) {
     std::vector<std::string>& args = context.Args;
     const TScope scope = ScopeOptions(args);
-    const int size = IntOption(args, "--size", 1, 4, 4);
-    const int filter = IntOption(args, "--filter", 0, 3, 3);
-    const int title = IntOption(args, "--title", 0, 2, 2);
-    const int coords = IntOption(args, "--coords", 0, 2, 2);
-    const int gridWidth = IntOption(args, "--grid-width", 0, 3, 2);
+    const int size = CliIntOption(args, "--size", 1, 4, 4);
+    const int filter = CliIntOption(args, "--filter", 0, 3, 3);
+    const int title = CliIntOption(args, "--title", 0, 2, 2);
+    const int coords = CliIntOption(args, "--coords", 0, 2, 2);
+    const int gridWidth = CliIntOption(args, "--grid-width", 0, 3, 2);
     const uint32_t gridColor = ColorOption(args);
     if (args.size() != 2) return ExitUsage;
 
     // The tile pictures are read on worker threads; without an application object Qt's image
     // plugins are torn down twice at exit.
-    const auto app = TextApplication();
-    TExportInput in;
-    if (!LoadInput(context, args[0], in)) return 1;
+    const auto app = CliTextApplication();
+    TCliExportInput in;
+    if (!LoadCliExportInput(context, args[0], in)) return 1;
     THtmlExport page{in.Map,    in.Catalogue, in.Config, size,
                      gridColor, gridWidth,    title,     static_cast<StatusFilter>(filter),
                      coords};
@@ -171,25 +110,25 @@ int VerbImage(TCliContext& context) {
     std::vector<std::string>& args = context.Args;
     const TScope scope = ScopeOptions(args);
     TImageParams params;
-    params.SquareSize = IntOption(args, "--size", 1, 4, 4) * 10;
-    params.Filter = static_cast<StatusFilter>(IntOption(args, "--filter", 0, 3, 3));
-    params.TitleKind = IntOption(args, "--title", 0, 2, 2);
-    params.GridWidth = IntOption(args, "--grid-width", 0, 3, 2);
+    params.SquareSize = CliIntOption(args, "--size", 1, 4, 4) * 10;
+    params.Filter = static_cast<StatusFilter>(CliIntOption(args, "--filter", 0, 3, 3));
+    params.TitleKind = CliIntOption(args, "--title", 0, 2, 2);
+    params.GridWidth = CliIntOption(args, "--grid-width", 0, 3, 2);
     params.GridColor = ColorOption(args);
-    params.LegendMode = IntOption(args, "--legends", 0, 2, 1);
-    params.LegendLength = IntOption(args, "--legend-length", 0, 128, 10);
-    LegendDirectionOfItem(IntOption(args, "--legend-dir", 0, 8, 8), params.LegendHorizontal,
+    params.LegendMode = CliIntOption(args, "--legends", 0, 2, 1);
+    params.LegendLength = CliIntOption(args, "--legend-length", 0, 128, 10);
+    LegendDirectionOfItem(CliIntOption(args, "--legend-dir", 0, 8, 8), params.LegendHorizontal,
                           params.LegendVertical);
-    const int quality = IntOption(args, "--quality", 50, 100, 75);
+    const int quality = CliIntOption(args, "--quality", 50, 100, 75);
     if (args.size() != 2) return ExitUsage;
     if (params.LegendMode == 0) params.LegendLength = 0;
     const TSavedSettings defaults;
     params.NormalFont = {defaults.FontNormal.Name, defaults.FontNormal.Size};
     params.HandwrittenFont = {defaults.FontHandwritten.Name, defaults.FontHandwritten.Size};
 
-    const auto app = TextApplication();
-    TExportInput in;
-    if (!LoadInput(context, args[0], in)) return 1;
+    const auto app = CliTextApplication();
+    TCliExportInput in;
+    if (!LoadCliExportInput(context, args[0], in)) return 1;
     TImageJob job{in.Map, in.Catalogue, in.Config, params, {}, {}, {}, {}, {}};
     SplitPictureFileName(args[1], job.Base, job.Extension);
     job.Options.JpegQuality = quality;
