@@ -61,8 +61,8 @@ int VerbVtt(TCliContext& context) {
     if (area.Left > area.Right || area.Top > area.Bottom || !f.Contains(area.Left, area.Top) ||
         !f.Contains(area.Right, area.Bottom)) {
         std::cerr << "qalcli: the rectangle " << area.Left << "," << area.Top << "," << area.Right
-                  << "," << area.Bottom << " is not inside floor " << floor << " ("
-                  << f.Width() << " x " << f.Height() << ")\n";
+                  << "," << area.Bottom << " is not inside floor " << floor << " (" << f.Width()
+                  << " x " << f.Height() << ")\n";
         return kBadArguments;
     }
     std::string error;

@@ -86,8 +86,8 @@ void TVttCommand::Run() {
     int areaFloor = -1;
     TRect area;
     m_exportHost.Area(areaFloor, area);
-    TRect cut{std::max(area.Left, 0), std::max(area.Top, 0), std::min(area.Right, floor->Width() - 1),
-              std::min(area.Bottom, floor->Height() - 1)};
+    TRect cut{std::max(area.Left, 0), std::max(area.Top, 0),
+              std::min(area.Right, floor->Width() - 1), std::min(area.Bottom, floor->Height() - 1)};
     values.AreaMarked = areaFloor == m_editor.CurrentFloor && area.Left >= 0 &&
                         area.Left < floor->Width() && cut.Left <= cut.Right &&
                         cut.Top <= cut.Bottom;
@@ -108,8 +108,10 @@ void TVttCommand::Run() {
     params.Filter = static_cast<StatusFilter>(Settings.StatusItem);
     for (std::size_t i = 0; i < values.Threads.size() && i < threads.size(); ++i) {
         const TVttDialogValues::TThreadRow& row = values.Threads[i];
-        if (row.Wall && !Listed(Settings.WallThreads, row.Name)) Settings.WallThreads.push_back(row.Name);
-        if (row.Door && !Listed(Settings.DoorThreads, row.Name)) Settings.DoorThreads.push_back(row.Name);
+        if (row.Wall && !Listed(Settings.WallThreads, row.Name))
+            Settings.WallThreads.push_back(row.Name);
+        if (row.Door && !Listed(Settings.DoorThreads, row.Name))
+            Settings.DoorThreads.push_back(row.Name);
         if (row.Wall) params.Walls.push_back(threads[i]);
         if (row.Door) params.Doors.push_back(threads[i]);
     }

@@ -53,8 +53,8 @@ class TVttHost {
 class TVttCommand {
   public:
     // exportHost gives the marked area, the questions about a missing map and the progress.
-    TVttCommand(TEditorState& editor, UserDialogs& dialogs, TExportHost& exportHost,
-                TVttHost& host, const TFolders& folders, const TConfig& config);
+    TVttCommand(TEditorState& editor, UserDialogs& dialogs, TExportHost& exportHost, TVttHost& host,
+                const TFolders& folders, const TConfig& config);
     void SetCatalogue(const TTileCatalogue* catalogue) { m_catalogue = catalogue; }
 
     void Run();

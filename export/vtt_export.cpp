@@ -89,9 +89,10 @@ class TAreaRows {
     TAreaRows(const TFloorPicture& picture, int height, const TPictureOptions& options)
         : m_picture(picture), m_options(options) {
         const std::size_t rowBytes = static_cast<std::size_t>(picture.Width()) * 4;
-        m_rows = options.BandHeight > 0
-                     ? options.BandHeight
-                     : static_cast<int>(std::max<std::size_t>(1, (std::size_t{8} << 20) / rowBytes));
+        m_rows =
+            options.BandHeight > 0
+                ? options.BandHeight
+                : static_cast<int>(std::max<std::size_t>(1, (std::size_t{8} << 20) / rowBytes));
         m_rows = std::min(m_rows, height);
         m_bands = (height + m_rows - 1) / m_rows;
         m_band = QImage(picture.Width(), m_rows, QImage::Format_RGB32);
@@ -150,7 +151,8 @@ class TBase64Out {
     void Encode(const std::uint8_t* p, int n) {
         static const char digits[] =
             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        const std::uint32_t v = (std::uint32_t{p[0]} << 16) | (n > 1 ? std::uint32_t{p[1]} << 8 : 0) |
+        const std::uint32_t v = (std::uint32_t{p[0]} << 16) |
+                                (n > 1 ? std::uint32_t{p[1]} << 8 : 0) |
                                 (n > 2 ? std::uint32_t{p[2]} : 0);
         m_text += digits[(v >> 18) & 63];
         m_text += digits[(v >> 12) & 63];
@@ -201,7 +203,7 @@ bool CompressPng(png_structp png, png_infop info, TAreaRows& rows, TPngState& s,
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_set_compression_level(png, 3);
     png_write_info(png, info);
-    png_set_bgr(png);                           // QImage's RGB32 rows lie in memory as B, G, R, X
+    png_set_bgr(png);                          // QImage's RGB32 rows lie in memory as B, G, R, X
     png_set_filler(png, 0, PNG_FILLER_AFTER);  // and X is left out
     for (int y = 0; y < height; ++y) {
         const png_byte* row = rows.Row(y);
@@ -278,8 +280,8 @@ TVttGeometry VttGeometry(const TFloor& floor, const TRect& rect, const TVttParam
             }
             for (int bit = 0; bit < 8; ++bit)
                 if (mask & (1 << bit))
-                    pieces.push_back(PieceOf(
-                        centre, {centre.X + kBitEnds[bit].X, centre.Y + kBitEnds[bit].Y}));
+                    pieces.push_back(
+                        PieceOf(centre, {centre.X + kBitEnds[bit].X, centre.Y + kBitEnds[bit].Y}));
         }
     }
     // Pieces of one line that touch or overlap are one wall.
@@ -302,32 +304,35 @@ TVttGeometry VttGeometry(const TFloor& floor, const TRect& rect, const TVttParam
 std::string VttJsonHead(const TRect& rect, const TVttParams& params, const TVttGeometry& geometry) {
     using nlohmann::ordered_json;
     auto point = [](const TVttPoint& p) { return ordered_json{{"x", p.X}, {"y", p.Y}}; };
-    ordered_json lines = ordered_json::array();
-    for (const TVttLine& line : geometry.Lines) {
+    // Each line and door is dumped alone: a floor of many walls never holds them all as a tree.
+    auto list = [](const auto& items, auto toJson) {
+        std::string text = "[";
+        for (const auto& item : items) {
+            if (text.size() > 1) text += ',';
+            text += toJson(item).dump();
+        }
+        return text + "]";
+    };
+    const std::string lines = list(geometry.Lines, [&point](const TVttLine& line) {
         ordered_json points = ordered_json::array();
         for (const TVttPoint& p : line) points.push_back(point(p));
-        lines.push_back(std::move(points));
-    }
-    ordered_json portals = ordered_json::array();
-    for (const TVttPortal& portal : geometry.Portals)
-        portals.push_back({{"position", point(portal.Position)},
-                           {"bounds", {point(portal.From), point(portal.To)}},
-                           {"rotation", portal.Rotation},
-                           {"closed", true},
-                           {"freestanding", false}});
-    ordered_json file;
-    file["format"] = 0.3;
-    file["resolution"] = {{"map_origin", {{"x", 0}, {"y", 0}}},
-                          {"map_size",
-                           {{"x", rect.Right - rect.Left + 1}, {"y", rect.Bottom - rect.Top + 1}}},
-                          {"pixels_per_grid", params.PixelsPerGrid}};
-    file["line_of_sight"] = std::move(lines);
-    file["objects_line_of_sight"] = ordered_json::array();
-    file["portals"] = std::move(portals);
-    file["environment"] = {{"baked_lighting", true}, {"ambient_light", "ffffffff"}};
-    file["lights"] = ordered_json::array();
-    file["image"] = "";
-    return file.dump();
+        return points;
+    });
+    const std::string portals = list(geometry.Portals, [&point](const TVttPortal& portal) {
+        return ordered_json{{"position", point(portal.Position)},
+                            {"bounds", {point(portal.From), point(portal.To)}},
+                            {"rotation", portal.Rotation},
+                            {"closed", true},
+                            {"freestanding", false}};
+    });
+    const ordered_json resolution = {
+        {"map_origin", {{"x", 0}, {"y", 0}}},
+        {"map_size", {{"x", rect.Right - rect.Left + 1}, {"y", rect.Bottom - rect.Top + 1}}},
+        {"pixels_per_grid", params.PixelsPerGrid}};
+    const ordered_json environment = {{"baked_lighting", true}, {"ambient_light", "ffffffff"}};
+    return "{\"format\":" + ordered_json(0.3).dump() + ",\"resolution\":" + resolution.dump() +
+           ",\"line_of_sight\":" + lines + ",\"objects_line_of_sight\":[],\"portals\":" + portals +
+           ",\"environment\":" + environment.dump() + ",\"lights\":[],\"image\":\"\"}";
 }
 
 int WriteVttFile(const TMorvaneMap& map, const TTileCatalogue& catalogue, const TConfig& config,

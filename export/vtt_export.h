@@ -34,7 +34,7 @@ using TVttLine = std::vector<TVttPoint>;
 
 struct TVttPortal {
     TVttPoint Position;
-    TVttPoint From, To;  // the door's ends across its square
+    TVttPoint From, To;   // the door's ends across its square
     double Rotation = 0;  // radians: 0 west-east, pi/2 north-south
     bool operator==(const TVttPortal&) const = default;
 };

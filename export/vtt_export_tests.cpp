@@ -92,7 +92,9 @@ std::string PortalsText(const TVttGeometry& g) {
         if (!out.empty()) out += " | ";
         out += Text(p.Position.X) + "," + Text(p.Position.Y) + " " + Text(p.From.X) + "," +
                Text(p.From.Y) + " " + Text(p.To.X) + "," + Text(p.To.Y) +
-               (p.Rotation == 0 ? " r0" : p.Rotation == std::numbers::pi / 2 ? " r90" : " r?");
+               (p.Rotation == 0                      ? " r0"
+                : p.Rotation == std::numbers::pi / 2 ? " r90"
+                                                     : " r?");
     }
     return out;
 }
@@ -113,14 +115,24 @@ TEST(VttGeometryTest, WallsAndDoorsOfSmallFloors) {
         {"pillar", {"...", ".#."}, {-1}, "1.25,1.25 1.75,1.25 1.75,1.75 1.25,1.75 1.25,1.25", ""},
         {"diagonal", {"X..", ".X.", "..X"}, {-1}, "0.5,0.5 2.5,2.5", ""},
         {"other diagonal", {"..X", ".X.", "X.."}, {-1}, "2.5,0.5 0.5,2.5", ""},
-        {"door in a wall", {"#D#"}, {-1}, "0.5,0.5 1,0.5 | 2,0.5 2.5,0.5", "1.5,0.5 1,0.5 2,0.5 r0"},
-        {"door in a north-south wall", {"#", "D", "#"}, {-1}, "0.5,0.5 0.5,1 | 0.5,2 0.5,2.5",
+        {"door in a wall",
+         {"#D#"},
+         {-1},
+         "0.5,0.5 1,0.5 | 2,0.5 2.5,0.5",
+         "1.5,0.5 1,0.5 2,0.5 r0"},
+        {"door in a north-south wall",
+         {"#", "D", "#"},
+         {-1},
+         "0.5,0.5 0.5,1 | 0.5,2 0.5,2.5",
          "0.5,1.5 0.5,1 0.5,2 r90"},
         {"door standing alone", {"...", ".D."}, {-1}, "", "1.5,1.5 1,1.5 2,1.5 r0"},
         {"hidden wall square", {"#h#"}, {-1}, "0.5,0.5 1,0.5 | 2,0.5 2.5,0.5", ""},
         {"tile of two masks", {"#=#"}, {-1}, "0.5,0.5 2.5,0.5", ""},
-        {"walls leave the rectangle", {"#####", "..#.."}, {1, 0, 3, 1},
-         "0,0.5 3,0.5 | 1.5,0.5 1.5,1.5", ""},
+        {"walls leave the rectangle",
+         {"#####", "..#.."},
+         {1, 0, 3, 1},
+         "0,0.5 3,0.5 | 1.5,0.5 1.5,1.5",
+         ""},
     };
     TVttParams params;
     params.Walls = {WallThread()};
@@ -128,8 +140,8 @@ TEST(VttGeometryTest, WallsAndDoorsOfSmallFloors) {
     params.Filter = sfKnown;
     for (const Case& c : cases) {
         const TFloor floor = PlanFloor(c.plan);
-        const TRect rect = c.rect.Left < 0 ? TRect{0, 0, floor.Width() - 1, floor.Height() - 1}
-                                           : c.rect;
+        const TRect rect =
+            c.rect.Left < 0 ? TRect{0, 0, floor.Width() - 1, floor.Height() - 1} : c.rect;
         const TVttGeometry g = VttGeometry(floor, rect, params);
         EXPECT_EQ(LinesText(g), c.lines) << c.what;
         EXPECT_EQ(PortalsText(g), c.portals) << c.what;
@@ -208,9 +220,7 @@ class VttFileTest : public ::testing::Test {
         Params.PixelsPerGrid = 50;
         Options.BandHeight = 7;  // bands end inside squares and the base64 in many pieces
     }
-    nlohmann::json Read(const fs::path& file) {
-        return nlohmann::json::parse(ReadWholeFile(file));
-    }
+    nlohmann::json Read(const fs::path& file) { return nlohmann::json::parse(ReadWholeFile(file)); }
     static QImage PictureOf(const nlohmann::json& j) {
         const std::string text = j.at("image").get<std::string>();
         QImage image;

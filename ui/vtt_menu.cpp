@@ -11,8 +11,9 @@ TVttMenu::TVttMenu(TQALmain& win, UserDialogs& dialogs, TExportHost& exportHost,
       m_command(win.Editor(), dialogs, exportHost, *m_dialog, win.Folders(), win.Config()) {
     auto* action = new QAction(tr("Export pro virtuální stůl (Universal VTT)..."), &win);
     action->setObjectName(QStringLiteral("QALmenuitemVttExport"));
-    action->setToolTip(tr("Obrázek patra se zdmi a dveřmi pro Foundry VTT, Fantasy Grounds, "
-                          "Owlbear Rodeo a další virtuální stoly"));
+    action->setToolTip(
+        tr("Obrázek patra se zdmi a dveřmi pro Foundry VTT, Fantasy Grounds, "
+           "Owlbear Rodeo a další virtuální stoly"));
     win.Menu(TMainMenu::Export)->insertAction(before, action);
     connect(action, &QAction::triggered, this, [this] { m_command.Run(); });
 }

@@ -114,9 +114,9 @@ TEST_F(VttMenuTest, ExportsTheFloorWithTheChosenThreadsAndRemembersThem) {
     Dialogs.Answers.push_back(TDlgResult::Yes);  // leave the program
     EXPECT_TRUE(Win->close());
     const std::string saved = ConfigText();
-    for (const std::string& line : std::vector<std::string>{"VTT-PPG 60\r\n", "VTT-FILTER 1\r\n",
-                                    "VTT-WALL " + kWallName + "\r\n",
-                                    "VTT-DOOR " + kDoorName + "\r\n", std::string("RECENTMAP ")})
+    for (const std::string& line : std::vector<std::string>{
+             "VTT-PPG 60\r\n", "VTT-FILTER 1\r\n", "VTT-WALL " + kWallName + "\r\n",
+             "VTT-DOOR " + kDoorName + "\r\n", std::string("RECENTMAP ")})
         EXPECT_NE(saved.find(line), std::string::npos) << line;
     Restart();
     WhileModal([](QWidget* modal) {
@@ -160,9 +160,7 @@ TEST_F(VttMenuTest, MarkedAreaAndFailure) {
     Dialogs = {};
     std::filesystem::create_directories(Folders.ExportFolder / "slozka.dd2vtt");
     Dialogs.Files.push_back((Folders.ExportFolder / "slozka.dd2vtt").string());
-    WhileModal([](QWidget* modal) {
-        modal->findChild<QPushButton*>("VttExportButton")->click();
-    });
+    WhileModal([](QWidget* modal) { modal->findChild<QPushButton*>("VttExportButton")->click(); });
     Win->Action("QALmenuitemVttExport")->trigger();
     ASSERT_EQ(Dialogs.Shown.size(), 2u);
     EXPECT_EQ(Dialogs.Shown[1].Kind, TDlgKind::Error);

@@ -101,9 +101,9 @@ TQALvttDialog::TQALvttDialog(QWidget* parent) : QDialog(parent) {
 
     // The picture's size in pixels follows the scope and the square size.
     auto showSize = [this] {
-        const TRect r = m_area->isChecked() ? m_values.Area
-                                            : TRect{0, 0, m_values.FloorWidth - 1,
-                                                    m_values.FloorHeight - 1};
+        const TRect r = m_area->isChecked()
+                            ? m_values.Area
+                            : TRect{0, 0, m_values.FloorWidth - 1, m_values.FloorHeight - 1};
         const long long w = (r.Right - r.Left + 1LL) * m_pixels->value();
         const long long h = (r.Bottom - r.Top + 1LL) * m_pixels->value();
         m_size->setText(tr("obrázek %1 x %2 pixelů").arg(w).arg(h));
