@@ -119,7 +119,8 @@ struct TSavedSettings {
         bool operator==(const TPrintChoice&) const = default;
     } Print;
 
-    // Lines written after everything above (the recent maps); left empty by ReadSavedSettings.
+    // Lines written after everything above (the tabletop export's settings, the recent maps);
+    // left empty by ReadSavedSettings.
     std::vector<std::string> ExtraLines;
 };
 

@@ -298,7 +298,9 @@ bool TMapCommands::WriteConfig() {
     settings.ExpertMode = m_state.ExpertMode;
     settings.MapAuthor = m_state.CurrentMap.MapAuthor;
     settings.MapFileName = m_state.MapFileName;
-    settings.ExtraLines = m_recent.ConfigLines();
+    // After the lines the window's parts keep there (the tabletop export's settings).
+    const std::vector<std::string> recent = m_recent.ConfigLines();
+    settings.ExtraLines.insert(settings.ExtraLines.end(), recent.begin(), recent.end());
     try {
         SaveConfig(m_folders.ProgramFolder / QalConfigFileName, settings);
     } catch (const std::exception& e) {

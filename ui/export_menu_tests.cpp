@@ -44,7 +44,8 @@ TEST_F(ExportMenuTest, MenuItemsAndToolbarButtons) {
     EXPECT_TRUE(menu->menuAction()->isVisible());
     QStringList top;
     for (QAction* a : menu->actions()) top << a->text();
-    EXPECT_EQ(top, (QStringList{"Do HTML (Morvane)", "Do obrázku", "Parametry..."}));
+    EXPECT_EQ(top, (QStringList{"Do HTML (Morvane)", "Do obrázku",
+                              "Export pro virtuální stůl (Universal VTT)...", "Parametry..."}));
     for (const char* name :
          {"QALmenuitemAreaOnly", "QALmenuitemVisibleAreasOnly", "QALmenuitemWholeMap",
           "QALmenuitemAreaOnlyIMG", "QALmenuitemVisibleAreasOnlyIMG", "QALmenuitemWholeMapIMG"})
