@@ -259,6 +259,8 @@ void TMapCommands::CloseNow() {
     m_state.MapFileName.clear();
     m_state.MapOpen = false;
     m_state.HasFloors = false;
+    // The tool of the closed map must not carry over to the next one.
+    m_window.SetDefaultLook();
 }
 
 void TMapCommands::AfterClose() {
