@@ -227,10 +227,10 @@ void TMapCommands::SaveAs() {
     setup.AskOverwrite = true;
     std::optional<std::string> path = m_dialogs.SaveFile(setup);
     if (!path) return;
-    const std::string previous = m_state.MapFileName;
+    // The confirmed name is kept also when writing fails: the next "Uložit mapu" tries it
+    // again and reports again, instead of quietly overwriting the file the map came from.
     m_state.MapFileName = *path;
-    // A name that could not be written is not remembered: "save" would aim at it again.
-    if (!SecretSave() && m_state.MapOpen && m_state.HasFloors) m_state.MapFileName = previous;
+    SecretSave();
 }
 
 bool TMapCommands::SecretSave() {

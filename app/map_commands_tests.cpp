@@ -296,16 +296,21 @@ TEST_F(MapCommandsTest, FailedSaveKeepsModifiedAndThePreviousFile) {
     EXPECT_EQ(text.find(blocked.string(), sentence.size()), std::string::npos) << text;
     EXPECT_EQ(text.find("Cannot"), std::string::npos) << text;
     EXPECT_TRUE(m_state.MapModified);
-    EXPECT_EQ(m_state.MapFileName, previous);
+    // The confirmed name is the map's name now; the original file is left as it was.
+    EXPECT_EQ(m_state.MapFileName, blocked.string());
     EXPECT_EQ(ReadWholeFile(previous), before);
     EXPECT_TRUE(m_state.MapOpen);
     // The saving window went away and the main window came back.
     EXPECT_EQ(m_window.Log, (std::vector<std::string>{"hide main", "show saving", "hide saving",
                                                       "show main", "repaint"}));
 
-    m_state.MapFileName = blocked.string();
-    EXPECT_FALSE(m_commands.SecretSave());
+    // "Uložit mapu" aims at the confirmed name again and says again that it failed.
+    m_dialogs.Shown.clear();
+    m_commands.SaveMap();
+    EXPECT_EQ(m_dialogs.Messages(), std::vector<std::string>{text});
+    EXPECT_EQ(m_dialogs.FileSetups.size(), 1u);  // no new save dialog
     EXPECT_TRUE(m_state.MapModified);
+    EXPECT_EQ(ReadWholeFile(previous), before);
     // Exit with Yes and a failing save keeps the program running without writing settings.
     m_dialogs.Answers = {TDlgResult::Yes};
     EXPECT_FALSE(m_commands.ExitQuery());
