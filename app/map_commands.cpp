@@ -75,6 +75,13 @@ std::string IncompleteLoadText(const TLoadReport& report, const fs::path& logFil
            "\".\rUložením pod stejným jménem se původní soubor přepíše.";
 }
 
+std::string NotAMapText(const std::string& path, const fs::path& logFile) {
+    return "Soubor \"" + path +
+           "\" není čitelná mapa QAL, a proto nebyl otevřen; co se při "
+           "čtení stalo, je v záznamu načítání \"" +
+           logFile.string() + "\".";
+}
+
 // ---- the new-map dialog ----
 
 TNewMapValidation ValidateNewMap(const TNewMapInput& input) {
@@ -197,7 +204,10 @@ void TMapCommands::ReadChosenMap(const std::string& path) {
     }
     m_window.HideLoadingWindow();
     m_window.ShowMainWindow();
-    if (!error.empty()) m_dialogs.Error(error);
+    if (!error.empty())
+        m_dialogs.Error(error);
+    else if (result != 0)
+        m_dialogs.Error(NotAMapText(path, m_folders.ProgramFolder / "LoadingDBG.rep"));
     if (result == 0) WarnIfIncomplete(report);
     ClearUndo(m_state.UndoHistory);
 }

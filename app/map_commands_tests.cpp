@@ -354,6 +354,7 @@ TEST_F(MapCommandsTest, OpenReplacesOnlyOnSuccess) {
     for (const TCase& c : failing) {
         m_state.MapModified = true;
         m_state.UlmarMode = true;
+        m_dialogs = TScriptedDialogs{};
         m_dialogs.Files = {c.Path};
         m_commands.OpenMap();
         EXPECT_EQ(m_state.CurrentMap, original) << c.What;
@@ -361,8 +362,15 @@ TEST_F(MapCommandsTest, OpenReplacesOnlyOnSuccess) {
         EXPECT_TRUE(m_state.MapModified) << c.What;
         EXPECT_TRUE(m_state.MapOpen && m_state.HasFloors) << c.What;
         EXPECT_FALSE(m_state.UlmarMode) << c.What;
-        EXPECT_TRUE(m_dialogs.Messages().empty()) << c.What;  // failures are silent
+        // One error naming the file and the load log, which tells the details.
+        EXPECT_EQ(m_dialogs.Messages(),
+                  std::vector<std::string>{NotAMapText(c.Path, m_dir / "LoadingDBG.rep")})
+            << c.What;
+        EXPECT_EQ(m_dialogs.Shown.back().Kind, TDlgKind::Error) << c.What;
     }
+    EXPECT_EQ(NotAMapText("/m/R&D.txt", "/q/LoadingDBG.rep"),
+              "Soubor \"/m/R&D.txt\" není čitelná mapa QAL, a proto nebyl otevřen; co se při "
+              "čtení stalo, je v záznamu načítání \"/q/LoadingDBG.rep\".");
     // A later save must go to the previous file with the previous map.
     m_commands.SaveMap();
     TMorvaneMap reread;

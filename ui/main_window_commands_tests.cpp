@@ -342,8 +342,11 @@ TEST_F(MapCommandWindowTest, FailedOpenKeepsTheOpenMap) {
         EXPECT_EQ(Editor.CurrentMap.MapName, "Hrad");
         EXPECT_TRUE(Win->isVisible());
         EXPECT_TRUE(Title().starts_with("QAL - [Hrad] - (1) Patro 1"));
+        // The user learns why nothing opened, and where the load log lies.
+        EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{NotAMapText(
+                                          (Home / name).string(), Home / "LoadingDBG.rep")});
+        EXPECT_TRUE(fs::exists(Home / "LoadingDBG.rep"));
     }
-    EXPECT_TRUE(Dialogs.Messages().empty());
 }
 
 TEST_F(MapCommandWindowTest, OpenReplacesAModifiedMapWithoutAsking) {
