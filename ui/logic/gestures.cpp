@@ -391,7 +391,10 @@ void TGestureMachine::FollowPath(int col, int row, int cellX, int cellY, TGestur
     for (int i = 1; i < steps; ++i) {
         const int x = from.Col + int(std::lround(double(to.Col - from.Col) * i / steps));
         const int y = from.Row + int(std::lround(double(to.Row - from.Row) * i / steps));
-        PathPoint(x / pitch, y / pitch, x % pitch, y % pitch, fx);
+        const int pathCol = x / pitch, pathRow = y / pitch;
+        // The end square is painted as every square the pointer enters, after the path.
+        if (w.ActiveTool == toolSurface && pathCol == col && pathRow == row) break;
+        PathPoint(pathCol, pathRow, x % pitch, y % pitch, fx);
     }
 }
 

@@ -327,7 +327,9 @@ TEST_F(GestureTest, FastDragPaintsEverySquareOnTheLine) {
                     EXPECT_TRUE(dirty.count({x, y})) << x << "," << y;
                 }
             }
-        EXPECT_EQ(state.UndoHistory.Size(), 1u);
+        ASSERT_EQ(state.UndoHistory.Size(), 1u);
+        ASSERT_TRUE(UndoCommand(state, dialogs));
+        EXPECT_EQ(state.CurrentMap, fresh.CurrentMap);
     }
 }
 
