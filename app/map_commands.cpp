@@ -75,6 +75,13 @@ std::string IncompleteLoadText(const TLoadReport& report, const fs::path& logFil
            "\".\rUložením pod stejným jménem se původní soubor přepíše.";
 }
 
+std::string NotAMapText(const std::string& path, const fs::path& logFile) {
+    return "Soubor \"" + path +
+           "\" není čitelná mapa QAL, a proto nebyl otevřen; co se při "
+           "čtení stalo, je v záznamu načítání \"" +
+           logFile.string() + "\".";
+}
+
 // ---- the new-map dialog ----
 
 TNewMapValidation ValidateNewMap(const TNewMapInput& input) {
@@ -197,7 +204,10 @@ void TMapCommands::ReadChosenMap(const std::string& path) {
     }
     m_window.HideLoadingWindow();
     m_window.ShowMainWindow();
-    if (!error.empty()) m_dialogs.Error(error);
+    if (!error.empty())
+        m_dialogs.Error(error);
+    else if (result != 0)
+        m_dialogs.Error(NotAMapText(path, m_folders.ProgramFolder / "LoadingDBG.rep"));
     if (result == 0) WarnIfIncomplete(report);
     ClearUndo(m_state.UndoHistory);
 }
@@ -227,10 +237,10 @@ void TMapCommands::SaveAs() {
     setup.AskOverwrite = true;
     std::optional<std::string> path = m_dialogs.SaveFile(setup);
     if (!path) return;
-    const std::string previous = m_state.MapFileName;
+    // The confirmed name is kept also when writing fails: the next "Uložit mapu" tries it
+    // again and reports again, instead of quietly overwriting the file the map came from.
     m_state.MapFileName = *path;
-    // A name that could not be written is not remembered: "save" would aim at it again.
-    if (!SecretSave() && m_state.MapOpen && m_state.HasFloors) m_state.MapFileName = previous;
+    SecretSave();
 }
 
 bool TMapCommands::SecretSave() {
@@ -259,6 +269,8 @@ void TMapCommands::CloseNow() {
     m_state.MapFileName.clear();
     m_state.MapOpen = false;
     m_state.HasFloors = false;
+    // The tool of the closed map must not carry over to the next one.
+    m_window.SetDefaultLook();
 }
 
 void TMapCommands::AfterClose() {

@@ -128,6 +128,10 @@ std::string SaveErrorText(const std::string& what, const std::string& path,
 // where the load log lies.
 std::string IncompleteLoadText(const TLoadReport& report, const std::filesystem::path& logFile);
 
+// The error after a file that could not be read as a map (UTF-8): one sentence naming the
+// file and the load log.
+std::string NotAMapText(const std::string& path, const std::filesystem::path& logFile);
+
 // The editor-state switches of the configuration: EXPERT, ULMARMODE and ULMARGUARD.
 void ApplyEditorSwitches(const TConfig& config, TEditorState& state);
 

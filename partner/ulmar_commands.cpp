@@ -49,6 +49,7 @@ bool TUlmarCommands::OpenUlmarMap() {
         m_dialogs.Error(UlmarNameRefusedText(*path));
         return false;
     }
+    m_window.SetDefaultLook();
     m_state.CurrentMap = std::move(read);
     m_state.MapOpen = true;
     m_state.HasFloors = true;

@@ -114,6 +114,32 @@ TEST_F(ExportMenuTest, ParametersDialogBehaviour) {
     EXPECT_EQ(page.find("<small>"), std::string::npos);  // no coordinates
 }
 
+// Enter in the length field closes the dialog through its default button; the typed value
+// goes through the same rule as when the field is left.
+TEST_F(ExportMenuTest, LegendLengthConfirmedWithEnter) {
+    StartExport();
+    for (const auto& [typed, kept] : {std::pair{"128", "128"}, std::pair{"200", "10"},
+                                      std::pair{"abc", "10"}, std::pair{"0", "0"}}) {
+        SCOPED_TRACE(typed);
+        bool closed = false;
+        WhileModal([&, typed = typed](QWidget* modal) {
+            modal->findChild<QCheckBox*>("cbWriteLegends")->setChecked(true);
+            auto* length = modal->findChild<QLineEdit*>("LegDispLengthEdit");
+            ASSERT_TRUE(length->isEnabled());
+            modal->activateWindow();
+            length->setFocus();
+            length->selectAll();
+            QTest::keyClicks(length, QString::fromLatin1(typed));
+            QTest::keyClick(length, Qt::Key_Return);
+            closed = !modal->isVisible();
+            if (!closed) static_cast<QDialog*>(modal)->reject();
+        });
+        Win->Action("QALmenuitemExportParams")->trigger();
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(Menu->Commands().Params.LegendLengthText, kept);
+    }
+}
+
 // The picture of the marked area through the menu: the area's rectangle of its floor, the file
 // without an extension written as BMP.
 TEST_F(ExportMenuTest, AreaPictureFromTheMenu) {

@@ -103,8 +103,11 @@ TGridMouse TGridController::ToMouse(const TGridMouseEvent& e) const {
     m.CornerY = e.Y;
     const QRect cell = m_grid.CellRect(e.Col, e.Row);
     if (!cell.isNull()) {
-        m.CellX = std::clamp(e.X - cell.left(), 0, cell.width() - 1);
-        m.CellY = std::clamp(e.Y - cell.top(), 0, cell.height() - 1);
+        // The grid line after a cell belongs to it: its pixels count on from the cell's own,
+        // so that pointer paths between two positions are measured as on the screen.
+        const int line = m_window.GridLineWidth();
+        m.CellX = std::clamp(e.X - cell.left(), 0, cell.width() + line - 1);
+        m.CellY = std::clamp(e.Y - cell.top(), 0, cell.height() + line - 1);
     }
     return m;
 }

@@ -232,7 +232,7 @@ TEST_F(MainWindowTest, FloorListWithoutFloorsExplains) {
     EXPECT_EQ(Dialogs.Beeps, 0);
 }
 
-TEST_F(MainWindowTest, ToolTabsRefusedWithoutMapReturnToThePreviousTab) {
+TEST_F(MainWindowTest, ToolTabsRefusedWithoutMapLeaveNoTool) {
     Start();
     for (int tab : {TabSurface, TabLegend, TabArea}) {
         ClickTab(tab);
@@ -242,15 +242,15 @@ TEST_F(MainWindowTest, ToolTabsRefusedWithoutMapReturnToThePreviousTab) {
     ASSERT_EQ(Dialogs.Messages().size(), 3u);
     for (const std::string& text : Dialogs.Messages()) EXPECT_EQ(text, TextAskForCreatingMap);
 
-    // The thread tab needs no map; a refused tool then brings it back.
+    // The thread tab needs no map; a refused tool after it leaves no tool at all.
     ClickTab(TabThread);
     EXPECT_EQ(Win->SelectedTab(), TabThread);
     EXPECT_TRUE(Win->ThreadGroup()->isVisible());
     EXPECT_TRUE(Win->HelpLabel()->text().startsWith("Momentálně nemáte otevřenu žádnou mapu"));
     ClickTab(TabLegend);
-    EXPECT_EQ(Win->SelectedTab(), TabThread);
-    EXPECT_EQ(Win->Window().ActiveTool, toolThread);
-    // The help bar keeps what it showed while no tool was active.
+    EXPECT_EQ(Win->SelectedTab(), TabNone);
+    EXPECT_EQ(Win->Window().ActiveTool, toolNone);
+    EXPECT_FALSE(Win->ThreadGroup()->isVisible());
     EXPECT_TRUE(Win->HelpLabel()->text().startsWith("Vytvoření nové mapy"));
 }
 
@@ -290,8 +290,9 @@ TEST_F(MainWindowTest, ToolTabsWithMapAndWithoutFloors) {
     EXPECT_FALSE(Win->Palette()->CanChoose());
     ClickTab(TabLegend);
     EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{TextAskForCreatingFloor});
-    EXPECT_EQ(Win->SelectedTab(), TabArea);
-    EXPECT_EQ(Win->Window().ActiveTool, toolArea);
+    EXPECT_EQ(Win->SelectedTab(), TabNone);
+    EXPECT_EQ(Win->Window().ActiveTool, toolNone);
+    EXPECT_FALSE(Win->AreaGroup()->isVisible());
 }
 
 // Counts the paint events a widget receives.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -179,6 +181,36 @@ TEST_F(AppWindowsTest, UserTextIsNeverReadAsHtml) {
         EXPECT_EQ(doc.toPlainText(), t);
     }
     EXPECT_EQ(PlainToolTip("Past"), "Past");
+}
+
+// The font dialog opens at the font it is given, also when that name stands for another
+// family (Times New Roman drawn with Liberation Serif), and OK without a change keeps the name.
+TEST_F(AppWindowsTest, FontDialogStartsAtTheGivenFont) {
+    TFontChoice given;
+    given.Name = "Times New Roman";
+    given.Size = 16;
+    const QString drawn = QFontInfo(QFont(QStringLiteral("Times New Roman"), 16)).family();
+    ASSERT_NE(drawn, QFontInfo(QApplication::font()).family()) << "no serif font installed";
+    TQtDialogs dialogs;
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept);
+        QFont shown;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->currentFont();
+            accept ? dialog->accept() : dialog->reject();
+        });
+        const std::optional<TFontChoice> chosen = dialogs.ChooseFont(given);
+        EXPECT_EQ(shown.family(), drawn);
+        EXPECT_EQ(shown.pointSize(), 16);
+        EXPECT_EQ(chosen.has_value(), accept);
+        if (chosen) {
+            EXPECT_EQ(chosen->Name, "Times New Roman");
+            EXPECT_EQ(chosen->Size, 16);
+            EXPECT_EQ(chosen->Charset, given.Charset);
+        }
+    }
 }
 
 TEST_F(AppWindowsTest, SplashAndWaitWindows) {
