@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "file_io.h"
+
 namespace fs = std::filesystem;
 
 TFolders::TFolders(const fs::path& programFolder)
@@ -23,6 +25,12 @@ bool TFolders::CreateFolders() const {
         if (ec || !fs::is_directory(*folder, ec)) ok = false;
     }
     return ok;
+}
+
+void TFolders::RemoveStaleTemporaries() const {
+    for (const fs::path* folder : {&ProgramFolder, &MapsFolder, &TilesFolder, &ExportFolder,
+                                   &PrefabsFolder, &PencilDrawingFolder, &ThreadsFolder})
+        ::RemoveStaleTemporaries(*folder);
 }
 
 fs::path ProgramFolderFrom(const std::optional<std::string>& qalHome,
