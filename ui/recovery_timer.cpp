@@ -15,6 +15,22 @@ TRecoveryTimer::TRecoveryTimer(TQALmain& window, TRecovery& recovery)
     m_timer->setInterval(ok && interval >= 50 ? interval : RecoveryIntervalMs);
     connect(m_timer, &QTimer::timeout, this, &TRecoveryTimer::Tick);
     m_timer->start();
+    // Every save, close, open and new map changes the title (its " *" or the map's name), so
+    // that the copies a saved or dropped map no longer needs go at once: a kill right after
+    // "Zavřít mapu" -> "Ne" must not bring the dropped edits back.
+    connect(&m_window, &QWidget::windowTitleChanged, this,
+            [this] { m_recovery.Settle(m_window.Editor()); });
+    ShowOff();
+}
+
+void TRecoveryTimer::ShowOff() {
+    const bool off = m_recovery.Off();
+    if (off && !m_offShown)
+        m_window.statusBar()->showMessage(
+            tr("Zálohy neuložených map jsou vypnuté: složka %1 není obyčejná složka programu "
+               "(je to odkaz nebo soubor).")
+                .arg(QString::fromStdString(m_recovery.Folder().string())));
+    m_offShown = off;
 }
 
 int TRecoveryTimer::Interval() const {
@@ -22,6 +38,7 @@ int TRecoveryTimer::Interval() const {
 }
 
 void TRecoveryTimer::Tick() {
+    ShowOff();
     try {
         m_recovery.Tick(m_window.Editor());
         m_failed = false;
