@@ -1,5 +1,6 @@
 #include "recovery_timer.h"
 
+#include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 #include <exception>
@@ -25,16 +26,19 @@ TRecoveryTimer::TRecoveryTimer(TQALmain& window, TRecovery& recovery)
 
 void TRecoveryTimer::ShowOff() {
     const bool off = m_recovery.Off();
-    if (off && !m_offShown)
-        m_window.statusBar()->showMessage(
+    if (off && !m_offLine) {
+        // A lasting label rather than a passing message: recovery stays off, and a message put
+        // up at start would share the bar with the square's label.
+        m_offLine = new QLabel(
             tr("Zálohy neuložených map jsou vypnuté: složka %1 není obyčejná složka programu "
                "(je to odkaz nebo soubor).")
-                .arg(QString::fromStdString(m_recovery.Folder().string())));
-    m_offShown = off;
-}
-
-int TRecoveryTimer::Interval() const {
-    return m_timer->interval();
+                .arg(QString::fromStdString(m_recovery.Folder().string())),
+            m_window.statusBar());
+        m_offLine->setObjectName(QStringLiteral("StatusRecoveryOff"));
+        m_offLine->setTextFormat(Qt::PlainText);
+        m_window.statusBar()->addPermanentWidget(m_offLine);
+    }
+    if (m_offLine) m_offLine->setVisible(off);
 }
 
 void TRecoveryTimer::Tick() {

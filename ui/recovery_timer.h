@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class QLabel;
 class QTimer;
 class TQALmain;
 class TRecovery;
@@ -18,12 +19,12 @@ class TRecoveryTimer : public QObject {
     void Tick();
 
   private:
-    // One status-bar line when "Recovery" is a link or no folder, each time it becomes so.
+    // One status-bar line while "Recovery" is a link or no folder.
     void ShowOff();
 
     TQALmain& m_window;
     TRecovery& m_recovery;
     QTimer* m_timer = nullptr;
     bool m_failed = false;    // the last round could not write its copy
-    bool m_offShown = false;  // the line about recovery being off is shown
+    QLabel* m_offLine = nullptr;  // says that recovery is off, while it is
 };

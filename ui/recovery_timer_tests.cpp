@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QStatusBar>
 
 #include "main_window_testing.h"
@@ -79,12 +80,15 @@ TEST_F(RecoveryTimerTest, ALinkedRecoveryFolderTurnsRecoveryOffWithOneStatusLine
     StartWithSample();
     TRecovery recovery(Home, 2);
     auto* timer = new TRecoveryTimer(*Win, recovery);
-    EXPECT_TRUE(Win->statusBar()->currentMessage().startsWith(
-        QString::fromUtf8("Zálohy neuložených map jsou vypnuté")))
-        << Win->statusBar()->currentMessage().toStdString();
+    const QList<QLabel*> lines = Win->statusBar()->findChildren<QLabel*>("StatusRecoveryOff");
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_FALSE(lines[0]->isHidden());
+    EXPECT_TRUE(lines[0]->text().startsWith(QString::fromUtf8("Zálohy neuložených map jsou vypnuté")))
+        << lines[0]->text().toStdString();
     EXPECT_FALSE(OfferRecovery(recovery, Editor, Dialogs, *Win));
     Editor.MapModified = true;
     timer->Tick();
+    EXPECT_EQ(Win->statusBar()->findChildren<QLabel*>("StatusRecoveryOff").size(), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(maps), fs::directory_iterator()), 1);
     Win.reset();
 }
