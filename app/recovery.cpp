@@ -116,9 +116,8 @@ void TRecovery::HoldRunLock() {
         if (fd < 0) return;  // no lock: other starts then see this run's copies as a dead run's
         struct stat held {}, standing {};
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::stat(path.c_str(), &standing) == 0 && held.st_ino == standing.st_ino &&
-            held.st_dev == standing.st_dev) {
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::stat(path.c_str(), &standing) == 0 &&
+            held.st_ino == standing.st_ino && held.st_dev == standing.st_dev) {
             m_runLock = fd;
             return;
         }
@@ -303,8 +302,8 @@ std::string UnreadableCopyQuestion(const TRecoveryCopy& copy) {
            (copy.Original.empty() ? std::string("(dosud nikdy neuložené)")
                                   : "(soubor \"" + copy.Original + "\")") +
            " nelze přečíst:\r" + copy.Copy.string() +
-           "\rANO / YES = Zálohu smazat.\rNE / NO = Nechat ji na místě (zeptám se znovu při "
-           "příštím spuštění).";
+           "\rANO / YES = Zálohu smazat.\rNE / NO = Nechat ji na místě (program se na ni zeptá "
+           "znovu při příštím spuštění).";
 }
 
 bool OfferRecovery(TRecovery& recovery, TEditorState& state, UserDialogs& dialogs,

@@ -70,8 +70,7 @@ class TRecovery {
 
   private:
     // Whether a copy's name and companion are those this program gives its copies.
-    bool OwnCopy(const std::filesystem::path& copy, const std::string& original,
-                 long owner) const;
+    bool OwnCopy(const std::filesystem::path& copy, const std::string& original, long owner) const;
     void Remove(const std::filesystem::path& copy);
     // Takes this run's lock, once.
     void HoldRunLock();

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-
 #include <fstream>
 #include <memory>
 #include <thread>
@@ -197,13 +196,13 @@ TEST_F(RecoveryTest, OnlyItsOwnCopiesAreOfferedOrRemoved) {
     const std::string otherMap = (temp.Path() / "jiny.arm").string();
     const fs::path otherCopy = TRecovery(temp.Path(), 1).CopyPathFor(otherMap).filename();
     const std::vector<std::pair<std::string, std::string>> files = {
-        {"mapa.arm", userMap},                       // the user's map
-        {"mapa.src", otherMap + "\r\n5\r\n"},        // beside it, a companion's look
-        {"cizi-0badf00d.arm", userMap},              // our form, but not its map's name
+        {"mapa.arm", userMap},                 // the user's map
+        {"mapa.src", otherMap + "\r\n5\r\n"},  // beside it, a companion's look
+        {"cizi-0badf00d.arm", userMap},        // our form, but not its map's name
         {"cizi-0badf00d.src", otherMap + "\r\n5\r\n"},
-        {"nova-6.arm", userMap},                     // another process's name
+        {"nova-6.arm", userMap},  // another process's name
         {"nova-6.src", "\r\n7\r\n"},
-        {"stara-01234567.arm", userMap},             // a companion without the run
+        {"stara-01234567.arm", userMap},  // a companion without the run
         {"stara-01234567.src", "\r\n"},
         {fs::path(otherCopy).replace_extension(".src").string(), otherMap + "\r\n5\r\n"},
         {"x.run", ""},
@@ -228,7 +227,8 @@ TEST_F(RecoveryTest, OnlyItsOwnCopiesAreOfferedOrRemoved) {
     ::alarm(0);
     std::vector<fs::path> expected;
     for (const fs::path& name : before)
-        if (name != genuine.filename() && name != fs::path(genuine).replace_extension(".src").filename())
+        if (name != genuine.filename() &&
+            name != fs::path(genuine).replace_extension(".src").filename())
             expected.push_back(name);
     EXPECT_EQ(Copies(), expected);
     EXPECT_EQ(ReadWholeFile(temp.Path() / "hrad.arm"), saved);

@@ -118,9 +118,8 @@ std::string TempPrefix(const fs::path& target) {
 }
 
 bool AllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return c >= '0' && c <= '9';
-    });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The writer's process number in a temporary's name ("." NAME ".tmp" PID "-" DIGITS); -1 for
@@ -146,7 +145,8 @@ long TemporaryWriter(const std::string& name, const std::string& prefix) {
 
 // When the system was started (seconds since the epoch, a little early); 0 when not known.
 long long BootTime() {
-    struct timespec now {}, up {};
+    struct timespec now {};
+    struct timespec up {};
     if (::clock_gettime(CLOCK_REALTIME, &now) != 0 || ::clock_gettime(CLOCK_BOOTTIME, &up) != 0)
         return 0;
     return static_cast<long long>(now.tv_sec) - static_cast<long long>(up.tv_sec) - 2;
@@ -302,7 +302,8 @@ void TAtomicFile::Commit() {
 
 fs::path TemporaryPathFor(const fs::path& target, std::uint64_t unique) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    return folder / (TempPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(unique));
+    return folder /
+           (TempPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(unique));
 }
 
 std::size_t RemoveStaleTemporaries(const fs::path& folder) {

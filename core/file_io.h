@@ -54,7 +54,8 @@ std::string ReadWholeFile(const std::filesystem::path& path,
 // everything was written and synced, then syncs the folder. A symbolic link is written through
 // to the file it points to; the target keeps its permission bits; a target that is no regular
 // file or is read-only is refused. Temporaries of the same target left by a killed save are
-// removed, and at the first write into a folder in a run those of every target there. On failure the previous file is untouched and TFileError is thrown.
+// removed, and at the first write into a folder in a run those of every target there. On failure
+// the previous file is untouched and TFileError is thrown.
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& content);
 
 // How a symbolic link at the target is met: a user's file is written through it (the default);

@@ -142,7 +142,8 @@ TEST(GifBatch, ASourceThatIsNoRegularFileIsRefusedWithoutWaiting) {
               1);
     ::alarm(0);
     out.flush();
-    EXPECT_EQ(outText, Q(temp / "f.bmp") + QString::fromUtf8(": nelze načíst (není obyčejný soubor)\n") +
+    EXPECT_EQ(outText, Q(temp / "f.bmp") +
+                           QString::fromUtf8(": nelze načíst (není obyčejný soubor)\n") +
                            QString::fromUtf8("/dev/zero: nelze načíst (není obyčejný soubor)\n"));
     EXPECT_TRUE(fs::is_regular_file(temp / "Web/Tiles/zed.gif"));
     EXPECT_EQ(std::distance(fs::directory_iterator(temp / "Web"), fs::directory_iterator()), 1);

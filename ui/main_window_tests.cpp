@@ -552,7 +552,7 @@ TEST_F(MainWindowTest, StartClearsTheTemporariesKilledWritesLeft) {
     };
     const std::vector<fs::path> kept = {
         Folders.ExportFolder / (".jina.html.tmp" + live + "-6"),  // its writer runs
-        Folders.ExportFolder / ".moje.tmp7",                       // not of the form
+        Folders.ExportFolder / ".moje.tmp7",                      // not of the form
     };
     for (const fs::path& file : stale) std::ofstream(file) << "left";
     for (const fs::path& file : kept) std::ofstream(file) << "keep";

@@ -25,6 +25,6 @@ class TRecoveryTimer : public QObject {
     TQALmain& m_window;
     TRecovery& m_recovery;
     QTimer* m_timer = nullptr;
-    bool m_failed = false;    // the last round could not write its copy
+    bool m_failed = false;        // the last round could not write its copy
     QLabel* m_offLine = nullptr;  // says that recovery is off, while it is
 };

@@ -83,7 +83,8 @@ TEST_F(RecoveryTimerTest, ALinkedRecoveryFolderTurnsRecoveryOffWithOneStatusLine
     const QList<QLabel*> lines = Win->statusBar()->findChildren<QLabel*>("StatusRecoveryOff");
     ASSERT_EQ(lines.size(), 1);
     EXPECT_FALSE(lines[0]->isHidden());
-    EXPECT_TRUE(lines[0]->text().startsWith(QString::fromUtf8("Zálohy neuložených map jsou vypnuté")))
+    EXPECT_TRUE(
+        lines[0]->text().startsWith(QString::fromUtf8("Zálohy neuložených map jsou vypnuté")))
         << lines[0]->text().toStdString();
     EXPECT_FALSE(OfferRecovery(recovery, Editor, Dialogs, *Win));
     Editor.MapModified = true;

@@ -38,8 +38,8 @@ TEST_F(RegularFileTest, OpensOnlyRegularFilesAndNeverWaits) {
         int Errno;  // 0: opened
     };
     const TCase cases[] = {
-        {"plain.bmp", false, 0},    {"link.bmp", false, 0},     {"link.bmp", true, ELOOP},
-        {"folder", false, EISDIR},  {"pipe.bmp", false, EINVAL}, {"missing.bmp", false, ENOENT},
+        {"plain.bmp", false, 0},      {"link.bmp", false, 0},       {"link.bmp", true, ELOOP},
+        {"folder", false, EISDIR},    {"pipe.bmp", false, EINVAL},  {"missing.bmp", false, ENOENT},
         {"/dev/null", false, EINVAL}, {"/dev/zero", false, EINVAL},
     };
     for (const TCase& c : cases) {

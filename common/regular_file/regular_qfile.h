@@ -2,11 +2,12 @@
 // OpenRegularFile for Qt's readers (QImageReader and the like), which would open a FIFO and
 // wait in it.
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QString>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 #include "regular_file.h"
 
