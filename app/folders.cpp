@@ -28,9 +28,11 @@ bool TFolders::CreateFolders() const {
 }
 
 void TFolders::RemoveStaleTemporaries() const {
-    for (const fs::path* folder : {&ProgramFolder, &MapsFolder, &TilesFolder, &ExportFolder,
-                                   &PrefabsFolder, &PencilDrawingFolder, &ThreadsFolder})
+    for (const fs::path* folder :
+         {&ProgramFolder, &MapsFolder, &TilesFolder, &ExportFolder, &PrefabsFolder, &ThreadsFolder})
         ::RemoveStaleTemporaries(*folder);
+    // The pencil pictures are cached in a tree of folders, one per tile-set folder.
+    ::RemoveStaleTemporaries(PencilDrawingFolder, true);
 }
 
 fs::path ProgramFolderFrom(const std::optional<std::string>& qalHome,

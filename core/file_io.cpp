@@ -165,27 +165,29 @@ bool WriterMayRun(long pid, const struct stat& st) {
 // given), regular files, whose writer is gone. A write in progress holds a lock on its
 // temporary and its process runs, so neither check alone has to be perfect: the process check
 // covers the moment between the creation and the lock, the lock a reused process number.
+bool RemoveIfStale(const fs::path& path, const std::string& prefix) {
+    const long writer = TemporaryWriter(path.filename().string(), prefix);
+    // The older names are taken only for the target being written, as they always were.
+    if (writer == -2 || (writer == -1 && prefix.empty())) return false;
+    const int fd = OpenRegularFile(path.c_str(), true);
+    if (fd < 0) return false;
+    TFd guard(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || WriterMayRun(writer, st)) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
+    // Still the file checked: the name may have been taken by a new temporary meanwhile.
+    struct stat standing {};
+    if (::lstat(path.c_str(), &standing) != 0 || standing.st_ino != st.st_ino ||
+        standing.st_dev != st.st_dev)
+        return false;
+    return ::unlink(path.c_str()) == 0;
+}
+
 std::size_t RemoveStale(const fs::path& folder, const std::string& prefix) {
     std::size_t removed = 0;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const long writer = TemporaryWriter(name, prefix);
-        // The older names are taken only for the target being written, as they always were.
-        if (writer == -2 || (writer == -1 && prefix.empty())) continue;
-        const int fd = OpenRegularFile(it->path().c_str(), true);
-        if (fd < 0) continue;
-        TFd guard(fd);
-        struct stat st {};
-        if (::fstat(fd, &st) != 0 || WriterMayRun(writer, st)) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) continue;
-        // Still the file checked: the name may have been taken by a new temporary meanwhile.
-        struct stat standing {};
-        if (::lstat(it->path().c_str(), &standing) != 0 || standing.st_ino != st.st_ino ||
-            standing.st_dev != st.st_dev)
-            continue;
-        if (::unlink(it->path().c_str()) == 0) ++removed;
-    }
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        removed += RemoveIfStale(it->path(), prefix);
     return removed;
 }
 
@@ -306,8 +308,14 @@ fs::path TemporaryPathFor(const fs::path& target, std::uint64_t unique) {
            (TempPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(unique));
 }
 
-std::size_t RemoveStaleTemporaries(const fs::path& folder) {
-    return RemoveStale(folder, {});
+std::size_t RemoveStaleTemporaries(const fs::path& folder, bool withSubfolders) {
+    if (!withSubfolders) return RemoveStale(folder, {});
+    std::size_t removed = 0;
+    std::error_code ec;
+    // Links to folders are not followed: only the tree itself is the program's.
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        removed += RemoveIfStale(it->path(), {});
+    return removed;
 }
 
 void WriteFileAtomically(const fs::path& path, const std::string& content) {

@@ -73,7 +73,9 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& target, std:
 // names of that form, regular files, whose writer is gone (its process has ended or ran before
 // the system started, and nothing holds the file's lock). The first write into a folder in a
 // run does this; the editor also does it for its folders at start. Returns how many went.
-std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
+// With withSubfolders, the folders below it too (a tree the program owns, such as a cache).
+std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder,
+                                   bool withSubfolders = false);
 
 // Folder listings kept for resolving many data paths in one go (a catalogue load): each folder
 // is listed once, at its first search, so entries made later are not seen. Safe to share

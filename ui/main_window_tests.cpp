@@ -548,12 +548,13 @@ TEST_F(MainWindowTest, StartClearsTheTemporariesKilledWritesLeft) {
         Folders.ExportFolder / (".mapa.html.tmp" + dead + "-12"),
         Folders.MapsFolder / (".hrad.arm.tmp" + dead + "-3"),
         Home / (".qalconfig.cfg.tmp" + dead + "-4"),
-        Folders.PencilDrawingFolder / (".t.bmp.tmp" + dead + "-5"),
+        Folders.PencilDrawingFolder / "Hrad" / (".t.bmp.tmp" + dead + "-5"),
     };
     const std::vector<fs::path> kept = {
         Folders.ExportFolder / (".jina.html.tmp" + live + "-6"),  // its writer runs
         Folders.ExportFolder / ".moje.tmp7",                      // not of the form
     };
+    fs::create_directories(Folders.PencilDrawingFolder / "Hrad");
     for (const fs::path& file : stale) std::ofstream(file) << "left";
     for (const fs::path& file : kept) std::ofstream(file) << "keep";
     Start();
