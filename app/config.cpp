@@ -2,10 +2,13 @@
 
 #include <charconv>
 #include <cstdio>
+#include <ext/stdio_filebuf.h>
 #include <fstream>
+#include <istream>
 
 #include "cp1250.h"
 #include "file_io.h"
+#include "regular_file.h"
 #include "text_helpers.h"
 
 namespace fs = std::filesystem;
@@ -112,8 +115,12 @@ int TConfig::ConfigLoad(const fs::path& path) {
     if (ec || !fs::is_regular_file(status)) return -1;
     // A hand-kept file far above any real one is refused before its lines are read.
     if (fs::file_size(path, ec) > MaxTextFileBytes || ec) return 1;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return 1;
+    // Opened as a regular file only: a FIFO put there after the check above would block the
+    // start for ever.
+    const int fd = OpenRegularFile(path.c_str());
+    if (fd < 0) return 1;
+    __gnu_cxx::stdio_filebuf<char> file(fd, std::ios::in | std::ios::binary);
+    std::istream in(&file);
     const std::string source = path.filename().string();
     std::string line;
     while (std::getline(in, line)) {

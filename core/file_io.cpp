@@ -1,6 +1,7 @@
 #include "file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,8 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <random>
+#include <set>
+
+#include "regular_file.h"
 
 namespace fs = std::filesystem;
 
@@ -58,16 +63,15 @@ int TFd::Close() {
 }
 
 std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
-    // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; only regular files are read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) throw TFileError(ErrnoText("Cannot open", path));
+    const int fd = OpenRegularFile(path.c_str());
+    if (fd < 0) {
+        const bool special = errno == EINVAL || errno == EISDIR;
+        throw TFileError(ErrnoText(special ? "Cannot read" : "Cannot open", path) +
+                         (special ? " (not a regular file)" : ""));
+    }
     TFd guard(fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0) throw TFileError(ErrnoText("Cannot read", path));
-    if (!S_ISREG(st.st_mode)) {
-        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        throw TFileError(ErrnoText("Cannot read", path) + " (not a regular file)");
-    }
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
         errno = EFBIG;
         throw TFileError(ErrnoText("Cannot read", path) + " (larger than " +
@@ -113,24 +117,91 @@ std::string TempPrefix(const fs::path& target) {
     return "." + target.filename().string().substr(0, 200) + kTempInfix;
 }
 
-// Temporaries of the target left by a save that was killed. A save in progress holds a lock
-// on its temporary, so only abandoned ones are removed.
-void RemoveStaleTemporaries(const fs::path& folder, const std::string& prefix) {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-        if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                         [](char c) { return c >= '0' && c <= '9'; }))
-            continue;
-        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0) continue;
-        TFd guard(fd);
-        struct stat st {};
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) continue;
-        ::unlink(it->path().c_str());
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writer's process number in a temporary's name ("." NAME ".tmp" PID "-" DIGITS); -1 for
+// a name of the older form without it (".tmp" DIGITS), -2 for a name not of ours. With a
+// prefix, the name is taken as that prefix and the tail.
+long TemporaryWriter(const std::string& name, const std::string& prefix) {
+    std::size_t tailStart = prefix.size();
+    if (prefix.empty()) {
+        if (name.size() < 2 || name[0] != '.') return -2;
+        const std::size_t infix = name.rfind(kTempInfix);
+        if (infix == std::string::npos || infix < 2) return -2;
+        tailStart = infix + kTempInfix.size();
+    } else if (name.compare(0, prefix.size(), prefix) != 0) {
+        return -2;
     }
+    const std::string_view tail = std::string_view(name).substr(tailStart);
+    const std::size_t dash = tail.find('-');
+    if (dash == std::string_view::npos) return AllDigits(tail) ? -1 : -2;
+    const std::string_view pid = tail.substr(0, dash);
+    if (!AllDigits(pid) || pid.size() > 9 || !AllDigits(tail.substr(dash + 1))) return -2;
+    return std::stol(std::string(pid));
+}
+
+// When the system was started (seconds since the epoch, a little early); 0 when not known.
+long long BootTime() {
+    struct timespec now {};
+    struct timespec up {};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0 || ::clock_gettime(CLOCK_BOOTTIME, &up) != 0)
+        return 0;
+    return static_cast<long long>(now.tv_sec) - static_cast<long long>(up.tv_sec) - 2;
+}
+
+// Whether the process that wrote a temporary may still be writing it: its process runs (or
+// cannot be told from a reused number), and it ran in this boot of the system.
+bool WriterMayRun(long pid, const struct stat& st) {
+    if (pid < 0) return false;  // the older names carry none; their lock alone tells
+    const long long boot = BootTime();
+    if (boot > 0 && st.st_mtim.tv_sec < boot) return false;
+    return pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+// Temporaries left by writes that were killed: only names of ours (of one target when prefix is
+// given), regular files, whose writer is gone. A write in progress holds a lock on its
+// temporary and its process runs, so neither check alone has to be perfect: the process check
+// covers the moment between the creation and the lock, the lock a reused process number.
+bool RemoveIfStale(const fs::path& path, const std::string& prefix) {
+    const long writer = TemporaryWriter(path.filename().string(), prefix);
+    // The older names are taken only for the target being written, as they always were.
+    if (writer == -2 || (writer == -1 && prefix.empty())) return false;
+    const int fd = OpenRegularFile(path.c_str(), true);
+    if (fd < 0) return false;
+    TFd guard(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || WriterMayRun(writer, st)) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
+    // Still the file checked: the name may have been taken by a new temporary meanwhile.
+    struct stat standing {};
+    if (::lstat(path.c_str(), &standing) != 0 || standing.st_ino != st.st_ino ||
+        standing.st_dev != st.st_dev)
+        return false;
+    return ::unlink(path.c_str()) == 0;
+}
+
+std::size_t RemoveStale(const fs::path& folder, const std::string& prefix) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        removed += RemoveIfStale(it->path(), prefix);
+    return removed;
+}
+
+// Each folder once per run: the first write there clears what killed writes left.
+void SweepFolderOnce(const fs::path& folder) {
+    static std::mutex mutex;
+    static std::set<std::string> swept;
+    std::error_code ec;
+    const std::string key = fs::absolute(folder, ec).lexically_normal().string();
+    {
+        std::lock_guard lock(mutex);
+        if (!swept.insert(key).second) return;
+    }
+    RemoveStale(folder, {});
 }
 
 // Makes the rename itself survive a crash.
@@ -165,12 +236,12 @@ TAtomicFile::TAtomicFile(const fs::path& path, TLinkMode links) : m_path(path) {
     } else if (errno != ENOENT) {
         throw TFileError(ErrnoText("Cannot write", path));
     }
-    const std::string prefix = TempPrefix(m_target);
-    RemoveStaleTemporaries(m_folder, prefix);
+    SweepFolderOnce(m_folder);
+    RemoveStale(m_folder, TempPrefix(m_target));
 
     std::random_device rd;
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        m_temp = m_folder / (prefix + std::to_string(rd() % 1000000));
+        m_temp = TemporaryPathFor(m_target, rd() % 1000000);
         // Private until it has the old file's rights; a new file gets the usual ones.
         m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
                       exists ? 0600 : 0666);
@@ -229,6 +300,22 @@ void TAtomicFile::Commit() {
     ::close(m_fd);
     m_fd = -1;
     SyncFolder(m_folder, m_path);
+}
+
+fs::path TemporaryPathFor(const fs::path& target, std::uint64_t unique) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    return folder /
+           (TempPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(unique));
+}
+
+std::size_t RemoveStaleTemporaries(const fs::path& folder, bool withSubfolders) {
+    if (!withSubfolders) return RemoveStale(folder, {});
+    std::size_t removed = 0;
+    std::error_code ec;
+    // Links to folders are not followed: only the tree itself is the program's.
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        removed += RemoveIfStale(it->path(), {});
+    return removed;
 }
 
 void WriteFileAtomically(const fs::path& path, const std::string& content) {

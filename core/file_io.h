@@ -54,7 +54,8 @@ std::string ReadWholeFile(const std::filesystem::path& path,
 // everything was written and synced, then syncs the folder. A symbolic link is written through
 // to the file it points to; the target keeps its permission bits; a target that is no regular
 // file or is read-only is refused. Temporaries of the same target left by a killed save are
-// removed. On failure the previous file is untouched and TFileError is thrown.
+// removed, and at the first write into a folder in a run those of every target there. On failure
+// the previous file is untouched and TFileError is thrown.
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& content);
 
 // How a symbolic link at the target is met: a user's file is written through it (the default);
@@ -63,6 +64,18 @@ void WriteFileAtomically(const std::filesystem::path& path, const std::string& c
 enum class TLinkMode { Follow, Replace };
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& content,
                          TLinkMode links);
+
+// The hidden temporary beside target that a write of it uses: "." + the target's name + ".tmp"
+// + the writer's process number + "-" + unique. Writers of other kinds that must name their
+// temporaries themselves use it too, so that one sweep knows them all.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target, std::uint64_t unique);
+// Removes from folder the temporaries that writes killed before they finished left there: only
+// names of that form, regular files, whose writer is gone (its process has ended or ran before
+// the system started, and nothing holds the file's lock). The first write into a folder in a
+// run does this; the editor also does it for its folders at start. Returns how many went.
+// With withSubfolders, the folders below it too (a tree the program owns, such as a cache).
+std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder,
+                                   bool withSubfolders = false);
 
 // Folder listings kept for resolving many data paths in one go (a catalogue load): each folder
 // is listed once, at its first search, so entries made later are not seen. Safe to share

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "gif_encoder.h"
+#include "regular_qfile.h"
 
 namespace {
 
@@ -79,7 +80,14 @@ std::vector<TGifFailure> ConvertToGif(const QStringList& sources, const QString&
                                       bool withFolder) {
     std::vector<TGifFailure> failures;
     for (const QString& source : sources) {
-        QImageReader reader(source, "bmp");
+        // A FIFO or a device among the names would stop the batch for ever.
+        QFile file;
+        QString why;
+        if (!OpenRegularQFile(file, source, &why)) {
+            failures.push_back({source, QString::fromUtf8("nelze načíst (%1)").arg(why)});
+            continue;
+        }
+        QImageReader reader(&file, "bmp");
         const QImage picture = reader.read();
         if (picture.isNull()) {
             failures.push_back(

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "folder_window.h"
+#include "regular_qfile.h"
 
 namespace {
 
@@ -29,7 +31,10 @@ void AddPreview(QFileDialog& dialog) {
     preview->setFrameShape(QFrame::StyledPanel);
     grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& f) {
-        const QPixmap picture(f);
+        // Read only from a regular file: Qt's reader would wait in a FIFO with the dialog frozen.
+        QFile file;
+        QPixmap picture;
+        if (OpenRegularQFile(file, f)) picture = QPixmap::fromImage(QImageReader(&file).read());
         preview->setPixmap(picture.isNull() ? QPixmap()
                                             : picture.scaled(preview->size(), Qt::KeepAspectRatio));
     });

@@ -63,6 +63,8 @@ TQALmain::TQALmain(TEditorState& editor, UserDialogs& dialogs, const TFolders& f
     m_commands = std::make_unique<TMapCommands>(m_editor, m_dialogs, m_folders, *this);
     // The folders are made here as well, so a window made without the start-up has them too.
     m_folders.CreateFolders();
+    // What a killed save or export left there goes at this start.
+    m_folders.RemoveStaleTemporaries();
 
     BuildLayout();
     BuildMenus();

@@ -2,6 +2,8 @@
 // sizes and the configuration applied at the first activation.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -533,6 +535,32 @@ TEST_F(MainWindowTest, OutOfRangeTileColumnsAreIgnored) {
     Start();
     EXPECT_EQ(Win->Palette()->ColumnCount(), 3);
     EXPECT_TRUE(Win->Action("QALmenuitemPanelWidth3")->isChecked());
+}
+
+// A save or export killed half way leaves its hidden temporary; the next start clears the
+// program's folders of such leftovers whose writer is gone, and of nothing else.
+TEST_F(MainWindowTest, StartClearsTheTemporariesKilledWritesLeft) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child), live = std::to_string(::getpid());
+    const std::vector<fs::path> stale = {
+        Folders.ExportFolder / (".mapa.html.tmp" + dead + "-12"),
+        Folders.MapsFolder / (".hrad.arm.tmp" + dead + "-3"),
+        Home / (".qalconfig.cfg.tmp" + dead + "-4"),
+        Folders.PencilDrawingFolder / "Hrad" / (".t.bmp.tmp" + dead + "-5"),
+    };
+    const std::vector<fs::path> kept = {
+        Folders.ExportFolder / (".jina.html.tmp" + live + "-6"),  // its writer runs
+        Folders.ExportFolder / ".moje.tmp7",                      // not of the form
+    };
+    fs::create_directories(Folders.PencilDrawingFolder / "Hrad");
+    for (const fs::path& file : stale) std::ofstream(file) << "left";
+    for (const fs::path& file : kept) std::ofstream(file) << "keep";
+    Start();
+    for (const fs::path& file : stale) EXPECT_FALSE(fs::exists(file)) << file;
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
 }  // namespace
