@@ -209,6 +209,16 @@ TEST_F(SetsWindowTest, QuestionsHaveCzechButtons) {
     }
 }
 
+TEST(SetsNameFilters, NamePatternsOnceEach) {
+    EXPECT_EQ(SetsNameFilters("Bitmaps (*.bmp)|*.bmp"), QStringList({"Bitmaps (*.bmp)"}));
+    EXPECT_EQ(SetsNameFilters(QString::fromUtf8(
+                  "Všechny povolené typy|*.gif;*.jpg;*.jpeg|GIF|*.gif|JPG,JPEG|*.jpg;*.jpeg")),
+              QStringList({QString::fromUtf8("Všechny povolené typy (*.gif *.jpg *.jpeg)"),
+                           "GIF (*.gif)", "JPG,JPEG (*.jpg *.jpeg)"}));
+    EXPECT_EQ(SetsNameFilters(QString::fromUtf8("Řídící soubor sady pro QAL|*.txt")),
+              QStringList({QString::fromUtf8("Řídící soubor sady pro QAL (*.txt)")}));
+}
+
 TEST_F(SetsWindowTest, TheBmpFileDialogTakesSeveralFilesAndShowsAPreview) {
     QImage picture(40, 40, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -222,7 +232,7 @@ TEST_F(SetsWindowTest, TheBmpFileDialogTakesSeveralFilesAndShowsAPreview) {
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
         EXPECT_EQ(dialog->windowTitle(),
                   QString::fromUtf8("Načíst Editorovou podobu dlaždic z..."));
-        EXPECT_EQ(dialog->nameFilters(), QStringList({"Bitmaps (*.bmp) (*.bmp)"}));
+        EXPECT_EQ(dialog->nameFilters(), QStringList({"Bitmaps (*.bmp)"}));
         emit dialog->currentChanged(dialog->directory().filePath("a.bmp"));
         for (QLabel* label : dialog->findChildren<QLabel*>())
             previewShown = previewShown || (label->pixmap().width() > 0);
