@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -142,6 +143,22 @@ TEST_F(SetsWindowTest, ListButtonsAndSavingThroughClicks) {
               TileSetControlText(
                   {QString::fromUtf8("Jiří"), "Hrad", 9900, {"c.bmp"}, {"a.gif", "b.JPG"}}));
     EXPECT_TRUE(m_dialogs.Texts().last().contains(QString::fromUtf8("více WEBových souborů")));
+}
+
+TEST_F(SetsWindowTest, NameAndAuthorWarnOfCharactersTheFileCannotHold) {
+    auto window = Shown();
+    EXPECT_TRUE(window->Cp1250Warning()->isHidden());
+    for (QLineEdit* edit : {window->SetNameEdit(), window->AuthNameEdit()}) {
+        edit->clear();
+        edit->setFocus();
+        QTest::keyClicks(edit, "Hrad ");
+        QKeyEvent check(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("✓"));
+        QApplication::sendEvent(edit, &check);
+        EXPECT_EQ(edit->text(), QString::fromUtf8("Hrad ?"));
+        EXPECT_FALSE(window->Cp1250Warning()->isHidden());
+        edit->setText(QStringLiteral("Hrad"));
+        EXPECT_TRUE(window->Cp1250Warning()->isHidden());
+    }
 }
 
 TEST_F(SetsWindowTest, SavingMarksMisplacedFilesInTheLists) {
