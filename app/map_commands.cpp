@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "cp1250.h"
+#include "file_io.h"
 #include "map_file.h"
 #include "text_helpers.h"
 
@@ -45,12 +46,12 @@ std::string NumberList(const std::vector<int>& numbers) {
 }  // namespace
 
 std::string SaveErrorText(const std::string& what, const std::string& path,
-                          const std::string& error) {
-    // The writer's texts name the file in quotes and end with the system's reason.
-    const std::string named = "\"" + fs::path(path).string() + "\": ";
-    const std::size_t at = error.find(named);
-    const std::string reason = at == std::string::npos ? error : error.substr(at + named.size());
-    return what + " se nepodařilo uložit do souboru \"" + path + "\".\rDůvod: " + reason;
+                          const std::exception& error) {
+    return FailureText(what + " se nepodařilo uložit do souboru \"" + path + "\".", error);
+}
+
+std::string LoadErrorText(const std::string& path, const std::exception& error) {
+    return FailureText("Mapu se nepodařilo načíst ze souboru \"" + path + "\".", error);
 }
 
 std::string IncompleteLoadText(const TLoadReport& report, const fs::path& logFile) {
@@ -191,7 +192,7 @@ void TMapCommands::ReadChosenMap(const std::string& path) {
     try {
         result = LoadMapFile(fs::path(path), loaded, m_folders.ProgramFolder, &report);
     } catch (const std::exception& e) {
-        error = e.what();
+        error = LoadErrorText(path, e);
     }
     if (result == 0) {
         m_state.CurrentMap = std::move(loaded);
@@ -252,7 +253,7 @@ bool TMapCommands::SecretSave() {
     } catch (const std::exception& e) {
         m_window.HideSavingWindow();
         m_window.ShowMainWindow();
-        m_dialogs.Error(SaveErrorText("Mapu", m_state.MapFileName, e.what()));
+        m_dialogs.Error(SaveErrorText("Mapu", m_state.MapFileName, e));
         m_window.Repaint();
         return false;
     }
@@ -316,8 +317,8 @@ bool TMapCommands::WriteConfig() {
     try {
         SaveConfig(m_folders.ProgramFolder / QalConfigFileName, settings);
     } catch (const std::exception& e) {
-        m_dialogs.Error(SaveErrorText(
-            "Nastavení", (m_folders.ProgramFolder / QalConfigFileName).string(), e.what()));
+        m_dialogs.Error(
+            SaveErrorText("Nastavení", (m_folders.ProgramFolder / QalConfigFileName).string(), e));
         return false;
     }
     return true;
@@ -373,7 +374,7 @@ bool TMapCommands::OpenLastMap(const TConfig& config) {
     try {
         result = LoadMapFile(fs::path(path), m_state.CurrentMap, m_folders.ProgramFolder, &report);
     } catch (const std::exception& e) {
-        m_dialogs.Error(e.what());
+        m_dialogs.Error(LoadErrorText(path, e));
     }
     if (result != 0) {
         m_state.MapFileName.clear();

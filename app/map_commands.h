@@ -3,6 +3,7 @@
 // opening of the last map, as flows without widgets: questions go through UserDialogs, window
 // work through TMapWindow.
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -120,9 +121,11 @@ class TMapCommands {
 };
 
 // The error box of a failed save (UTF-8): what ("Mapu", "Nastavení") could not be saved to
-// which file, then the system's reason taken from the writer's error text.
+// which file, then the reason in Czech.
 std::string SaveErrorText(const std::string& what, const std::string& path,
-                          const std::string& error);
+                          const std::exception& error);
+// The error box of a map that could not be read: the file, then the reason in Czech.
+std::string LoadErrorText(const std::string& path, const std::exception& error);
 
 // The warning after a load that had to fill or leave out floors (UTF-8): what was made up and
 // where the load log lies.

@@ -291,10 +291,7 @@ TEST_F(MapCommandsTest, FailedSaveKeepsModifiedAndThePreviousFile) {
     const std::string text = m_dialogs.Shown.back().Text;
     const std::string sentence =
         "Mapu se nepodařilo uložit do souboru \"" + blocked.string() + "\".\rDůvod: ";
-    EXPECT_EQ(text.substr(0, sentence.size()), sentence) << text;
-    EXPECT_GT(text.size(), sentence.size() + 3) << text;
-    EXPECT_EQ(text.find(blocked.string(), sentence.size()), std::string::npos) << text;
-    EXPECT_EQ(text.find("Cannot"), std::string::npos) << text;
+    EXPECT_EQ(text, sentence + "na tom místě je složka.");
     EXPECT_TRUE(m_state.MapModified);
     // The confirmed name is the map's name now; the original file is left as it was.
     EXPECT_EQ(m_state.MapFileName, blocked.string());
@@ -321,12 +318,9 @@ TEST_F(MapCommandsTest, FailedSaveKeepsModifiedAndThePreviousFile) {
     m_dialogs.Shown.clear();
     EXPECT_FALSE(m_commands.WriteConfig());
     ASSERT_EQ(m_dialogs.Messages().size(), 1u);
-    const std::string config = m_dialogs.Messages()[0];
-    EXPECT_EQ(config.rfind("Nastavení se nepodařilo uložit do souboru \"" + ConfigFile().string() +
-                               "\".\rDůvod: ",
-                           0),
-              0u)
-        << config;
+    EXPECT_EQ(m_dialogs.Messages()[0], "Nastavení se nepodařilo uložit do souboru \"" +
+                                           ConfigFile().string() +
+                                           "\".\rDůvod: na tom místě je složka.");
 }
 
 TEST_F(MapCommandsTest, OpenReplacesOnlyOnSuccess) {

@@ -53,7 +53,8 @@ bool RectOption(std::vector<std::string>& args, TRect& out) {
         start = comma + 1;
     }
     if (start != rect.size() + 1) throw std::invalid_argument("--rect takes L,T,R,B");
-    out = {v[0], v[1], v[2], v[3]};
+    // The corners in either order.
+    out = {std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]), std::max(v[1], v[3])};
     return true;
 }
 

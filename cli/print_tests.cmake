@@ -9,7 +9,7 @@ qalcli_check(qalcli_print_a3_area
   "ARGS=print|${QALCLI_PRINT_DEMO}|%HOME%/out.pdf|--floor|1|--rect|0,0,39,26|--square-mm|10|--paper|a3|--overlap-mm|0|--no-overview"
   RC=0 EXPECT_STDOUT=${QALCLI_TESTDATA}/print_a3_area.json EXISTS=%HOME%/out.pdf)
 foreach(bad "--floor|0|--paper|a5" "--floor|0|--square-mm|9.9" "--floor|0|--overlap-mm|31"
-            "--floor|0|--orientation|upright" "--floor|0|--rect|3,3,1,1" "--square-mm|20"
+            "--floor|0|--orientation|upright" "--square-mm|20"
             "--floor|0|--grid-color|red" "--floor|9")
   string(MAKE_C_IDENTIFIER "${bad}" id)
   qalcli_check(qalcli_print_bad${id} "ARGS=print|${QALCLI_PRINT_DEMO}|%HOME%/out.pdf|${bad}" RC=1

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -101,6 +102,9 @@ int VerbImage(TCliContext& context) {
     LegendDirectionOfItem(IntOption(args, "--legend-dir", 0, 8, 8), params.LegendHorizontal,
                           params.LegendVertical);
     const int quality = IntOption(args, "--quality", 50, 100, 75);
+    // Pictures carry no coordinates; the option is taken so that one line of html options
+    // serves both verbs.
+    IntOption(args, "--coords", 0, 2, 2);
     if (args.size() != 2) return ExitUsage;
     if (params.LegendMode == 0) params.LegendLength = 0;
     const TSavedSettings defaults;
@@ -145,7 +149,8 @@ const TVerbRegistrar htmlRegistrar(
 const TVerbRegistrar imageRegistrar(
     "image",
     "image MAP OUT.EXT --scope whole|area|visible [--floor N] [--rect L,T,R,B] [--size 1..4] "
-    "[--filter 0..3] [--title 0..2] [--grid-width 0..3] [--grid-color RRGGBB] [--legends 0..2] "
+    "[--filter 0..3] [--title 0..2] [--coords 0..2 (ignored)] [--grid-width 0..3] "
+    "[--grid-color RRGGBB] [--legends 0..2] "
     "[--legend-length 0..128] [--legend-dir 0..8] [--quality 50..100]",
     VerbImage);
 }  // namespace

@@ -13,14 +13,21 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <system_error>
 
 #include "regular_file.h"
+#include "system_reason.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string ErrnoText(const std::string& what, const fs::path& path) {
-    return what + " \"" + path.string() + "\": " + std::strerror(errno);
+// The error of the failed call that errno describes; a note replaces the system's reason where
+// the writer knows better (English for what(), Czech for Reason()).
+TFileError ErrnoError(const std::string& what, const fs::path& path, const std::string& note = {},
+                      const std::string& czechNote = {}) {
+    const int code = errno;
+    return TFileError(what + " \"" + path.string() + "\": " + std::strerror(code) + note,
+                      czechNote.empty() ? CzechSystemReason(code) : czechNote);
 }
 
 bool LessNoCase(const std::string& a, const std::string& b) {
@@ -37,6 +44,17 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+std::string CzechReason(const std::exception& e) {
+    if (const auto* file = dynamic_cast<const TFileError*>(&e)) return file->Reason();
+    if (const auto* system = dynamic_cast<const std::system_error*>(&e))
+        return CzechSystemReason(system->code());
+    return e.what();
+}
+
+std::string FailureText(const std::string& sentence, const std::exception& e) {
+    return sentence + "\rDůvod: " + CzechReason(e) + ".";
+}
 
 bool WriteAll(int fd, const char* p, std::size_t left) {
     while (left > 0) {
@@ -65,17 +83,19 @@ int TFd::Close() {
 std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
     const int fd = OpenRegularFile(path.c_str());
     if (fd < 0) {
-        const bool special = errno == EINVAL || errno == EISDIR;
-        throw TFileError(ErrnoText(special ? "Cannot read" : "Cannot open", path) +
-                         (special ? " (not a regular file)" : ""));
+        if (errno == EINVAL)
+            throw ErrnoError("Cannot read", path, " (not a regular file)",
+                             "není to obyčejný soubor");
+        throw ErrnoError(errno == EISDIR ? "Cannot read" : "Cannot open", path);
     }
     TFd guard(fd);
     struct stat st {};
-    if (::fstat(fd, &st) != 0) throw TFileError(ErrnoText("Cannot read", path));
+    if (::fstat(fd, &st) != 0) throw ErrnoError("Cannot read", path);
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
         errno = EFBIG;
-        throw TFileError(ErrnoText("Cannot read", path) + " (larger than " +
-                         std::to_string(maxBytes) + " bytes)");
+        throw ErrnoError("Cannot read", path,
+                         " (larger than " + std::to_string(maxBytes) + " bytes)",
+                         "soubor je větší než " + std::to_string(maxBytes) + " bajtů");
     }
     std::string content(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t done = 0;
@@ -84,7 +104,7 @@ std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
         const ssize_t n = ::read(fd, content.data() + done, content.size() - done);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN) continue;
-            throw TFileError(ErrnoText("Cannot read", path));
+            throw ErrnoError("Cannot read", path);
         }
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
@@ -107,7 +127,7 @@ fs::path ResolveWriteTarget(const fs::path& path) {
         current = link.is_absolute() ? link : current.parent_path() / link;
     }
     errno = ELOOP;
-    throw TFileError(ErrnoText("Cannot write", path));
+    throw ErrnoError("Cannot write", path);
 }
 
 const std::string kTempInfix = ".tmp";
@@ -207,11 +227,11 @@ void SweepFolderOnce(const fs::path& folder) {
 // Makes the rename itself survive a crash.
 void SyncFolder(const fs::path& folder, const fs::path& path) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) throw TFileError(ErrnoText("Cannot write", path));
+    if (fd < 0) throw ErrnoError("Cannot write", path);
     TFd guard(fd);
     // Some file systems cannot sync a folder; the rename is as safe there as it gets.
     if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
-        throw TFileError(ErrnoText("Cannot write", path));
+        throw ErrnoError("Cannot write", path);
 }
 }  // namespace
 
@@ -225,16 +245,18 @@ TAtomicFile::TAtomicFile(const fs::path& path, TLinkMode links) : m_path(path) {
     if (exists) {
         if (!S_ISREG(old.st_mode)) {
             errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
-            throw TFileError(ErrnoText("Cannot write", path) + " (not a regular file)");
+            throw ErrnoError("Cannot write", path, " (not a regular file)",
+                             S_ISDIR(old.st_mode) ? "" : "cíl není obyčejný soubor");
         }
         // Write rights are tested on the file itself: renaming over it would need only the
         // folder's, and root passes access() whatever the bits say.
         if (::access(m_target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0) {
             errno = EACCES;
-            throw TFileError(ErrnoText("Cannot write", path) + " (the file is read-only)");
+            throw ErrnoError("Cannot write", path, " (the file is read-only)",
+                             "soubor je jen pro čtení");
         }
     } else if (errno != ENOENT) {
-        throw TFileError(ErrnoText("Cannot write", path));
+        throw ErrnoError("Cannot write", path);
     }
     SweepFolderOnce(m_folder);
     RemoveStale(m_folder, TempPrefix(m_target));
@@ -247,7 +269,7 @@ TAtomicFile::TAtomicFile(const fs::path& path, TLinkMode links) : m_path(path) {
                       exists ? 0600 : 0666);
         if (m_fd < 0 && errno != EEXIST) break;
     }
-    if (m_fd < 0) throw TFileError(ErrnoText("Cannot create", path));
+    if (m_fd < 0) throw ErrnoError("Cannot create", path);
     // The lock marks the temporary as in use for RemoveStaleTemporaries of a parallel save.
     ::flock(m_fd, LOCK_EX | LOCK_NB);
     if (exists) {
@@ -269,15 +291,15 @@ void TAtomicFile::Abandon() {
 }
 
 void TAtomicFile::Fail(const char* what) {
-    const std::string message = ErrnoText(what, m_path);
+    const TFileError error = ErrnoError(what, m_path);
     Abandon();
-    throw TFileError(message);
+    throw error;
 }
 
 void TAtomicFile::Write(const void* data, std::size_t size) {
     if (m_fd < 0) {
         errno = EBADF;
-        throw TFileError(ErrnoText("Cannot write", m_path));
+        throw ErrnoError("Cannot write", m_path);
     }
     if (!WriteAll(m_fd, static_cast<const char*>(data), size)) Fail("Cannot write");
     // Large pieces start on their way to the disk now, so that Commit's fsync waits for less.
@@ -292,7 +314,7 @@ void TAtomicFile::Write(const void* data, std::size_t size) {
 void TAtomicFile::Commit() {
     if (m_fd < 0) {
         errno = EBADF;
-        throw TFileError(ErrnoText("Cannot write", m_path));
+        throw ErrnoError("Cannot write", m_path);
     }
     if (::fsync(m_fd) != 0) Fail("Cannot write");
     if (::rename(m_temp.c_str(), m_target.c_str()) != 0) Fail("Cannot replace");

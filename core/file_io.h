@@ -12,11 +12,24 @@
 #include <unordered_map>
 #include <vector>
 
-// A file could not be read or written. what() is a UTF-8 text that names the file.
+// A file could not be read or written. what() is a UTF-8 text that names the file (for logs and
+// qalcli); Reason() says why in Czech, for the sentence a window builds around it.
 class TFileError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit TFileError(const std::string& what, std::string reason = {})
+        : std::runtime_error(what), m_reason(reason.empty() ? what : std::move(reason)) {}
+    const std::string& Reason() const { return m_reason; }
+
+  private:
+    std::string m_reason;
 };
+
+// Why an operation failed, in Czech: a TFileError's reason, a system error's (std::filesystem
+// included) by its code, otherwise the exception's own text.
+std::string CzechReason(const std::exception& e);
+// The text of an error box about a failed file operation: the window's Czech sentence, then
+// "Důvod: " and the Czech reason on a line of its own.
+std::string FailureText(const std::string& sentence, const std::exception& e);
 
 // Closes a descriptor on every way out, unless it is released.
 class TFd {

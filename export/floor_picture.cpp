@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "cp1250.h"
+#include "cp1250_qt.h"
 #include "export_scope.h"
 #include "text_helpers.h"
 
@@ -24,10 +25,6 @@ constexpr QRgb kFrame = 0xFFC88010;
 constexpr QRgb kBlack = 0xFF000000;
 constexpr int kMaxSide = 1 << 30;
 
-QString FromCp1250(const std::string& bytes) {
-    return QString::fromStdString(Cp1250ToUtf8(bytes));
-}
-
 // Fonts are measured as they are drawn: on a picture, at its resolution.
 QFontMetrics MetricsOf(const QFont& font) {
     static const QImage device(1, 1, QImage::Format_RGB32);
@@ -35,7 +32,7 @@ QFontMetrics MetricsOf(const QFont& font) {
 }
 
 QFont MakeFont(const std::string& name, int points) {
-    QFont font(FromCp1250(name));
+    QFont font(QStringFromCp1250(name));
     font.setPointSize(std::max(1, points));
     // Plain pixels, as a bitmap editor of the time draws text: grey shades of smoothed letters
     // would also push the picture past the 256 colours a GIF can hold.
@@ -83,7 +80,7 @@ bool LegendOfSquare(const TMorvaneMap& map, const TConfig& config, const TImageP
     const TLegend& legend = map.Legends[sq.LegendIndex];
     const std::string text = legend.Text.substr(0, static_cast<std::size_t>(params.LegendLength));
     if (text.empty()) return false;
-    item.Text = FromCp1250(text);
+    item.Text = QStringFromCp1250(text);
     if (params.LegendMode == 1) {
         item.Font = MakeFont(params.NormalFont.Name, params.NormalFont.PointSize);
         item.Color = LegendColorOf(config, lcBasic);
@@ -136,7 +133,7 @@ TFloorPicture::TFloorPicture(const TMorvaneMap& map, const TTileCatalogue& catal
 
     std::string title = "MAPA";
     if (m_params.TitleKind != 0) title = CutTo("MAPA " + m_floor.Name, 45);
-    m_title = FromCp1250(title);
+    m_title = QStringFromCp1250(title);
     m_titleFont = MakeFont("Arial", m_params.TitleKind == 2 ? 14 : 8);
 
     m_creditFont = MakeFont("Arial", 8);

@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "file_io.h"
 #include "ulmar_map.h"
 
 namespace fs = std::filesystem;
@@ -42,7 +43,8 @@ bool TUlmarCommands::OpenUlmarMap() {
     try {
         count = ReadUlmarMap(fs::path(*path), read);
     } catch (const std::exception& e) {
-        m_dialogs.Error(e.what());
+        m_dialogs.Error(
+            FailureText("Mapu pro Ulmar se nepodařilo načíst ze souboru \"" + *path + "\".", e));
         return false;
     }
     if (count == UlmarNameRefused) {
@@ -82,7 +84,8 @@ bool TUlmarCommands::SaveUlmarMap() {
     try {
         WriteUlmarMap(m_state.CurrentMap, fs::path(*path));
     } catch (const std::exception& e) {
-        m_dialogs.Error(e.what());
+        m_dialogs.Error(
+            FailureText("Mapu pro Ulmar se nepodařilo uložit do souboru \"" + *path + "\".", e));
         return false;
     }
     m_dialogs.Info(TextUlmarSaved);

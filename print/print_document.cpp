@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cp1250.h"
+#include "cp1250_qt.h"
 #include "file_io.h"
 
 namespace {
@@ -20,10 +20,6 @@ constexpr double kMarkFromMm = 0.5;     // cut marks run from here to kMarkToMm,
 constexpr double kMarkToMm = 2.5;
 constexpr double kMarkWidthMm = 0.1;
 constexpr int kPdfResolution = 1200;  // device units per inch of the PDF pages
-
-QString FromCp1250(const std::string& bytes) {
-    return QString::fromStdString(Cp1250ToUtf8(bytes));
-}
 
 double UnitsPerMm(const QPainter& painter) {
     return painter.device()->logicalDpiX() / 25.4;
@@ -158,7 +154,7 @@ void TPrintDocument::PaintSquares(QPainter& p, const QRectF& window, const QPoin
 }
 
 QString TPrintDocument::Title() const {
-    return FromCp1250(m_map.MapName + " \x96 " + m_floor.Name);
+    return QStringFromCp1250(m_map.MapName + " \x96 " + m_floor.Name);
 }
 
 void TPrintDocument::PaintTitle(QPainter& p, const QString& text) const {

@@ -28,7 +28,11 @@ QStringList ChooseSources(const QStringList& browsed, const QString& folder,
 }
 
 QString GifFileName(const QString& sourceFileName) {
-    const qsizetype at = sourceFileName.indexOf(QLatin1String(".bmp"));
+    // A picture's extension goes in any case, as the HTML pages strip it: ZED.BMP is ZED.gif.
+    const QLatin1String bmp(".bmp");
+    const qsizetype at = sourceFileName.endsWith(bmp, Qt::CaseInsensitive)
+                             ? sourceFileName.size() - bmp.size()
+                             : sourceFileName.indexOf(bmp);
     return (at < 0 ? sourceFileName : sourceFileName.left(at)) + QLatin1String(".gif");
 }
 

@@ -55,7 +55,9 @@ TEST(GifTarget, NameAndFolderOfEachGif) {
     const TCase cases[] = {
         {"/Tiles/Hrad/zed.bmp", true, "/Web/Hrad", "/Web/Hrad/zed.gif"},
         {"/Tiles/Hrad/zed.bmp", false, "/Web", "/Web/zed.gif"},
-        {"/Tiles/Hrad/ZED.BMP", true, "/Web/Hrad", "/Web/Hrad/ZED.BMP.gif"},
+        {"/Tiles/Hrad/ZED.BMP", true, "/Web/Hrad", "/Web/Hrad/ZED.gif"},
+        {"/Tiles/Hrad/Velka.Bmp", false, "/Web", "/Web/Velka.gif"},
+        {"/Tiles/Hrad/zed.bmp.bmp", false, "/Web", "/Web/zed.bmp.gif"},
         {"/Tiles/Hrad/zed", true, "/Web/Hrad", "/Web/Hrad/zed.gif"},
         {"/Tiles/Hrad/zed.bmp.old", false, "/Web", "/Web/zed.gif"},
         {"/Tiles/Hrad/a.Bmp.bmp", false, "/Web", "/Web/a.Bmp.gif"},

@@ -7,6 +7,7 @@
 
 #include "set_editor.h"
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -25,6 +26,7 @@ class TQALSEmain : public QWidget {
     QLineEdit* SetNameEdit() const { return m_setName; }
     QSpinBox* SpinEdit1() const { return m_start; }
     QPushButton* SaveSetButton() const { return m_save; }
+    QLabel* Cp1250Warning() const { return m_cp1250Warning; }
     QLineEdit* RootEdit(TListKind kind) const { return m_side[int(kind)].Root; }
     QListWidget* List(TListKind kind) const { return m_side[int(kind)].List; }
     // The buttons of a list: "+ Soubor", "+ Složka", "- Soubory", "^", "v", and "..." of its root.
@@ -52,6 +54,7 @@ class TQALSEmain : public QWidget {
     QLineEdit* m_setName;
     QSpinBox* m_start;
     QPushButton* m_save;
+    QLabel* m_cp1250Warning;
     TSide m_side[2];
     bool m_shown = false;
     bool m_activating = false;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -144,6 +145,22 @@ TEST_F(SetsWindowTest, ListButtonsAndSavingThroughClicks) {
     EXPECT_TRUE(m_dialogs.Texts().last().contains(QString::fromUtf8("více WEBových souborů")));
 }
 
+TEST_F(SetsWindowTest, NameAndAuthorWarnOfCharactersTheFileCannotHold) {
+    auto window = Shown();
+    EXPECT_TRUE(window->Cp1250Warning()->isHidden());
+    for (QLineEdit* edit : {window->SetNameEdit(), window->AuthNameEdit()}) {
+        edit->clear();
+        edit->setFocus();
+        QTest::keyClicks(edit, "Hrad ");
+        QKeyEvent check(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("✓"));
+        QApplication::sendEvent(edit, &check);
+        EXPECT_EQ(edit->text(), QString::fromUtf8("Hrad ?"));
+        EXPECT_FALSE(window->Cp1250Warning()->isHidden());
+        edit->setText(QStringLiteral("Hrad"));
+        EXPECT_TRUE(window->Cp1250Warning()->isHidden());
+    }
+}
+
 TEST_F(SetsWindowTest, SavingMarksMisplacedFilesInTheLists) {
     auto window = Shown();
     m_dialogs.OpenAnswers = {{Q(m_temp / "Tiles/a.bmp"), "/jinde/b.bmp"}, {"/jinde/w.gif"}};
@@ -209,6 +226,16 @@ TEST_F(SetsWindowTest, QuestionsHaveCzechButtons) {
     }
 }
 
+TEST(SetsNameFilters, NamePatternsOnceEach) {
+    EXPECT_EQ(SetsNameFilters("Bitmaps (*.bmp)|*.bmp"), QStringList({"Bitmaps (*.bmp)"}));
+    EXPECT_EQ(SetsNameFilters(QString::fromUtf8(
+                  "Všechny povolené typy|*.gif;*.jpg;*.jpeg|GIF|*.gif|JPG,JPEG|*.jpg;*.jpeg")),
+              QStringList({QString::fromUtf8("Všechny povolené typy (*.gif *.jpg *.jpeg)"),
+                           "GIF (*.gif)", "JPG,JPEG (*.jpg *.jpeg)"}));
+    EXPECT_EQ(SetsNameFilters(QString::fromUtf8("Řídící soubor sady pro QAL|*.txt")),
+              QStringList({QString::fromUtf8("Řídící soubor sady pro QAL (*.txt)")}));
+}
+
 TEST_F(SetsWindowTest, TheBmpFileDialogTakesSeveralFilesAndShowsAPreview) {
     QImage picture(40, 40, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -222,7 +249,7 @@ TEST_F(SetsWindowTest, TheBmpFileDialogTakesSeveralFilesAndShowsAPreview) {
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
         EXPECT_EQ(dialog->windowTitle(),
                   QString::fromUtf8("Načíst Editorovou podobu dlaždic z..."));
-        EXPECT_EQ(dialog->nameFilters(), QStringList({"Bitmaps (*.bmp) (*.bmp)"}));
+        EXPECT_EQ(dialog->nameFilters(), QStringList({"Bitmaps (*.bmp)"}));
         emit dialog->currentChanged(dialog->directory().filePath("a.bmp"));
         for (QLabel* label : dialog->findChildren<QLabel*>())
             previewShown = previewShown || (label->pixmap().width() > 0);

@@ -48,7 +48,10 @@ QStringList SetsNameFilters(const QString& filter) {
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(QChar(';'), QChar(' '));
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        // A description that already names its patterns ("Bitmaps (*.bmp)") stays as it is.
+        const QString named = QStringLiteral("(%1)").arg(patterns);
+        filters << (parts[i].endsWith(named) ? parts[i]
+                                             : QStringLiteral("%1 %2").arg(parts[i], named));
     }
     return filters;
 }

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "cp1250.h"
+#include "cp1250_qt.h"
 #include "edit_grid.h"
 #include "tile_catalogue.h"
 
@@ -121,7 +121,7 @@ void TGridController::Moved(const TGridMouseEvent& event) {
     Apply(m_gestures.Move(m.C, m.R, m.CellX, m.CellY), event);
     // The hint is compared on every movement, not only when the machine reports a change: the
     // window may have emptied it meanwhile ("Ukazuj legendy" switched off and on again).
-    const QString hint = QString::fromStdString(Cp1250ToUtf8(m_gestures.HintText()));
+    const QString hint = QStringFromCp1250(m_gestures.HintText());
     if (m_grid.HintText() != hint) m_grid.SetHintText(hint);
 }
 

@@ -200,6 +200,7 @@ TEST_F(MainWindowTest, FloorListRightClickRenames) {
     EXPECT_EQ(Editor.CurrentMap.Floors[1].Name, "Hladomorna ?");
     ASSERT_EQ(Dialogs.Messages().size(), 1u);
     EXPECT_EQ(Dialogs.Shown.back().Kind, TDlgKind::Warning);
+    EXPECT_EQ(Dialogs.Messages()[0], Cp1250LossWarning);
     TScriptedDialogs managerDialogs;
     UserTextToModel("☃", managerDialogs);
     EXPECT_EQ(Dialogs.Messages(), managerDialogs.Messages());

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <exception>
 
+#include "file_io.h"
 #include "main_window.h"
 #include "recovery.h"
 
@@ -51,8 +52,8 @@ void TRecoveryTimer::Tick() {
         // the next round tries again.
         if (!m_failed)
             m_window.statusBar()->showMessage(
-                QStringLiteral("Zálohu neuložené mapy se nepodařilo zapsat: %1")
-                    .arg(QString::fromStdString(e.what())),
+                tr("Zálohu neuložené mapy se nepodařilo zapsat. Důvod: %1.")
+                    .arg(QString::fromStdString(CzechReason(e))),
                 15000);
         m_failed = true;
     }

@@ -1,5 +1,6 @@
 // The editor's recovery copies in the real window: a restored copy goes as soon as the map is
-// saved or closed, and a "Recovery" that is a link turns recovery off with one status-bar line.
+// saved or closed, a "Recovery" that is a link turns recovery off with one status-bar line, and a
+// copy that cannot be written is told once, in Czech.
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,23 @@ TEST_F(RecoveryTimerTest, ALinkedRecoveryFolderTurnsRecoveryOffWithOneStatusLine
     EXPECT_EQ(Win->statusBar()->findChildren<QLabel*>("StatusRecoveryOff").size(), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(maps), fs::directory_iterator()), 1);
     Win.reset();
+}
+
+TEST_F(RecoveryTimerTest, ACopyThatCannotBeWrittenIsToldInCzech) {
+    StartWithSample();
+    Editor.MapModified = true;
+    // A folder where the copy should be written.
+    TRecovery recovery(Home, 1);
+    std::filesystem::create_directories(recovery.CopyPathFor(Editor.MapFileName));
+    TRecoveryTimer timer(*Win, recovery);
+    timer.Tick();
+    EXPECT_EQ(Win->statusBar()->currentMessage(),
+              QString::fromUtf8(
+                  "Zálohu neuložené mapy se nepodařilo zapsat. Důvod: na tom místě je složka."));
+    // Said once: the next failing round leaves the bar alone.
+    Win->statusBar()->clearMessage();
+    timer.Tick();
+    EXPECT_TRUE(Win->statusBar()->currentMessage().isEmpty());
 }
 
 }  // namespace

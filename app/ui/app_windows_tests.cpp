@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -93,10 +94,19 @@ TEST_F(AppWindowsTest, NewMapDialogShowsTheStoredFormOfForeignCharacters) {
     dialog.show();
     dialog.AuthorEdit()->setText(QString::fromUtf8("Jiří ☺"));
     dialog.NameEdit()->setText(QString::fromUtf8("Hrad"));
+    EXPECT_TRUE(dialog.WarningLabel()->isHidden());
     dialog.CreateButton()->click();
-    // The field shows what the map will hold.
+    // The field shows what the map will hold, and says why.
     EXPECT_EQ(dialog.AuthorEdit()->text(), QString::fromUtf8("Jiří ?"));
     EXPECT_EQ(dialog.Input().Author, "Ji\xF8\xED ?");
+    EXPECT_FALSE(dialog.WarningLabel()->isHidden());
+    // Typed characters are replaced at once, in the name as in the author.
+    dialog.NameEdit()->setFocus();
+    QKeyEvent snowman(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("☃"));
+    QApplication::sendEvent(dialog.NameEdit(), &snowman);
+    EXPECT_EQ(dialog.NameEdit()->text(), QStringLiteral("Hrad?"));
+    EXPECT_EQ(dialog.WarningLabel()->text(),
+              QString::fromUtf8("Nepodporovaný znak nahrazen otazníkem (?)."));
 }
 
 // Clicks the message box button with this caption as soon as the box is shown.
