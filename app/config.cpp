@@ -1,10 +1,14 @@
 #include "config.h"
 
+#include <charconv>
 #include <cstdio>
+#include <ext/stdio_filebuf.h>
 #include <fstream>
+#include <istream>
 
 #include "cp1250.h"
 #include "file_io.h"
+#include "regular_file.h"
 #include "text_helpers.h"
 
 namespace fs = std::filesystem;
@@ -111,8 +115,12 @@ int TConfig::ConfigLoad(const fs::path& path) {
     if (ec || !fs::is_regular_file(status)) return -1;
     // A hand-kept file far above any real one is refused before its lines are read.
     if (fs::file_size(path, ec) > MaxTextFileBytes || ec) return 1;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return 1;
+    // Opened as a regular file only: a FIFO put there after the check above would block the
+    // start for ever.
+    const int fd = OpenRegularFile(path.c_str());
+    if (fd < 0) return 1;
+    __gnu_cxx::stdio_filebuf<char> file(fd, std::ios::in | std::ios::binary);
+    std::istream in(&file);
     const std::string source = path.filename().string();
     std::string line;
     while (std::getline(in, line)) {
@@ -266,6 +274,28 @@ std::vector<std::string> SavedSettingsLines(const TSavedSettings& s) {
         lines.push_back("HTM-FLOORNAME ON");
         if (s.BiggerFloorName) lines.push_back("HTM-BIGGERFLOORNAME ON");
     }
+    if (!(s.Print == TSavedSettings::TPrintChoice{})) {
+        const auto& p = s.Print;
+        auto mm = [](double v) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.1f", v);  // a point, whatever the locale
+            for (char* c = text; *c; ++c)
+                if (*c == ',') *c = '.';
+            return std::string(text);
+        };
+        char color[8];
+        std::snprintf(color, sizeof color, "%06X", p.GridColor & 0xFFFFFFu);
+        lines.push_back("# ----- Printing: ------------");
+        lines.push_back("PRT-SQUAREMM " + mm(p.SquareMm));
+        lines.push_back("PRT-PAPER " + std::to_string(p.Paper));
+        lines.push_back("PRT-ORIENTATION " + std::to_string(p.Orientation));
+        lines.push_back("PRT-OVERLAPMM " + mm(p.OverlapMm));
+        lines.push_back("PRT-GRIDWIDTHMM " + mm(p.GridWidthMm));
+        lines.push_back(std::string("PRT-GRIDCOLOR ") + color);
+        lines.push_back("PRT-FILTER " + std::to_string(p.Filter));
+        lines.push_back("PRT-LEGENDS " + std::to_string(p.Legends));
+        lines.push_back(std::string("PRT-OVERVIEW ") + (p.Overview ? "ON" : "OFF"));
+    }
     lines.insert(lines.end(), s.ExtraLines.begin(), s.ExtraLines.end());
     return lines;
 }
@@ -314,6 +344,31 @@ void ReadSavedSettings(const TConfig& config, TSavedSettings& s) {
     };
     font("N", s.FontNormal);
     font("H", s.FontHandwritten);
+
+    auto mmIn = [&config](const char* key, double lo, double hi) -> std::optional<double> {
+        const std::string text = Trimmed(config.ConfigValue(key));
+        double v = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+            !(v >= lo && v <= hi))
+            return std::nullopt;
+        return v;
+    };
+    auto& p = s.Print;
+    if (auto v = mmIn("PRT-SQUAREMM", 10, 50)) p.SquareMm = *v;
+    if (auto n = intIn("PRT-PAPER", 0, 2)) p.Paper = *n;
+    if (auto n = intIn("PRT-ORIENTATION", 0, 2)) p.Orientation = *n;
+    if (auto v = mmIn("PRT-OVERLAPMM", 0, 30)) p.OverlapMm = *v;
+    if (auto v = mmIn("PRT-GRIDWIDTHMM", 0, 2)) p.GridWidthMm = *v;
+    if (const std::string c = Trimmed(config.ConfigValue("PRT-GRIDCOLOR")); c.size() == 6) {
+        unsigned rgb = 0;
+        const auto [end, ec] = std::from_chars(c.data(), c.data() + 6, rgb, 16);
+        if (ec == std::errc() && end == c.data() + 6) p.GridColor = rgb;
+    }
+    if (auto n = intIn("PRT-FILTER", 0, 3)) p.Filter = *n;
+    if (auto n = intIn("PRT-LEGENDS", 0, 2)) p.Legends = *n;
+    if (config.ConfigHas("PRT-OVERVIEW"))
+        p.Overview = UpperAscii(config.ConfigValue("PRT-OVERVIEW")) != "OFF";
 }
 
 TUserSwitches ReadUserSwitches(const TConfig& config) {

@@ -105,7 +105,22 @@ struct TSavedSettings {
     bool FloorNames = true;
     bool BiggerFloorName = true;
 
-    // Lines written after everything above (the recent maps); left empty by ReadSavedSettings.
+    // Printing at table scale; written only once they differ from these first values.
+    struct TPrintChoice {
+        double SquareMm = 25.4;    // 10..50
+        int Paper = 0;             // 0 A4, 1 Letter, 2 A3
+        int Orientation = 2;       // 0 portrait, 1 landscape, 2 the one with fewer sheets
+        double OverlapMm = 10;     // 0..30
+        double GridWidthMm = 0.2;  // 0..2, 0 no lines
+        uint32_t GridColor = 0;    // RRGGBB
+        int Filter = 3;            // status filter
+        int Legends = 1;           // legend mode 0..2
+        bool Overview = true;
+        bool operator==(const TPrintChoice&) const = default;
+    } Print;
+
+    // Lines written after everything above (the tabletop export's settings, the recent maps);
+    // left empty by ReadSavedSettings.
     std::vector<std::string> ExtraLines;
 };
 

@@ -226,6 +226,33 @@ TEST_F(ConfigTest, SavedSettingsRoundTrip) {
     EXPECT_THROW(SaveConfig(m_dir / "blocked.cfg", s), TFileError);
 }
 
+TEST_F(ConfigTest, PrintChoicesAreWrittenOnceChangedAndReadBack) {
+    TSavedSettings s;
+    const auto plain = SavedSettingsLines(s);
+    for (const std::string& line : plain) EXPECT_NE(line.rfind("PRT-", 0), 0u) << line;
+    s.Print = {12.5, 2, 1, 0, 0.3, 0xC08040, 1, 2, false};
+    SaveConfig(m_dir / "qalconfig.cfg", s);
+    const std::string text = ReadWholeFile(m_dir / "qalconfig.cfg");
+    EXPECT_NE(text.find("PRT-SQUAREMM 12.5\r\nPRT-PAPER 2\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("PRT-GRIDCOLOR C08040\r\n"), std::string::npos);
+    TConfig c;
+    LoadStartupConfig(c, m_dir, {});
+    TSavedSettings read;
+    ReadSavedSettings(c, read);
+    EXPECT_EQ(read.Print, s.Print);
+
+    // Values out of range or malformed keep what was there.
+    TConfig bad;
+    for (const char* line : {"PRT-SQUAREMM 9.9", "PRT-OVERLAPMM 1,5", "PRT-PAPER 3",
+                             "PRT-GRIDCOLOR 12345G", "PRT-LEGENDS -1", "PRT-OVERVIEW no"})
+        bad.ConfigEntries.push_back(*ParseConfigLine(line));
+    TSavedSettings kept;
+    ReadSavedSettings(bad, kept);
+    TSavedSettings::TPrintChoice expected;
+    expected.Overview = true;  // anything but OFF shows the overview
+    EXPECT_EQ(kept.Print, expected);
+}
+
 TEST(ConfigSettings, ReadingRules) {
     struct TCase {
         std::string Lines;

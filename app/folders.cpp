@@ -2,6 +2,8 @@
 
 #include "program_folder.h"
 
+#include "file_io.h"
+
 namespace fs = std::filesystem;
 
 TFolders::TFolders(const fs::path& programFolder)
@@ -23,6 +25,14 @@ bool TFolders::CreateFolders() const {
         if (ec || !fs::is_directory(*folder, ec)) ok = false;
     }
     return ok;
+}
+
+void TFolders::RemoveStaleTemporaries() const {
+    for (const fs::path* folder :
+         {&ProgramFolder, &MapsFolder, &TilesFolder, &ExportFolder, &PrefabsFolder, &ThreadsFolder})
+        ::RemoveStaleTemporaries(*folder);
+    // The pencil pictures are cached in a tree of folders, one per tile-set folder.
+    ::RemoveStaleTemporaries(PencilDrawingFolder, true);
 }
 
 fs::path ProgramFolderOfProcess(std::optional<std::string> homeOption) {

@@ -22,6 +22,10 @@ struct TFolders {
     // Creates every folder but HelpFolder (with missing parents). False when one could not be
     // created; the program runs on without it.
     bool CreateFolders() const;
+    // Clears the program folder and every folder above but HelpFolder of the hidden
+    // temporaries that writes killed before they finished left there (of this program's own
+    // kind only, whose writer is gone).
+    void RemoveStaleTemporaries() const;
 };
 
 // The program folder of this process: --home, $QAL_HOME, the executable's folder when it holds

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "cp1250.h"
+#include "file_io.h"
 #include "map_file.h"
 #include "text_helpers.h"
 
@@ -45,12 +46,12 @@ std::string NumberList(const std::vector<int>& numbers) {
 }  // namespace
 
 std::string SaveErrorText(const std::string& what, const std::string& path,
-                          const std::string& error) {
-    // The writer's texts name the file in quotes and end with the system's reason.
-    const std::string named = "\"" + fs::path(path).string() + "\": ";
-    const std::size_t at = error.find(named);
-    const std::string reason = at == std::string::npos ? error : error.substr(at + named.size());
-    return what + " se nepodařilo uložit do souboru \"" + path + "\".\rDůvod: " + reason;
+                          const std::exception& error) {
+    return FailureText(what + " se nepodařilo uložit do souboru \"" + path + "\".", error);
+}
+
+std::string LoadErrorText(const std::string& path, const std::exception& error) {
+    return FailureText("Mapu se nepodařilo načíst ze souboru \"" + path + "\".", error);
 }
 
 std::string IncompleteLoadText(const TLoadReport& report, const fs::path& logFile) {
@@ -73,6 +74,13 @@ std::string IncompleteLoadText(const TLoadReport& report, const fs::path& logFil
     for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? "; " : "") + parts[i];
     return text + ".\rPodrobnosti jsou v záznamu načítání \"" + logFile.string() +
            "\".\rUložením pod stejným jménem se původní soubor přepíše.";
+}
+
+std::string NotAMapText(const std::string& path, const fs::path& logFile) {
+    return "Soubor \"" + path +
+           "\" není čitelná mapa QAL, a proto nebyl otevřen; co se při "
+           "čtení stalo, je v záznamu načítání \"" +
+           logFile.string() + "\".";
 }
 
 // ---- the new-map dialog ----
@@ -184,7 +192,7 @@ void TMapCommands::ReadChosenMap(const std::string& path) {
     try {
         result = LoadMapFile(fs::path(path), loaded, m_folders.ProgramFolder, &report);
     } catch (const std::exception& e) {
-        error = e.what();
+        error = LoadErrorText(path, e);
     }
     if (result == 0) {
         m_state.CurrentMap = std::move(loaded);
@@ -197,7 +205,10 @@ void TMapCommands::ReadChosenMap(const std::string& path) {
     }
     m_window.HideLoadingWindow();
     m_window.ShowMainWindow();
-    if (!error.empty()) m_dialogs.Error(error);
+    if (!error.empty())
+        m_dialogs.Error(error);
+    else if (result != 0)
+        m_dialogs.Error(NotAMapText(path, m_folders.ProgramFolder / "LoadingDBG.rep"));
     if (result == 0) WarnIfIncomplete(report);
     ClearUndo(m_state.UndoHistory);
 }
@@ -227,10 +238,10 @@ void TMapCommands::SaveAs() {
     setup.AskOverwrite = true;
     std::optional<std::string> path = m_dialogs.SaveFile(setup);
     if (!path) return;
-    const std::string previous = m_state.MapFileName;
+    // The confirmed name is kept also when writing fails: the next "Uložit mapu" tries it
+    // again and reports again, instead of quietly overwriting the file the map came from.
     m_state.MapFileName = *path;
-    // A name that could not be written is not remembered: "save" would aim at it again.
-    if (!SecretSave() && m_state.MapOpen && m_state.HasFloors) m_state.MapFileName = previous;
+    SecretSave();
 }
 
 bool TMapCommands::SecretSave() {
@@ -242,7 +253,7 @@ bool TMapCommands::SecretSave() {
     } catch (const std::exception& e) {
         m_window.HideSavingWindow();
         m_window.ShowMainWindow();
-        m_dialogs.Error(SaveErrorText("Mapu", m_state.MapFileName, e.what()));
+        m_dialogs.Error(SaveErrorText("Mapu", m_state.MapFileName, e));
         m_window.Repaint();
         return false;
     }
@@ -259,6 +270,8 @@ void TMapCommands::CloseNow() {
     m_state.MapFileName.clear();
     m_state.MapOpen = false;
     m_state.HasFloors = false;
+    // The tool of the closed map must not carry over to the next one.
+    m_window.SetDefaultLook();
 }
 
 void TMapCommands::AfterClose() {
@@ -298,12 +311,14 @@ bool TMapCommands::WriteConfig() {
     settings.ExpertMode = m_state.ExpertMode;
     settings.MapAuthor = m_state.CurrentMap.MapAuthor;
     settings.MapFileName = m_state.MapFileName;
-    settings.ExtraLines = m_recent.ConfigLines();
+    // After the lines the window's parts keep there (the tabletop export's settings).
+    const std::vector<std::string> recent = m_recent.ConfigLines();
+    settings.ExtraLines.insert(settings.ExtraLines.end(), recent.begin(), recent.end());
     try {
         SaveConfig(m_folders.ProgramFolder / QalConfigFileName, settings);
     } catch (const std::exception& e) {
-        m_dialogs.Error(SaveErrorText(
-            "Nastavení", (m_folders.ProgramFolder / QalConfigFileName).string(), e.what()));
+        m_dialogs.Error(
+            SaveErrorText("Nastavení", (m_folders.ProgramFolder / QalConfigFileName).string(), e));
         return false;
     }
     return true;
@@ -359,7 +374,7 @@ bool TMapCommands::OpenLastMap(const TConfig& config) {
     try {
         result = LoadMapFile(fs::path(path), m_state.CurrentMap, m_folders.ProgramFolder, &report);
     } catch (const std::exception& e) {
-        m_dialogs.Error(e.what());
+        m_dialogs.Error(LoadErrorText(path, e));
     }
     if (result != 0) {
         m_state.MapFileName.clear();

@@ -3,6 +3,7 @@
 // opening of the last map, as flows without widgets: questions go through UserDialogs, window
 // work through TMapWindow.
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -120,13 +121,19 @@ class TMapCommands {
 };
 
 // The error box of a failed save (UTF-8): what ("Mapu", "Nastavení") could not be saved to
-// which file, then the system's reason taken from the writer's error text.
+// which file, then the reason in Czech.
 std::string SaveErrorText(const std::string& what, const std::string& path,
-                          const std::string& error);
+                          const std::exception& error);
+// The error box of a map that could not be read: the file, then the reason in Czech.
+std::string LoadErrorText(const std::string& path, const std::exception& error);
 
 // The warning after a load that had to fill or leave out floors (UTF-8): what was made up and
 // where the load log lies.
 std::string IncompleteLoadText(const TLoadReport& report, const std::filesystem::path& logFile);
+
+// The error after a file that could not be read as a map (UTF-8): one sentence naming the
+// file and the load log.
+std::string NotAMapText(const std::string& path, const std::filesystem::path& logFile);
 
 // The editor-state switches of the configuration: EXPERT, ULMARMODE and ULMARGUARD.
 void ApplyEditorSwitches(const TConfig& config, TEditorState& state);

@@ -291,21 +291,23 @@ TEST_F(MapCommandsTest, FailedSaveKeepsModifiedAndThePreviousFile) {
     const std::string text = m_dialogs.Shown.back().Text;
     const std::string sentence =
         "Mapu se nepodařilo uložit do souboru \"" + blocked.string() + "\".\rDůvod: ";
-    EXPECT_EQ(text.substr(0, sentence.size()), sentence) << text;
-    EXPECT_GT(text.size(), sentence.size() + 3) << text;
-    EXPECT_EQ(text.find(blocked.string(), sentence.size()), std::string::npos) << text;
-    EXPECT_EQ(text.find("Cannot"), std::string::npos) << text;
+    EXPECT_EQ(text, sentence + "na tom místě je složka.");
     EXPECT_TRUE(m_state.MapModified);
-    EXPECT_EQ(m_state.MapFileName, previous);
+    // The confirmed name is the map's name now; the original file is left as it was.
+    EXPECT_EQ(m_state.MapFileName, blocked.string());
     EXPECT_EQ(ReadWholeFile(previous), before);
     EXPECT_TRUE(m_state.MapOpen);
     // The saving window went away and the main window came back.
     EXPECT_EQ(m_window.Log, (std::vector<std::string>{"hide main", "show saving", "hide saving",
                                                       "show main", "repaint"}));
 
-    m_state.MapFileName = blocked.string();
-    EXPECT_FALSE(m_commands.SecretSave());
+    // "Uložit mapu" aims at the confirmed name again and says again that it failed.
+    m_dialogs.Shown.clear();
+    m_commands.SaveMap();
+    EXPECT_EQ(m_dialogs.Messages(), std::vector<std::string>{text});
+    EXPECT_EQ(m_dialogs.FileSetups.size(), 1u);  // no new save dialog
     EXPECT_TRUE(m_state.MapModified);
+    EXPECT_EQ(ReadWholeFile(previous), before);
     // Exit with Yes and a failing save keeps the program running without writing settings.
     m_dialogs.Answers = {TDlgResult::Yes};
     EXPECT_FALSE(m_commands.ExitQuery());
@@ -316,12 +318,9 @@ TEST_F(MapCommandsTest, FailedSaveKeepsModifiedAndThePreviousFile) {
     m_dialogs.Shown.clear();
     EXPECT_FALSE(m_commands.WriteConfig());
     ASSERT_EQ(m_dialogs.Messages().size(), 1u);
-    const std::string config = m_dialogs.Messages()[0];
-    EXPECT_EQ(config.rfind("Nastavení se nepodařilo uložit do souboru \"" + ConfigFile().string() +
-                               "\".\rDůvod: ",
-                           0),
-              0u)
-        << config;
+    EXPECT_EQ(m_dialogs.Messages()[0], "Nastavení se nepodařilo uložit do souboru \"" +
+                                           ConfigFile().string() +
+                                           "\".\rDůvod: na tom místě je složka.");
 }
 
 TEST_F(MapCommandsTest, OpenReplacesOnlyOnSuccess) {
@@ -349,6 +348,7 @@ TEST_F(MapCommandsTest, OpenReplacesOnlyOnSuccess) {
     for (const TCase& c : failing) {
         m_state.MapModified = true;
         m_state.UlmarMode = true;
+        m_dialogs = TScriptedDialogs{};
         m_dialogs.Files = {c.Path};
         m_commands.OpenMap();
         EXPECT_EQ(m_state.CurrentMap, original) << c.What;
@@ -356,8 +356,15 @@ TEST_F(MapCommandsTest, OpenReplacesOnlyOnSuccess) {
         EXPECT_TRUE(m_state.MapModified) << c.What;
         EXPECT_TRUE(m_state.MapOpen && m_state.HasFloors) << c.What;
         EXPECT_FALSE(m_state.UlmarMode) << c.What;
-        EXPECT_TRUE(m_dialogs.Messages().empty()) << c.What;  // failures are silent
+        // One error naming the file and the load log, which tells the details.
+        EXPECT_EQ(m_dialogs.Messages(),
+                  std::vector<std::string>{NotAMapText(c.Path, m_dir / "LoadingDBG.rep")})
+            << c.What;
+        EXPECT_EQ(m_dialogs.Shown.back().Kind, TDlgKind::Error) << c.What;
     }
+    EXPECT_EQ(NotAMapText("/m/R&D.txt", "/q/LoadingDBG.rep"),
+              "Soubor \"/m/R&D.txt\" není čitelná mapa QAL, a proto nebyl otevřen; co se při "
+              "čtení stalo, je v záznamu načítání \"/q/LoadingDBG.rep\".");
     // A later save must go to the previous file with the previous map.
     m_commands.SaveMap();
     TMorvaneMap reread;

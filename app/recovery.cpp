@@ -9,11 +9,13 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "cp1250.h"
 #include "file_io.h"
 #include "map_file.h"
+#include "regular_file.h"
 #include "text_helpers.h"
 
 namespace fs = std::filesystem;
@@ -54,8 +56,7 @@ struct TCompanion {
 };
 
 TCompanion ReadCompanion(const fs::path& companion) {
-    std::error_code ec;
-    if (!fs::is_regular_file(companion, ec)) return {};
+    if (!IsPlainFile(companion)) return {};
     try {
         const std::string text = ReadWholeFile(companion, 64 * 1024);
         const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
@@ -75,7 +76,21 @@ TCompanion ReadCompanion(const fs::path& companion) {
     }
 }
 
+// The number a name made only of digits stands for; -1 for any other name.
+long NumberName(const std::string& text) {
+    long value = -1;
+    const auto [ptr, err] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return err == std::errc() && ptr == text.data() + text.size() && !text.empty() && value >= 0
+               ? value
+               : -1;
+}
+
 }  // namespace
+
+bool IsPlainFile(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
 TRecovery::TRecovery(fs::path programFolder, long processId)
     : m_folder(std::move(programFolder) / RecoveryFolderName), m_processId(processId) {}
@@ -96,12 +111,13 @@ void TRecovery::HoldRunLock() {
     // Another start may take a run file it finds unlocked for a dead run's and remove it just
     // as it is made: the lock counts once the file locked is the one standing there.
     for (int attempt = 0; attempt < 5; ++attempt) {
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        const int fd =
+            ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
         if (fd < 0) return;  // no lock: other starts then see this run's copies as a dead run's
         struct stat held {}, standing {};
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
-            ::stat(path.c_str(), &standing) == 0 && held.st_ino == standing.st_ino &&
-            held.st_dev == standing.st_dev) {
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::stat(path.c_str(), &standing) == 0 &&
+            held.st_ino == standing.st_ino && held.st_dev == standing.st_dev) {
             m_runLock = fd;
             return;
         }
@@ -111,7 +127,9 @@ void TRecovery::HoldRunLock() {
 
 bool TRecovery::Running(long processId) const {
     if (processId < 0 || (processId == m_processId && m_runLock >= 0)) return processId >= 0;
-    const int fd = ::open(RunFile(processId).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // A FIFO planted under the name would block the open for ever; only the run files
+    // this program makes count.
+    const int fd = OpenRegularFile(RunFile(processId).c_str(), true);
     if (fd < 0) return false;
     const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);
@@ -131,13 +149,32 @@ void TRecovery::Remove(const fs::path& copy) {
     fs::remove(Companion(copy), ec);
 }
 
+TRecoveryFolderState TRecovery::FolderState() const {
+    struct stat st {};
+    if (::lstat(m_folder.c_str(), &st) != 0)
+        return errno == ENOENT ? TRecoveryFolderState::Missing : TRecoveryFolderState::Refused;
+    // A link would put the copies, and the deletions of copies, into a folder of the user's.
+    return S_ISDIR(st.st_mode) ? TRecoveryFolderState::Usable : TRecoveryFolderState::Refused;
+}
+
+bool TRecovery::Off() const {
+    return FolderState() == TRecoveryFolderState::Refused;
+}
+
+void TRecovery::Settle(const TEditorState& state) {
+    if (!state.MapOpen || !state.HasFloors || !state.MapModified) RemoveOwn();
+}
+
 void TRecovery::Tick(const TEditorState& state) {
     if (!state.MapOpen || !state.HasFloors || !state.MapModified) {
         RemoveOwn();
         return;
     }
+    if (FolderState() == TRecoveryFolderState::Missing && ::mkdir(m_folder.c_str(), 0777) != 0 &&
+        errno != EEXIST)
+        throw TFileError("Cannot create \"" + m_folder.string() + "\": " + std::strerror(errno));
+    if (FolderState() != TRecoveryFolderState::Usable) return;  // recovery is off
     const fs::path copy = CopyPathFor(state.MapFileName);
-    fs::create_directories(m_folder);
     HoldRunLock();
     // The companion first: a copy never stands without it, so it is never taken for a map that
     // was never saved.
@@ -157,38 +194,59 @@ void TRecovery::RemoveOwn() {
     m_restored.clear();
 }
 
+bool TRecovery::OwnCopy(const fs::path& copy, const std::string& original, long owner) const {
+    if (owner < 0 || copy.extension() != ".arm" || !IsPlainFile(copy)) return false;
+    const std::string stem = copy.stem().string();
+    const std::size_t dash = stem.rfind('-');
+    if (dash == std::string::npos) return false;
+    const std::string head = stem.substr(0, dash), tail = stem.substr(dash + 1);
+    // "nova-<process>" of a map never saved, written by that process.
+    if (head == "nova" && NumberName(tail) == owner && original.empty()) return true;
+    if (tail.size() != 8 || !std::all_of(tail.begin(), tail.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        }))
+        return false;
+    // "<stem>-<tag>" of a saved map; a path with no cp1250 form was not kept, so only its
+    // form can be checked.
+    return original.empty() || CopyPathFor(original).filename() == copy.filename();
+}
+
 std::vector<TRecoveryCopy> TRecovery::Pending() {
     struct TFound {
         TRecoveryCopy Copy;
         fs::file_time_type Time;
     };
     std::vector<TFound> found;
+    if (FolderState() != TRecoveryFolderState::Usable) return {};
+    // Temporaries of copies whose write was killed.
+    RemoveStaleTemporaries(m_folder);
     std::error_code ec;
-    if (!fs::is_directory(m_folder, ec)) return {};
     for (const fs::directory_entry& e : fs::directory_iterator(m_folder, ec)) {
         const fs::path path = e.path();
         std::error_code fileEc;
+        // Only what this program writes there is ever touched; anything else stays as it is.
+        if (!IsPlainFile(path)) continue;
         if (path.extension() == RunExtension) {
             // Left by a run that was killed.
-            long owner = -1;
-            const std::string stem = path.stem().string();
-            const auto [ptr, err] = std::from_chars(stem.data(), stem.data() + stem.size(), owner);
-            if (err == std::errc() && ptr == stem.data() + stem.size() && !Running(owner))
-                fs::remove(path, fileEc);
+            const long owner = NumberName(path.stem().string());
+            if (owner >= 0 && !Running(owner)) fs::remove(path, fileEc);
             continue;
         }
         if (path.extension() == CompanionExtension) {
             // A companion whose copy was never written, unless its run is writing it now.
             fs::path copy = path;
             copy.replace_extension(".arm");
-            if (!fs::exists(copy, fileEc) && !Running(ReadCompanion(path).Owner))
+            const TCompanion companion = ReadCompanion(path);
+            if (!fs::exists(fs::symlink_status(copy, fileEc)) && companion.Owner >= 0 &&
+                OwnCopy(copy, companion.Original, companion.Owner) && !Running(companion.Owner))
                 fs::remove(path, fileEc);
             continue;
         }
-        if (path.extension() != ".arm" || !e.is_regular_file(fileEc)) continue;
+        if (path.extension() != ".arm") continue;
+        const TCompanion companion = ReadCompanion(Companion(path));
+        if (!OwnCopy(path, companion.Original, companion.Owner)) continue;
         const fs::file_time_type written = fs::last_write_time(path, fileEc);
         if (fileEc) continue;
-        const TCompanion companion = ReadCompanion(Companion(path));
         // Another editor's, which runs on: neither offered nor removed.
         if (Running(companion.Owner)) continue;
         TRecoveryCopy copy{path, companion.Original};
@@ -228,22 +286,37 @@ void TRecovery::Restore(const TRecoveryCopy& copy, TMorvaneMap map, TEditorState
 
 std::string RecoveryQuestion(const std::string& mapName, const std::string& original) {
     const std::string name = Cp1250ToUtf8(mapName);
-    return "Obnovit neuloženou mapu \"" + name + "\" " +
-           (original.empty() ? std::string("(dosud nikdy neuložená)")
-                             : "(soubor \"" + original + "\")") +
-           "?\rProgram minule neskončil řádně; toto je její poslední záloha.\rANO / YES = Otevřít "
-           "zálohu (soubor mapy zůstane beze změny, dokud mapu neuložíte).\rNE / NO = Zálohu "
-           "smazat.";
+    const std::string intro = "Obnovit neuloženou mapu \"" + name + "\" ";
+    const std::string lastCopy = "?\rProgram minule neskončil řádně; toto je její poslední záloha.";
+    if (original.empty())
+        return intro + "(dosud nikdy neuložená)" + lastCopy +
+               "\rANO / YES = Otevřít zálohu (mapa zatím nemá soubor; uložte ji příkazem \"Uložit "
+               "jako...\").\rNE / NO = Zálohu smazat.";
+    return intro + "(soubor \"" + original + "\")" + lastCopy +
+           "\rANO / YES = Otevřít zálohu (soubor mapy zůstane beze změny, dokud mapu "
+           "neuložíte).\rNE / NO = Zálohu smazat.";
+}
+
+std::string UnreadableCopyQuestion(const TRecoveryCopy& copy) {
+    return "Zálohu neuložené mapy " +
+           (copy.Original.empty() ? std::string("(dosud nikdy neuložené)")
+                                  : "(soubor \"" + copy.Original + "\")") +
+           " nelze přečíst:\r" + copy.Copy.string() +
+           "\rANO / YES = Zálohu smazat.\rNE / NO = Nechat ji na místě (program se na ni zeptá "
+           "znovu při příštím spuštění).";
 }
 
 bool OfferRecovery(TRecovery& recovery, TEditorState& state, UserDialogs& dialogs,
                    TMapWindow& window) {
     for (const TRecoveryCopy& copy : recovery.Pending()) {
-        // Read first, so the question can name the map; a copy that cannot be read is no help.
-        // No load log: "LoadingDBG.rep" belongs to the maps the user opens.
+        // Read first, so the question can name the map. No load log: "LoadingDBG.rep" belongs
+        // to the maps the user opens.
         TMorvaneMap map;
         if (LoadMapFile(copy.Copy, map, {}) != 0) {
-            TRecovery::Discard(copy);
+            // Perhaps the user's only trace of the map: it goes only when the user says so.
+            if (dialogs.Message(TDlgKind::Warning, UnreadableCopyQuestion(copy),
+                                TDlgButtons::YesNo) == TDlgResult::Yes)
+                TRecovery::Discard(copy);
             continue;
         }
         if (dialogs.Message(TDlgKind::Confirmation, RecoveryQuestion(map.MapName, copy.Original),

@@ -3,7 +3,8 @@
 // 1000 x 1000 floor to JPEG. Peak memory is the process's resident high-water mark, reset
 // before each figure.
 // Targets: JPEG <= 1.1 s wall and <= 300 MB peak; within 1.5x of libjpeg-turbo alone;
-// 1000 x 1000 floor to JPEG in < 1 GB.
+// 1000 x 1000 floor to JPEG in < 1 GB; the same floor to a Universal VTT file at 50 px per
+// square (a 50,000 px square PNG, tiles 1..16 walls, 17 doors) in < 1 GB.
 
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
@@ -20,6 +21,7 @@
 #include "bench_main.h"
 #include "config.h"
 #include "floor_picture.h"
+#include "vtt_export.h"
 
 namespace fs = std::filesystem;
 
@@ -218,6 +220,32 @@ bool Summary() {
                   hugeMs / 1000);
     ok &= Verdict("1000 x 1000 floor at 40 px to JPEG, peak memory", "< 1024 MB", hugePeak, "MB",
                   hugePeak < 1024, extra);
+
+    // The tabletop export of the same floor: about a quarter of its squares are walls.
+    TVttParams vtt;
+    vtt.PixelsPerGrid = 50;
+    vtt.Filter = sfAll;
+    vtt.Walls.resize(1);
+    vtt.Doors.resize(1);
+    for (int i = 0; i < 16; ++i) vtt.Walls[0].MaskTiles[BasicMasks[i]] = uint16_t(1 + i);
+    vtt.Doors[0].MaskTiles[cmWest | cmEast] = 17;
+    const fs::path vttFile = Out("_big.dd2vtt");
+    ResetPeak();
+    const auto a = std::chrono::steady_clock::now();
+    const TFloor& f = big.Map.Floors[0];
+    if (WriteVttFile(big.Map, big.Catalogue, big.Config, 0, {0, 0, f.Width() - 1, f.Height() - 1},
+                     vtt, vttFile) != kPictureWritten)
+        std::fprintf(stderr, "writing the tabletop file failed\n");
+    const double vttMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+    const double vttPeak = PeakMb();
+    std::error_code ec;
+    const double vttMb = static_cast<double>(fs::file_size(vttFile, ec)) / (1 << 20);
+    fs::remove(vttFile, ec);
+    std::snprintf(extra, sizeof extra, "(50,000 x 50,000 px, %.1f s, file %.0f MB)", vttMs / 1000,
+                  vttMb);
+    ok &= Verdict("1000 x 1000 floor at 50 px to .dd2vtt, peak memory", "< 1024 MB", vttPeak, "MB",
+                  vttPeak < 1024, extra);
     return ok;
 }
 
@@ -228,6 +256,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     std::printf(
         "bench_export: pictures of big floors; targets: 300 x 300 at 40 px to JPEG q75 <= 1.1 s "
-        "and <= 300 MB, within 1.5x of libjpeg-turbo alone; 1000 x 1000 to JPEG < 1 GB\n");
+        "and <= 300 MB, within 1.5x of libjpeg-turbo alone; 1000 x 1000 to JPEG < 1 GB; "
+        "1000 x 1000 at 50 px to .dd2vtt < 1 GB\n");
     return RunBenchmarksThenSummary(argc, argv, Summary) ? 0 : 1;
 }

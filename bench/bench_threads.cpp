@@ -63,7 +63,8 @@ struct TStrokeScene : TBenchFloor {
     std::unique_ptr<TEditGrid> grid;
     std::unique_ptr<TGridController> controller;
     long events = 0;
-    long changed = 0;
+    long changed = 0;  // events that changed a square (a path between two may change more)
+    bool hit = false;
 
     TStrokeScene() : TBenchFloor(11, 200, ThreadTiles) {
         window.ActiveTool = toolThread;
@@ -77,7 +78,7 @@ struct TStrokeScene : TBenchFloor {
         controller = std::make_unique<TGridController>(*grid, editor, window, dialogs);
         controller->Gestures().ThreadStroke = [this](int col, int row, bool left, int x, int y) {
             const bool c = tool.Stroke(editor, col, row, x, y, window.SquareSize, left);
-            changed += c;
+            hit |= c;
             return c;
         };
         QApplication::processEvents();
@@ -92,8 +93,8 @@ struct TStrokeScene : TBenchFloor {
         const int row = i / PathCols, step = i % PathCols;
         return {1 + (row % 2 == 0 ? step : PathCols - 1 - step), 1 + row};
     }
-    // A left stroke through the west and then the east zone of 1,000 squares (every event adds
-    // a direction, so every event changes its square); the time of the movements alone.
+    // A left stroke through the west and the east zone of 1,000 squares (every event adds a
+    // direction, so every event changes a square); the time of the movements alone.
     double Stroke() {
         for (auto& column : editor.CurrentMap.Floors[0].Squares)
             for (TSquare& s : column) s = {1, ssNormal};
@@ -104,10 +105,14 @@ struct TStrokeScene : TBenchFloor {
         const auto a = std::chrono::steady_clock::now();
         for (int i = 0; i < StrokeSquares; ++i) {
             const QRect cell = grid->CellRect(Square(i).x(), Square(i).y());
-            for (int x : {4, 35}) {
+            // Rows run in turn right and left; the pointer crosses each square the same way.
+            const bool rightwards = (i / PathCols) % 2 == 0;
+            for (int x : {rightwards ? 4 : 35, rightwards ? 35 : 4}) {
+                hit = false;
                 Send(QEvent::MouseMove, cell.topLeft() + QPoint(x, 20), Qt::NoButton,
                      Qt::LeftButton);
                 ++events;
+                changed += hit;
             }
         }
         const double ms =

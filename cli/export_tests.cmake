@@ -12,6 +12,9 @@ qalcli_export_check(qalcli_html_whole
 qalcli_export_check(qalcli_html_area
   "ARGS=html|${QALCLI_DEMO}|%HOME%/out/a.htm|--scope|area|--floor|1|--rect|-1,-1,2,2|--coords|1|--size|2"
   RC=0 CONTAINS=%HOME%/out/a.htm "TEXT=<td><small>    </small>")
+qalcli_export_check(qalcli_html_area_reversed_corners
+  "ARGS=html|${QALCLI_DEMO}|%HOME%/out/a.htm|--scope|area|--floor|1|--rect|2,2,-1,-1|--coords|1|--size|2"
+  RC=0 CONTAINS=%HOME%/out/a.htm "TEXT=<td><small>    </small>")
 qalcli_export_check(qalcli_html_visible
   "ARGS=html|${QALCLI_DEMO}|%HOME%/out/v.htm|--scope|visible|--floor|0|--filter|1" RC=0
   EXISTS=%HOME%/out/v.htm)
@@ -31,6 +34,13 @@ qalcli_export_check(qalcli_image_whole
 qalcli_export_check(qalcli_image_area_no_extension
   "ARGS=image|${QALCLI_DEMO}|%HOME%/out/mapy.2/sklep|--scope|area|--rect|0,0,3,3" RC=0
   EXISTS=%HOME%/out/mapy.2/sklep.bmp)
+# The html options serve pictures too: --coords is checked and has nothing to draw.
+qalcli_export_check(qalcli_image_takes_coords
+  "ARGS=image|${QALCLI_DEMO}|%HOME%/out/a.bmp|--scope|area|--floor|1|--rect|0,0,2,2|--coords|1"
+  RC=0 EXISTS=%HOME%/out/a.bmp)
+qalcli_export_check(qalcli_image_bad_coords
+  "ARGS=image|${QALCLI_DEMO}|%HOME%/out/a.bmp|--scope|area|--coords|3" RC=64
+  ABSENT=%HOME%/out/a.bmp)
 qalcli_export_check(qalcli_image_visible_gif
   "ARGS=image|${QALCLI_DEMO}|%HOME%/out/v.GIF|--scope|visible|--floor|1|--legends|0" RC=0
   EXISTS=%HOME%/out/v_02.GIF ABSENT=%HOME%/out/v_01.GIF)

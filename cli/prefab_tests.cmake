@@ -16,6 +16,13 @@ qalcli_check(qalcli_prefab_write_unwritable "ARGS=prefab-write|${P}/room.json|%H
 qalcli_check(qalcli_place_dynamic
   "ARGS=place|${P}/field.arm|%HOME%/out.arm|--prefab|${P}/room.apf|--floor|0|--rect|1,1,8,6|--status|3"
   RC=0 EXPECT_STDOUT=${P}/dynamic.json SAME_A=${P}/field_room.arm SAME_B=%HOME%/out.arm)
+# Corners in the other order name the same rectangle, for place and copy alike.
+qalcli_check(qalcli_place_reversed_corners
+  "ARGS=place|${P}/field.arm|%HOME%/out.arm|--prefab|${P}/room.apf|--floor|0|--rect|8,6,1,1|--status|3"
+  RC=0 EXPECT_STDOUT=${P}/dynamic.json SAME_A=${P}/field_room.arm SAME_B=%HOME%/out.arm)
+qalcli_check(qalcli_copy_reversed_corners
+  "ARGS=copy|${P}/field.arm|%HOME%/kus.apf|--floor|0|--rect|4,1,2,2|--hotspot|3,2|--name|Kus|--author|Já"
+  RC=0 SAME_A=${P}/kus.apf SAME_B=%HOME%/kus.apf)
 qalcli_check(qalcli_place_too_small
   "ARGS=place|${P}/field.arm|%HOME%/out.arm|--prefab|${P}/room.apf|--floor|0|--rect|1,1,3,6"
   RC=3 EXPECT_STDOUT=${P}/too_small.json MISSING=%HOME%/out.arm)

@@ -25,6 +25,16 @@ qalcli_check(qalcli_stroke_wall
 qalcli_check(qalcli_stroke_diagonal
   "ARGS=stroke|${QALCLI_TESTDATA}/field.arm|%HOME%/out.arm|--thread|${QALCLI_TESTDATA}/diagonal.atf|--floor|0|--status|keep|20,20|35,35|45,45|55,55"
   RC=0 SAME_A=${QALCLI_TESTDATA}/stroke_diag.arm SAME_B=%HOME%/out.arm)
+# Two strokes in one call: the second meets the north-west mask the first left on square
+# (1,1), which has no tile, so east is added to it (136, still no tile) and the square keeps its
+# surface; a second call would rebuild the masks from the surfaces and draw tile 208 there.
+qalcli_check(qalcli_stroke_sequence
+  "ARGS=stroke|${QALCLI_TESTDATA}/field.arm|%HOME%/out.arm|--thread|${QALCLI_TESTDATA}/diagonal.atf|--floor|0|--status|keep|20,20|35,35|45,45|55,55|--stroke|60,60|75,60|85,60|100,60"
+  RC=0 EXPECT_STDOUT=${QALCLI_TESTDATA}/stroke_sequence.json
+  SAME_A=${QALCLI_TESTDATA}/stroke_diag.arm SAME_B=%HOME%/out.arm)
+qalcli_check(qalcli_stroke_empty_stroke
+  "ARGS=stroke|${QALCLI_TESTDATA}/field.arm|%HOME%/out.arm|--thread|${QALCLI_TESTDATA}/wall.atf|--floor|0|5,5|--stroke"
+  RC=64)
 # The right button takes the east side of column 0 back off a stroked map.
 qalcli_check(qalcli_stroke_right
   "ARGS=stroke|${QALCLI_TESTDATA}/stroke_wall.arm|%HOME%/out.arm|--thread|${QALCLI_TESTDATA}/wall.atf|--floor|0|--right|30,20|39,20"

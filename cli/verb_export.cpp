@@ -3,10 +3,12 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
 #include "cli.h"
+#include "cli_export.h"
 #include "cli_maps.h"
 #include "config.h"
 #include "export_scope.h"
@@ -22,33 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int IntOption(std::vector<std::string>& args, const std::string& name, int lo, int hi, int def) {
-    std::string text;
-    if (!TakeOption(args, name, text)) return def;
-    const auto n = ParseInt(text);
-    if (!n || *n < lo || *n > hi)
-        throw std::invalid_argument(name + " takes " + std::to_string(lo) + ".." +
-                                    std::to_string(hi));
-    return *n;
-}
-
-uint32_t ColorOption(std::vector<std::string>& args) {
-    std::string text;
-    if (!TakeOption(args, "--grid-color", text)) return 0;
-    bool ok = text.size() == 6;
-    uint32_t rgb = 0;
-    for (char c : text) {
-        const int d = (c >= '0' && c <= '9')   ? c - '0'
-                      : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                      : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                               : -1;
-        ok = ok && d >= 0;
-        rgb = rgb * 16 + static_cast<uint32_t>(std::max(d, 0));
-    }
-    if (!ok) throw std::invalid_argument("--grid-color takes RRGGBB");
-    return rgb;
-}
-
 // The options both verbs share: scope, floor and rectangle.
 struct TScope {
     std::string Kind;
@@ -63,41 +38,8 @@ TScope ScopeOptions(std::vector<std::string>& args) {
         (scope.Kind != "whole" && scope.Kind != "area" && scope.Kind != "visible"))
         throw std::invalid_argument("--scope takes whole, area or visible");
     scope.Floor = IntOption(args, "--floor", 0, 65535, -1);
-    std::string rect;
-    if (TakeOption(args, "--rect", rect)) {
-        int v[4];
-        std::size_t start = 0;
-        for (int i = 0; i < 4; ++i) {
-            const std::size_t comma = i < 3 ? rect.find(',', start) : rect.size();
-            if (comma == std::string::npos) throw std::invalid_argument("--rect takes L,T,R,B");
-            const auto n = ParseInt(rect.substr(start, comma - start));
-            if (!n) throw std::invalid_argument("--rect takes L,T,R,B");
-            v[i] = *n;
-            start = comma + 1;
-        }
-        if (start != rect.size() + 1) throw std::invalid_argument("--rect takes L,T,R,B");
-        scope.HasRect = true;
-        scope.Rect = {v[0], v[1], v[2], v[3]};
-    }
+    scope.HasRect = RectOption(args, scope.Rect);
     return scope;
-}
-
-// What an export reads: the map, the configuration of the program folder and the catalogue.
-struct TExportInput {
-    TMorvaneMap Map;
-    TConfig Config;
-    TTileCatalogue Catalogue;
-};
-
-bool LoadInput(const TCliContext& context, const std::string& mapPath, TExportInput& in) {
-    if (!LoadCliMap(context, mapPath, in.Map)) return false;
-    LoadStartupConfig(in.Config, context.ProgramFolder, {});
-    const TFolders program(context.ProgramFolder);
-    std::error_code ec;
-    fs::create_directories(program.PencilDrawingFolder, ec);
-    LoadTileSets(in.Catalogue,
-                 {program.ProgramFolder, program.TilesFolder, program.PencilDrawingFolder});
-    return true;
 }
 
 // The area scope's floor and rectangle; false (with the line on stderr) for a missing floor.
@@ -106,27 +48,6 @@ bool AreaOf(const TScope& scope, const TMorvaneMap& map, int& floor, TRect& rect
     if (!CheckCliFloor(map, floor)) return false;
     rect = scope.HasRect ? scope.Rect : WholeFloorRect(map.Floors[static_cast<std::size_t>(floor)]);
     return true;
-}
-
-// Text drawing needs a GUI application (and the picture loading an application object);
-// without a display it draws off screen.
-std::unique_ptr<QGuiApplication> TextApplication() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // stderr carries the verb's own failure line only, not Qt's remarks about the session.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::cerr << "qalcli: " << text.toStdString() << "\n";
-    });
-    static int argc = 1;
-    static char name[] = "qalcli";
-    static char* argv[] = {name, nullptr};
-    auto app = std::make_unique<QGuiApplication>(argc, argv);
-    // The font names of the original platform; Debian's fonts stand in, as in the editor.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    return app;
 }
 
 int VerbHtml(TCliContext& context) {
@@ -181,6 +102,9 @@ int VerbImage(TCliContext& context) {
     LegendDirectionOfItem(IntOption(args, "--legend-dir", 0, 8, 8), params.LegendHorizontal,
                           params.LegendVertical);
     const int quality = IntOption(args, "--quality", 50, 100, 75);
+    // Pictures carry no coordinates; the option is taken so that one line of html options
+    // serves both verbs.
+    IntOption(args, "--coords", 0, 2, 2);
     if (args.size() != 2) return ExitUsage;
     if (params.LegendMode == 0) params.LegendLength = 0;
     const TSavedSettings defaults;
@@ -225,7 +149,8 @@ const TVerbRegistrar htmlRegistrar(
 const TVerbRegistrar imageRegistrar(
     "image",
     "image MAP OUT.EXT --scope whole|area|visible [--floor N] [--rect L,T,R,B] [--size 1..4] "
-    "[--filter 0..3] [--title 0..2] [--grid-width 0..3] [--grid-color RRGGBB] [--legends 0..2] "
+    "[--filter 0..3] [--title 0..2] [--coords 0..2 (ignored)] [--grid-width 0..3] "
+    "[--grid-color RRGGBB] [--legends 0..2] "
     "[--legend-length 0..128] [--legend-dir 0..8] [--quality 50..100]",
     VerbImage);
 }  // namespace

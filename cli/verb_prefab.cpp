@@ -5,6 +5,7 @@
 // qalcli copy MAP OUT.apf --floor N --rect L,T,R,B [--hotspot X,Y] [--name T] [--author T]:
 //   a rectangle of a floor written as a prefab file.
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -99,16 +100,16 @@ void TakeFloorAndRect(std::vector<std::string>& args, int& floor, TRect& rect) {
     if (!TakeOption(args, "--floor", floorText) || !TakeOption(args, "--rect", rectText))
         throw std::invalid_argument("--floor and --rect are needed");
     floor = Numbers(floorText, 1)[0];
+    // Any two opposite corners, in either order, as a drag of the area tool gives them.
     const std::vector<int> r = Numbers(rectText, 4);
-    rect = {r[0], r[1], r[2], r[3]};
+    rect = {std::min(r[0], r[2]), std::min(r[1], r[3]), std::max(r[0], r[2]), std::max(r[1], r[3])};
 }
 
-// The floor exists and the rectangle is normalised and lies inside it.
+// The floor exists and the rectangle lies inside it.
 bool CheckFloorAndRect(const TMorvaneMap& map, int floor, const TRect& rect) {
     if (!CheckCliFloor(map, floor)) return false;
     const TFloor& f = map.Floors[floor];
-    if (rect.Left > rect.Right || rect.Top > rect.Bottom || !f.Contains(rect.Left, rect.Top) ||
-        !f.Contains(rect.Right, rect.Bottom)) {
+    if (!f.Contains(rect.Left, rect.Top) || !f.Contains(rect.Right, rect.Bottom)) {
         std::cerr << "qalcli: the rectangle does not lie inside floor " << floor << "\n";
         return false;
     }

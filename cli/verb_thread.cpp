@@ -1,6 +1,6 @@
 // qalcli thread FILE: a thread file as the editor reads it.
 // qalcli thread-write IN.json OUT.atf: a thread written as the editor's "Ulož" writes it.
-// qalcli stroke MAP OUT --thread FILE --floor N ...: one stroke of the thread tool on a floor,
+// qalcli stroke MAP OUT --thread FILE --floor N ...: strokes of the thread tool on a floor,
 // through the edit grid's own mouse dispatch.
 
 #include <iostream>
@@ -140,6 +140,7 @@ int VerbStroke(TCliContext& context) {
     }
     const bool right = TakeFlag(args, "--right");
     if (args.size() < 3) return ExitUsage;
+    // The points after MAP and OUT; each "--stroke" begins another stroke of the same tool.
     const std::optional<int32_t> floorIndex = ParseInt(floorText);
     int status = StatusUnchanged;
     if (statusText != "keep") {
@@ -147,13 +148,17 @@ int VerbStroke(TCliContext& context) {
         if (!s || *s < 0 || *s > 3) return ExitUsage;
         status = *s;
     }
-    std::vector<std::pair<int, int>> points;
+    std::vector<std::vector<std::pair<int, int>>> strokes(1);
     for (std::size_t i = 2; i < args.size(); ++i) {
+        if (args[i] == "--stroke") {
+            if (!strokes.back().empty()) strokes.emplace_back();
+            continue;
+        }
         const auto p = ParsePoint(args[i]);
         if (!p) return ExitUsage;
-        points.push_back(*p);
+        strokes.back().push_back(*p);
     }
-    if (!floorIndex) return ExitUsage;
+    if (!floorIndex || strokes.back().empty()) return ExitUsage;
 
     TEditorState editor;
     if (!OpenCliMap(context, args[0], *floorIndex, editor)) return 1;
@@ -174,13 +179,17 @@ int VerbStroke(TCliContext& context) {
     machine.ThreadStroke = [&](int col, int row, bool left, int x, int y) {
         return tool.Stroke(editor, col, row, x, y, window.SquareSize, left);
     };
+    // One press, moves and release per stroke; the tool keeps its masks from one to the next,
+    // as it does in the editor while the thread stays chosen.
     const TMouseButton button = right ? TMouseButton::Right : TMouseButton::Left;
-    machine.Press(MouseAt(points.front(), button));
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const TGridMouse m = MouseAt(points[i], button);
-        machine.Move(m.C, m.R, m.CellX, m.CellY);
+    for (const auto& points : strokes) {
+        machine.Press(MouseAt(points.front(), button));
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const TGridMouse m = MouseAt(points[i], button);
+            machine.Move(m.C, m.R, m.CellX, m.CellY);
+        }
+        machine.Release(MouseAt(points.back(), button));
     }
-    machine.Release(MouseAt(points.back(), button));
 
     if (const int written = WriteCliFile([&] { SaveMapFile(editor.CurrentMap, args[1]); }))
         return written;
@@ -201,6 +210,7 @@ const TVerbRegistrar threadWriteRegistrar("thread-write", "thread-write IN.json 
 const TVerbRegistrar strokeRegistrar(
     "stroke",
     "stroke MAP OUT --thread FILE --floor N [--status 0|1|2|3|keep] [--right] X,Y [X,Y ...]"
-    "   (N from 0; X,Y floor pixels at 40 per square)",
+    " [--stroke X,Y [X,Y ...]]...   (N from 0; X,Y floor pixels at 40 per square; each"
+    " --stroke begins another stroke, the masks kept)",
     VerbStroke);
 }  // namespace

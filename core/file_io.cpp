@@ -1,6 +1,7 @@
 #include "file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,14 +9,25 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <random>
+#include <set>
+#include <system_error>
+
+#include "regular_file.h"
+#include "system_reason.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string ErrnoText(const std::string& what, const fs::path& path) {
-    return what + " \"" + path.string() + "\": " + std::strerror(errno);
+// The error of the failed call that errno describes; a note replaces the system's reason where
+// the writer knows better (English for what(), Czech for Reason()).
+TFileError ErrnoError(const std::string& what, const fs::path& path, const std::string& note = {},
+                      const std::string& czechNote = {}) {
+    const int code = errno;
+    return TFileError(what + " \"" + path.string() + "\": " + std::strerror(code) + note,
+                      czechNote.empty() ? CzechSystemReason(code) : czechNote);
 }
 
 bool LessNoCase(const std::string& a, const std::string& b) {
@@ -32,6 +44,17 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+std::string CzechReason(const std::exception& e) {
+    if (const auto* file = dynamic_cast<const TFileError*>(&e)) return file->Reason();
+    if (const auto* system = dynamic_cast<const std::system_error*>(&e))
+        return CzechSystemReason(system->code());
+    return e.what();
+}
+
+std::string FailureText(const std::string& sentence, const std::exception& e) {
+    return sentence + "\rDůvod: " + CzechReason(e) + ".";
+}
 
 bool WriteAll(int fd, const char* p, std::size_t left) {
     while (left > 0) {
@@ -58,20 +81,21 @@ int TFd::Close() {
 }
 
 std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
-    // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; only regular files are read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) throw TFileError(ErrnoText("Cannot open", path));
+    const int fd = OpenRegularFile(path.c_str());
+    if (fd < 0) {
+        if (errno == EINVAL)
+            throw ErrnoError("Cannot read", path, " (not a regular file)",
+                             "není to obyčejný soubor");
+        throw ErrnoError(errno == EISDIR ? "Cannot read" : "Cannot open", path);
+    }
     TFd guard(fd);
     struct stat st {};
-    if (::fstat(fd, &st) != 0) throw TFileError(ErrnoText("Cannot read", path));
-    if (!S_ISREG(st.st_mode)) {
-        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        throw TFileError(ErrnoText("Cannot read", path) + " (not a regular file)");
-    }
+    if (::fstat(fd, &st) != 0) throw ErrnoError("Cannot read", path);
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
         errno = EFBIG;
-        throw TFileError(ErrnoText("Cannot read", path) + " (larger than " +
-                         std::to_string(maxBytes) + " bytes)");
+        throw ErrnoError("Cannot read", path,
+                         " (larger than " + std::to_string(maxBytes) + " bytes)",
+                         "soubor je větší než " + std::to_string(maxBytes) + " bajtů");
     }
     std::string content(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t done = 0;
@@ -80,7 +104,7 @@ std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
         const ssize_t n = ::read(fd, content.data() + done, content.size() - done);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN) continue;
-            throw TFileError(ErrnoText("Cannot read", path));
+            throw ErrnoError("Cannot read", path);
         }
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
@@ -103,7 +127,7 @@ fs::path ResolveWriteTarget(const fs::path& path) {
         current = link.is_absolute() ? link : current.parent_path() / link;
     }
     errno = ELOOP;
-    throw TFileError(ErrnoText("Cannot write", path));
+    throw ErrnoError("Cannot write", path);
 }
 
 const std::string kTempInfix = ".tmp";
@@ -113,34 +137,101 @@ std::string TempPrefix(const fs::path& target) {
     return "." + target.filename().string().substr(0, 200) + kTempInfix;
 }
 
-// Temporaries of the target left by a save that was killed. A save in progress holds a lock
-// on its temporary, so only abandoned ones are removed.
-void RemoveStaleTemporaries(const fs::path& folder, const std::string& prefix) {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-        if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                         [](char c) { return c >= '0' && c <= '9'; }))
-            continue;
-        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0) continue;
-        TFd guard(fd);
-        struct stat st {};
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) continue;
-        ::unlink(it->path().c_str());
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writer's process number in a temporary's name ("." NAME ".tmp" PID "-" DIGITS); -1 for
+// a name of the older form without it (".tmp" DIGITS), -2 for a name not of ours. With a
+// prefix, the name is taken as that prefix and the tail.
+long TemporaryWriter(const std::string& name, const std::string& prefix) {
+    std::size_t tailStart = prefix.size();
+    if (prefix.empty()) {
+        if (name.size() < 2 || name[0] != '.') return -2;
+        const std::size_t infix = name.rfind(kTempInfix);
+        if (infix == std::string::npos || infix < 2) return -2;
+        tailStart = infix + kTempInfix.size();
+    } else if (name.compare(0, prefix.size(), prefix) != 0) {
+        return -2;
     }
+    const std::string_view tail = std::string_view(name).substr(tailStart);
+    const std::size_t dash = tail.find('-');
+    if (dash == std::string_view::npos) return AllDigits(tail) ? -1 : -2;
+    const std::string_view pid = tail.substr(0, dash);
+    if (!AllDigits(pid) || pid.size() > 9 || !AllDigits(tail.substr(dash + 1))) return -2;
+    return std::stol(std::string(pid));
+}
+
+// When the system was started (seconds since the epoch, a little early); 0 when not known.
+long long BootTime() {
+    struct timespec now {};
+    struct timespec up {};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0 || ::clock_gettime(CLOCK_BOOTTIME, &up) != 0)
+        return 0;
+    return static_cast<long long>(now.tv_sec) - static_cast<long long>(up.tv_sec) - 2;
+}
+
+// Whether the process that wrote a temporary may still be writing it: its process runs (or
+// cannot be told from a reused number), and it ran in this boot of the system.
+bool WriterMayRun(long pid, const struct stat& st) {
+    if (pid < 0) return false;  // the older names carry none; their lock alone tells
+    const long long boot = BootTime();
+    if (boot > 0 && st.st_mtim.tv_sec < boot) return false;
+    return pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+// Temporaries left by writes that were killed: only names of ours (of one target when prefix is
+// given), regular files, whose writer is gone. A write in progress holds a lock on its
+// temporary and its process runs, so neither check alone has to be perfect: the process check
+// covers the moment between the creation and the lock, the lock a reused process number.
+bool RemoveIfStale(const fs::path& path, const std::string& prefix) {
+    const long writer = TemporaryWriter(path.filename().string(), prefix);
+    // The older names are taken only for the target being written, as they always were.
+    if (writer == -2 || (writer == -1 && prefix.empty())) return false;
+    const int fd = OpenRegularFile(path.c_str(), true);
+    if (fd < 0) return false;
+    TFd guard(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || WriterMayRun(writer, st)) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
+    // Still the file checked: the name may have been taken by a new temporary meanwhile.
+    struct stat standing {};
+    if (::lstat(path.c_str(), &standing) != 0 || standing.st_ino != st.st_ino ||
+        standing.st_dev != st.st_dev)
+        return false;
+    return ::unlink(path.c_str()) == 0;
+}
+
+std::size_t RemoveStale(const fs::path& folder, const std::string& prefix) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        removed += RemoveIfStale(it->path(), prefix);
+    return removed;
+}
+
+// Each folder once per run: the first write there clears what killed writes left.
+void SweepFolderOnce(const fs::path& folder) {
+    static std::mutex mutex;
+    static std::set<std::string> swept;
+    std::error_code ec;
+    const std::string key = fs::absolute(folder, ec).lexically_normal().string();
+    {
+        std::lock_guard lock(mutex);
+        if (!swept.insert(key).second) return;
+    }
+    RemoveStale(folder, {});
 }
 
 // Makes the rename itself survive a crash.
 void SyncFolder(const fs::path& folder, const fs::path& path) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) throw TFileError(ErrnoText("Cannot write", path));
+    if (fd < 0) throw ErrnoError("Cannot write", path);
     TFd guard(fd);
     // Some file systems cannot sync a folder; the rename is as safe there as it gets.
     if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
-        throw TFileError(ErrnoText("Cannot write", path));
+        throw ErrnoError("Cannot write", path);
 }
 }  // namespace
 
@@ -154,29 +245,31 @@ TAtomicFile::TAtomicFile(const fs::path& path, TLinkMode links) : m_path(path) {
     if (exists) {
         if (!S_ISREG(old.st_mode)) {
             errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
-            throw TFileError(ErrnoText("Cannot write", path) + " (not a regular file)");
+            throw ErrnoError("Cannot write", path, " (not a regular file)",
+                             S_ISDIR(old.st_mode) ? "" : "cíl není obyčejný soubor");
         }
         // Write rights are tested on the file itself: renaming over it would need only the
         // folder's, and root passes access() whatever the bits say.
         if (::access(m_target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0) {
             errno = EACCES;
-            throw TFileError(ErrnoText("Cannot write", path) + " (the file is read-only)");
+            throw ErrnoError("Cannot write", path, " (the file is read-only)",
+                             "soubor je jen pro čtení");
         }
     } else if (errno != ENOENT) {
-        throw TFileError(ErrnoText("Cannot write", path));
+        throw ErrnoError("Cannot write", path);
     }
-    const std::string prefix = TempPrefix(m_target);
-    RemoveStaleTemporaries(m_folder, prefix);
+    SweepFolderOnce(m_folder);
+    RemoveStale(m_folder, TempPrefix(m_target));
 
     std::random_device rd;
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        m_temp = m_folder / (prefix + std::to_string(rd() % 1000000));
+        m_temp = TemporaryPathFor(m_target, rd() % 1000000);
         // Private until it has the old file's rights; a new file gets the usual ones.
         m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
                       exists ? 0600 : 0666);
         if (m_fd < 0 && errno != EEXIST) break;
     }
-    if (m_fd < 0) throw TFileError(ErrnoText("Cannot create", path));
+    if (m_fd < 0) throw ErrnoError("Cannot create", path);
     // The lock marks the temporary as in use for RemoveStaleTemporaries of a parallel save.
     ::flock(m_fd, LOCK_EX | LOCK_NB);
     if (exists) {
@@ -198,15 +291,15 @@ void TAtomicFile::Abandon() {
 }
 
 void TAtomicFile::Fail(const char* what) {
-    const std::string message = ErrnoText(what, m_path);
+    const TFileError error = ErrnoError(what, m_path);
     Abandon();
-    throw TFileError(message);
+    throw error;
 }
 
 void TAtomicFile::Write(const void* data, std::size_t size) {
     if (m_fd < 0) {
         errno = EBADF;
-        throw TFileError(ErrnoText("Cannot write", m_path));
+        throw ErrnoError("Cannot write", m_path);
     }
     if (!WriteAll(m_fd, static_cast<const char*>(data), size)) Fail("Cannot write");
     // Large pieces start on their way to the disk now, so that Commit's fsync waits for less.
@@ -221,7 +314,7 @@ void TAtomicFile::Write(const void* data, std::size_t size) {
 void TAtomicFile::Commit() {
     if (m_fd < 0) {
         errno = EBADF;
-        throw TFileError(ErrnoText("Cannot write", m_path));
+        throw ErrnoError("Cannot write", m_path);
     }
     if (::fsync(m_fd) != 0) Fail("Cannot write");
     if (::rename(m_temp.c_str(), m_target.c_str()) != 0) Fail("Cannot replace");
@@ -229,6 +322,22 @@ void TAtomicFile::Commit() {
     ::close(m_fd);
     m_fd = -1;
     SyncFolder(m_folder, m_path);
+}
+
+fs::path TemporaryPathFor(const fs::path& target, std::uint64_t unique) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    return folder /
+           (TempPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(unique));
+}
+
+std::size_t RemoveStaleTemporaries(const fs::path& folder, bool withSubfolders) {
+    if (!withSubfolders) return RemoveStale(folder, {});
+    std::size_t removed = 0;
+    std::error_code ec;
+    // Links to folders are not followed: only the tree itself is the program's.
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        removed += RemoveIfStale(it->path(), {});
+    return removed;
 }
 
 void WriteFileAtomically(const fs::path& path, const std::string& content) {

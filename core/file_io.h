@@ -12,11 +12,24 @@
 #include <unordered_map>
 #include <vector>
 
-// A file could not be read or written. what() is a UTF-8 text that names the file.
+// A file could not be read or written. what() is a UTF-8 text that names the file (for logs and
+// qalcli); Reason() says why in Czech, for the sentence a window builds around it.
 class TFileError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit TFileError(const std::string& what, std::string reason = {})
+        : std::runtime_error(what), m_reason(reason.empty() ? what : std::move(reason)) {}
+    const std::string& Reason() const { return m_reason; }
+
+  private:
+    std::string m_reason;
 };
+
+// Why an operation failed, in Czech: a TFileError's reason, a system error's (std::filesystem
+// included) by its code, otherwise the exception's own text.
+std::string CzechReason(const std::exception& e);
+// The text of an error box about a failed file operation: the window's Czech sentence, then
+// "Důvod: " and the Czech reason on a line of its own.
+std::string FailureText(const std::string& sentence, const std::exception& e);
 
 // Closes a descriptor on every way out, unless it is released.
 class TFd {
@@ -54,7 +67,8 @@ std::string ReadWholeFile(const std::filesystem::path& path,
 // everything was written and synced, then syncs the folder. A symbolic link is written through
 // to the file it points to; the target keeps its permission bits; a target that is no regular
 // file or is read-only is refused. Temporaries of the same target left by a killed save are
-// removed. On failure the previous file is untouched and TFileError is thrown.
+// removed, and at the first write into a folder in a run those of every target there. On failure
+// the previous file is untouched and TFileError is thrown.
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& content);
 
 // How a symbolic link at the target is met: a user's file is written through it (the default);
@@ -63,6 +77,18 @@ void WriteFileAtomically(const std::filesystem::path& path, const std::string& c
 enum class TLinkMode { Follow, Replace };
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& content,
                          TLinkMode links);
+
+// The hidden temporary beside target that a write of it uses: "." + the target's name + ".tmp"
+// + the writer's process number + "-" + unique. Writers of other kinds that must name their
+// temporaries themselves use it too, so that one sweep knows them all.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target, std::uint64_t unique);
+// Removes from folder the temporaries that writes killed before they finished left there: only
+// names of that form, regular files, whose writer is gone (its process has ended or ran before
+// the system started, and nothing holds the file's lock). The first write into a folder in a
+// run does this; the editor also does it for its folders at start. Returns how many went.
+// With withSubfolders, the folders below it too (a tree the program owns, such as a cache).
+std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder,
+                                   bool withSubfolders = false);
 
 // Folder listings kept for resolving many data paths in one go (a catalogue load): each folder
 // is listed once, at its first search, so entries made later are not seen. Safe to share

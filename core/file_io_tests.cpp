@@ -1,7 +1,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -142,6 +144,72 @@ TEST_F(FileIoTest, AtomicWriteRemovesStaleTemporariesOfItsTarget) {
     EXPECT_TRUE(fs::exists(m_dir / ".b.arm.tmp5"));
     EXPECT_TRUE(fs::exists(m_dir / ".a.arm.tmpx"));
     EXPECT_EQ(ReadWholeFile(file), "2");
+}
+
+// A write killed half way leaves its hidden temporary; the next write into that folder (of any
+// target) removes it, and only it: temporaries whose writer still runs or holds their lock,
+// and files that merely look like ours, stay.
+TEST_F(FileIoTest, KilledWritesLeaveNothingAfterTheNextWriteThere) {
+    const fs::path folder = m_dir / "Export";
+    fs::create_directories(folder);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        TAtomicFile big(folder / "mapa.html");
+        const std::string piece(1 << 20, 'x');
+        big.Write(piece.data(), piece.size());
+        (void)!::write(ready[1], "w", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    std::vector<fs::path> left;
+    for (const auto& e : fs::directory_iterator(folder)) left.push_back(e.path());
+    ASSERT_EQ(left.size(), 1u);
+    const fs::path killed = left[0];
+    EXPECT_EQ(killed.filename().string().rfind(".mapa.html.tmp" + std::to_string(writer) + "-", 0),
+              0u);
+
+    const std::string dead = std::to_string(writer);
+    const std::string live = std::to_string(::getpid());
+    const std::vector<std::string> kept = {
+        ".a.txt.tmp" + live + "-1",  // a writer of this process is at it
+        ".b.txt.tmp" + dead + "-2",  // locked: a writer in another process space
+        ".c.txt.tmp5",               // the older form, not of the target being written
+        ".d.txt.tmp" + dead + "-x",  // not of our form
+        "e.txt.tmp" + dead + "-3",   // not hidden
+        ".f.txt.tmp" + dead + "-4",  // a folder
+        ".g.txt.tmp" + dead + "-5",  // a link
+        ".h.txt.tmp" + dead + "-6",  // a FIFO
+    };
+    for (const std::string& name : kept)
+        if (name[1] != 'f' && name[1] != 'g' && name[1] != 'h')
+            std::ofstream(folder / name) << "keep";
+    fs::create_directory(folder / kept[5]);
+    std::ofstream(m_dir / "victim") << "keep";
+    fs::create_symlink(m_dir / "victim", folder / kept[6]);
+    ASSERT_EQ(::mkfifo((folder / kept[7]).c_str(), 0600), 0);
+    const int locked = ::open((folder / kept[1]).c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(locked, LOCK_EX), 0);
+
+    WriteFileAtomically(folder / "jina.html", "x");
+    EXPECT_FALSE(fs::exists(killed));
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder / name))) << name;
+    EXPECT_EQ(ReadWholeFile(m_dir / "victim"), "keep");
+    // The same sweep on its own, as the editor runs it at start: once the lock is gone, so is
+    // the temporary it kept.
+    EXPECT_EQ(RemoveStaleTemporaries(folder), 0u);
+    ::close(locked);
+    EXPECT_EQ(RemoveStaleTemporaries(folder), 1u);
+    EXPECT_FALSE(fs::exists(folder / kept[1]));
 }
 
 TEST_F(FileIoTest, ReadWholeFileFailsCleanly) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "cp1250.h"
+#include "cp1250_qt.h"
 #include "export_scope.h"
 #include "text_helpers.h"
 
@@ -24,10 +25,6 @@ constexpr QRgb kFrame = 0xFFC88010;
 constexpr QRgb kBlack = 0xFF000000;
 constexpr int kMaxSide = 1 << 30;
 
-QString FromCp1250(const std::string& bytes) {
-    return QString::fromStdString(Cp1250ToUtf8(bytes));
-}
-
 // Fonts are measured as they are drawn: on a picture, at its resolution.
 QFontMetrics MetricsOf(const QFont& font) {
     static const QImage device(1, 1, QImage::Format_RGB32);
@@ -35,7 +32,7 @@ QFontMetrics MetricsOf(const QFont& font) {
 }
 
 QFont MakeFont(const std::string& name, int points) {
-    QFont font(FromCp1250(name));
+    QFont font(QStringFromCp1250(name));
     font.setPointSize(std::max(1, points));
     // Plain pixels, as a bitmap editor of the time draws text: grey shades of smoothed letters
     // would also push the picture past the 256 colours a GIF can hold.
@@ -61,6 +58,51 @@ void Fill(std::uint32_t* row, int from, int to, QRgb colour) {
 }
 
 }  // namespace
+
+TSquareLook LookOfSquare(const TFloor& floor, const TTileCatalogue& catalogue, StatusFilter filter,
+                         int c, int r, const QImage*& tile) {
+    tile = nullptr;
+    if (!floor.Contains(c, r)) return TSquareLook::Outside;
+    const TSquare& sq = floor.Squares[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+    if (StatusPasses(sq.Status, filter))
+        tile = sq.Status == ssPencil ? catalogue.PencilPicture(sq.Surface)
+                                     : catalogue.Picture(sq.Surface);
+    return tile ? TSquareLook::Tile : TSquareLook::Black;
+}
+
+bool LegendOfSquare(const TMorvaneMap& map, const TConfig& config, const TImageParams& params,
+                    const TFloor& floor, int c, int r, TLegendText& item) {
+    if (params.LegendMode == 0 || params.LegendLength <= 0 || !floor.Contains(c, r)) return false;
+    const TSquare& sq = floor.Squares[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+    if (sq.LegendIndex == 0 || sq.LegendIndex >= map.Legends.size() ||
+        !StatusPasses(sq.Status, params.Filter))
+        return false;
+    const TLegend& legend = map.Legends[sq.LegendIndex];
+    const std::string text = legend.Text.substr(0, static_cast<std::size_t>(params.LegendLength));
+    if (text.empty()) return false;
+    item.Text = QStringFromCp1250(text);
+    if (params.LegendMode == 1) {
+        item.Font = MakeFont(params.NormalFont.Name, params.NormalFont.PointSize);
+        item.Color = LegendColorOf(config, lcBasic);
+    } else {
+        const uint8_t flags = legend.Flags;
+        const TLegendFont& f = (flags & lfHandwritten) ? params.HandwrittenFont : params.NormalFont;
+        static const int sizeChange[] = {0, -1, 2, 1};  // by size code
+        item.Font = MakeFont(f.Name, f.PointSize + sizeChange[LegendSize(flags)]);
+        item.Font.setBold(flags & lfBold);
+        item.Font.setItalic(flags & lfItalic);
+        item.Font.setUnderline(flags & lfUnderline);
+        item.Color = LegendColorOf(config, LegendColor(flags));
+    }
+    return true;
+}
+
+QRect PlaceLegend(int left, int top, int size, int tw, int th, int h, int v) {
+    const int right = left + size, bottom = top + size;
+    const int x = h < 0 ? left - tw : h == 0 ? left + (right - left) / 2 - tw / 2 : right;
+    const int y = v < 0 ? top - th : v == 0 ? top + (bottom - top) / 2 - th / 2 : bottom;
+    return QRect(x, y, tw, th);
+}
 
 // Tile pictures scaled to the square size, each made once per picture.
 struct TFloorPicture::TScaled {
@@ -91,7 +133,7 @@ TFloorPicture::TFloorPicture(const TMorvaneMap& map, const TTileCatalogue& catal
 
     std::string title = "MAPA";
     if (m_params.TitleKind != 0) title = CutTo("MAPA " + m_floor.Name, 45);
-    m_title = FromCp1250(title);
+    m_title = QStringFromCp1250(title);
     m_titleFont = MakeFont("Arial", m_params.TitleKind == 2 ? 14 : 8);
 
     m_creditFont = MakeFont("Arial", 8);
@@ -110,43 +152,13 @@ TFloorPicture::TFloorPicture(const TMorvaneMap& map, const TTileCatalogue& catal
     if (m_params.LegendMode == 0 || m_params.LegendLength <= 0) return;
     for (int c = rect.Left; c <= rect.Right; ++c) {
         for (int r = rect.Top; r <= rect.Bottom; ++r) {
-            if (!m_floor.Contains(c, r)) continue;
-            const TSquare& sq =
-                m_floor.Squares[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
-            if (sq.LegendIndex == 0 || sq.LegendIndex >= map.Legends.size() ||
-                !StatusPasses(sq.Status, m_params.Filter))
-                continue;
-            const TLegend& legend = map.Legends[sq.LegendIndex];
-            const std::string text =
-                legend.Text.substr(0, static_cast<std::size_t>(m_params.LegendLength));
-            if (text.empty()) continue;
             TLegendText item;
-            item.Text = FromCp1250(text);
-            if (m_params.LegendMode == 1) {
-                item.Font = MakeFont(m_params.NormalFont.Name, m_params.NormalFont.PointSize);
-                item.Color = LegendColorOf(config, lcBasic);
-            } else {
-                const uint8_t flags = legend.Flags;
-                const TLegendFont& f =
-                    (flags & lfHandwritten) ? m_params.HandwrittenFont : m_params.NormalFont;
-                static const int sizeChange[] = {0, -1, 2, 1};  // by size code
-                item.Font = MakeFont(f.Name, f.PointSize + sizeChange[LegendSize(flags)]);
-                item.Font.setBold(flags & lfBold);
-                item.Font.setItalic(flags & lfItalic);
-                item.Font.setUnderline(flags & lfUnderline);
-                item.Color = LegendColorOf(config, LegendColor(flags));
-            }
+            if (!LegendOfSquare(map, config, m_params, m_floor, c, r, item)) continue;
             const QFontMetrics fm = MetricsOf(item.Font);
-            const int tw = fm.horizontalAdvance(item.Text);
-            const int th = fm.height();
-            const int left = m_margin + (c - rect.Left) * static_cast<int>(step);
-            const int top = m_margin + (r - rect.Top) * static_cast<int>(step);
-            const int right = left + m_params.SquareSize;
-            const int bottom = top + m_params.SquareSize;
-            const int h = m_params.LegendHorizontal, v = m_params.LegendVertical;
-            const int x = h < 0 ? left - tw : h == 0 ? left + (right - left) / 2 - tw / 2 : right;
-            const int y = v < 0 ? top - th : v == 0 ? top + (bottom - top) / 2 - th / 2 : bottom;
-            item.Box = QRect(x, y, tw, th);
+            item.Box = PlaceLegend(m_margin + (c - rect.Left) * static_cast<int>(step),
+                                   m_margin + (r - rect.Top) * static_cast<int>(step),
+                                   m_params.SquareSize, fm.horizontalAdvance(item.Text),
+                                   fm.height(), m_params.LegendHorizontal, m_params.LegendVertical);
             m_legends.push_back(std::move(item));
         }
     }
@@ -194,15 +206,12 @@ void TFloorPicture::DrawWorkRows(QImage& band, int y0, int from, int to) const {
             cachedRow = r;
             for (int ci = 0; ci < cols; ++ci) {
                 const int c = m_rect.Left + ci;
-                kinds[ci] = kOutside;
-                if (!m_floor.Contains(c, r)) continue;
-                const TSquare& sq =
-                    m_floor.Squares[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
                 const QImage* tile = nullptr;
-                if (StatusPasses(sq.Status, m_params.Filter))
-                    tile = sq.Status == ssPencil ? m_catalogue.PencilPicture(sq.Surface)
-                                                 : m_catalogue.Picture(sq.Surface);
-                kinds[ci] = tile ? kTile : kBlackSquare;
+                const TSquareLook look =
+                    LookOfSquare(m_floor, m_catalogue, m_params.Filter, c, r, tile);
+                kinds[ci] = look == TSquareLook::Tile    ? kTile
+                            : look == TSquareLook::Black ? kBlackSquare
+                                                         : kOutside;
                 tiles[ci] = tile;
             }
         }

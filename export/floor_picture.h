@@ -52,6 +52,27 @@ inline void LegendDirectionOfItem(int k, int& horizontal, int& vertical) {
 // The credit texts, longest first.
 extern const char* const kCreditTexts[3];
 
+// What a square shows: nothing (beyond a ragged floor's column), black (the filter hides it, or
+// it has no picture), or a tile picture (the pencil look for a pencil square).
+enum class TSquareLook { Outside, Black, Tile };
+TSquareLook LookOfSquare(const TFloor& floor, const TTileCatalogue& catalogue, StatusFilter filter,
+                         int c, int r, const QImage*& tile);
+
+struct TLegendText {
+    QRect Box;  // in picture coordinates
+    QFont Font;
+    QColor Color;
+    QString Text;
+};
+
+// The legend written beside square (c, r): false when it writes none (no legend, hidden by the
+// filter, nothing left of the text). Box is left empty. Throws TExportError for a bad colour.
+bool LegendOfSquare(const TMorvaneMap& map, const TConfig& config, const TImageParams& params,
+                    const TFloor& floor, int c, int r, TLegendText& item);
+// Where a text of tw x th goes beside the square of the given size at (left, top), in the
+// direction of the parameters.
+QRect PlaceLegend(int left, int top, int size, int tw, int th, int horizontal, int vertical);
+
 class TFloorPicture : public TBandSource {
   public:
     // Throws TExportError for a legend colour that is not a hexadecimal number.
@@ -71,12 +92,7 @@ class TFloorPicture : public TBandSource {
     QRect WorkArea() const { return {m_margin, m_margin, m_areaWidth, m_areaHeight}; }
     int CreditIndex() const { return m_creditIndex; }
     QPoint CreditPosition() const { return m_creditPos; }
-    struct TLegendText {
-        QRect Box;  // in picture coordinates
-        QFont Font;
-        QColor Color;
-        QString Text;
-    };
+    using TLegendText = ::TLegendText;
     const std::vector<TLegendText>& Legends() const { return m_legends; }
 
   private:

@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "file_io.h"
 #include "ulmar_map.h"
 
 namespace fs = std::filesystem;
@@ -42,13 +43,15 @@ bool TUlmarCommands::OpenUlmarMap() {
     try {
         count = ReadUlmarMap(fs::path(*path), read);
     } catch (const std::exception& e) {
-        m_dialogs.Error(e.what());
+        m_dialogs.Error(
+            FailureText("Mapu pro Ulmar se nepodařilo načíst ze souboru \"" + *path + "\".", e));
         return false;
     }
     if (count == UlmarNameRefused) {
         m_dialogs.Error(UlmarNameRefusedText(*path));
         return false;
     }
+    m_window.SetDefaultLook();
     m_state.CurrentMap = std::move(read);
     m_state.MapOpen = true;
     m_state.HasFloors = true;
@@ -81,7 +84,8 @@ bool TUlmarCommands::SaveUlmarMap() {
     try {
         WriteUlmarMap(m_state.CurrentMap, fs::path(*path));
     } catch (const std::exception& e) {
-        m_dialogs.Error(e.what());
+        m_dialogs.Error(
+            FailureText("Mapu pro Ulmar se nepodařilo uložit do souboru \"" + *path + "\".", e));
         return false;
     }
     m_dialogs.Info(TextUlmarSaved);

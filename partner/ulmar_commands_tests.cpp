@@ -80,7 +80,9 @@ TEST_F(UlmarCommandsTest, OpenFailuresOpenNothing) {
     const fs::path missing = m_folders.MapsFolder / "missing.dat";
     const std::vector<TCase> cases = {
         {"name refused", upper.string(), UlmarNameRefusedText(upper.string())},
-        {"cannot be read", missing.string(), ""},
+        {"cannot be read", missing.string(),
+         "Mapu pro Ulmar se nepodařilo načíst ze souboru \"" + missing.string() +
+             "\".\rDůvod: složka nebo soubor neexistuje."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -175,6 +177,9 @@ TEST_F(UlmarCommandsTest, SaveErrorIsNoSuccess) {
     m_dialogs.Files = {folder.string()};
     EXPECT_FALSE(m_commands.SaveUlmarMap());
     ASSERT_EQ(m_dialogs.Shown.back().Kind, TDlgKind::Error);
+    EXPECT_EQ(m_dialogs.Shown.back().Text, "Mapu pro Ulmar se nepodařilo uložit do souboru \"" +
+                                               folder.string() +
+                                               "\".\rDůvod: na tom místě je složka.");
     for (const std::string& text : m_dialogs.Messages()) EXPECT_NE(text, TextUlmarSaved);
     EXPECT_TRUE(m_state.MapModified);
     EXPECT_TRUE(fs::is_directory(folder));

@@ -3,6 +3,7 @@
 #include "cp1250.h"
 #include "file_io.h"
 #include "prefab_file.h"
+#include "user_text.h"
 
 namespace PrefabTexts {
 const char* const NoAreaToCopy =
@@ -55,7 +56,7 @@ const char* const SaveTitle = "Uložit Prefabrikát do souboru...";
 const char* const SaveFilter = "QAL Soubor s Prefabrikátem|*.apf";
 const char* const Saved = "Úspěšně uloženo.";
 const char* const SaveCancelled = "Ukládání zrušeno.";
-const char* const SaveFailed = "Prefabrikát se nepodařilo uložit.\r";
+const char* const SaveFailed = "Prefabrikát se nepodařilo uložit do souboru ";
 }  // namespace PrefabTexts
 
 void ReportNoAreaToCopy(UserDialogs& dialogs, bool expert) {
@@ -97,11 +98,12 @@ void NameAndSave(TPrefab& prefab, const std::string& mapAuthor, UserDialogs& dia
         dialogs.Error(PrefabTexts::EmptyName);
         return;
     }
-    prefab.PrefabName = CutTo(Utf8ToCp1250(*name), MaxNameLength);
+    prefab.PrefabName = CutTo(UserTextToModel(*name, dialogs), MaxNameLength);
     const std::string authorOffered = Cp1250ToUtf8(mapAuthor);
     const std::optional<std::string> author =
         dialogs.InputBox(PrefabTexts::AuthorCaption, PrefabTexts::AuthorPrompt, authorOffered);
-    prefab.PrefabAuthor = CutTo(Utf8ToCp1250(author.value_or(authorOffered)), MaxNameLength);
+    prefab.PrefabAuthor = CutTo(
+        author ? UserTextToModel(*author, dialogs) : Utf8ToCp1250(authorOffered), MaxNameLength);
     TFileDialogSetup setup;
     setup.Title = PrefabTexts::SaveTitle;
     setup.Filter = PrefabTexts::SaveFilter;
@@ -117,7 +119,7 @@ void NameAndSave(TPrefab& prefab, const std::string& mapAuthor, UserDialogs& dia
     try {
         WritePrefabFile(prefab, *file);
     } catch (const TFileError& e) {
-        dialogs.Error(std::string(PrefabTexts::SaveFailed) + e.what());
+        dialogs.Error(FailureText(PrefabTexts::SaveFailed + ("\"" + *file + "\"."), e));
         return;
     }
     dialogs.Info(PrefabTexts::Saved);

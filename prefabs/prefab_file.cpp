@@ -57,13 +57,20 @@ struct TRows {
         for (const auto& row : Rows) w = std::max(w, row.size());
         return w;
     }
+    // Rows without values at the end lengthen no column: the prefab ends at the last row that
+    // holds a value (a blank row between two others still makes a row of zeros).
+    std::size_t Height() const {
+        std::size_t h = Rows.size();
+        while (h > 0 && Rows[h - 1].empty()) --h;
+        return h;
+    }
     bool Rectangle() const {
-        return !Rows.empty() && Width() > 0 && Rows.back().size() == Width() &&
-               Width() * Rows.size() <= MaxPrefabSquares;
+        return Height() > 0 && Rows[Height() - 1].size() == Width() &&
+               Width() * Height() <= MaxPrefabSquares;
     }
     void Into(TPrefab& p) const {
-        p.PrefabTiles.assign(Width(), std::vector<int32_t>(Rows.size(), 0));
-        for (std::size_t r = 0; r < Rows.size(); ++r)
+        p.PrefabTiles.assign(Width(), std::vector<int32_t>(Height(), 0));
+        for (std::size_t r = 0; r < Height(); ++r)
             for (std::size_t c = 0; c < Rows[r].size(); ++c) p.PrefabTiles[c][r] = Rows[r][c];
     }
 };
@@ -137,7 +144,7 @@ bool ParsePrefabText(TPrefab& p, const std::string& text) {
                 if (space == std::string::npos) return Invalid(p);
                 const int32_t x = ParseIntOr(std::string_view(rest).substr(0, space), -1);
                 const int32_t y = ParseIntOr(Trimmed(std::string_view(rest).substr(space)), -1);
-                if (x < 0 || y < 0 || x >= int32_t(rows.Width()) || y >= int32_t(rows.Rows.size()))
+                if (x < 0 || y < 0 || x >= int32_t(rows.Width()) || y >= int32_t(rows.Height()))
                     return Invalid(p);
                 rows.Into(p);
                 p.HotspotX = x;

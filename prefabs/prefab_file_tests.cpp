@@ -107,6 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A later, longer row widens the prefab; the earlier rows read 0 there.
         TReadCase{"longer_row", Head + "1\r\n2 3\r\n", true, {{1, 2}, {0, 3}}},
         TReadCase{"no_hotspot_line", Head + "1 2\r\n", true, {{1}, {2}}},
+        // A last row of spaces adds no value to any column: the rectangle stays complete.
+        TReadCase{"blank_last_row",
+                  Head + "1 2\r\n3 4\r\n   \r\nHOTSPOT 0 1\r\n",
+                  true,
+                  {{1, 3}, {2, 4}},
+                  0,
+                  1},
+        TReadCase{"blank_last_rows_no_hotspot", Head + "1 2\r\n \r\n  \r\n", true, {{1}, {2}}},
+        // Between two rows it is a row of zeros.
+        TReadCase{"blank_middle_row", Head + "1 2\r\n  \r\n3 4\r\n", true, {{1, 0, 3}, {2, 0, 4}}},
         TReadCase{"lines_after_hotspot_unread",
                   Head + "1\r\nHOTSPOT 0 0\r\nnot a row\r\nHOTSPOT 9 9\r\n",
                   true,
@@ -136,12 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
         TReadCase{"hotspot_before_rows", Head + "HOTSPOT 0 0\r\n1\r\n", false},
         TReadCase{"hotspot_column_equals_width", Head + "1 2\r\nHOTSPOT 2 0\r\n", false},
         TReadCase{"hotspot_negative_row", Head + "1 2\r\nHOTSPOT 0 -1\r\n", false},
+        TReadCase{"hotspot_on_blank_last_row", Head + "1 2\r\n  \r\nHOTSPOT 0 1\r\n", false},
+        TReadCase{"only_blank_rows", Head + "  \r\n   \r\n", false},
         TReadCase{"hotspot_word", Head + "1 2\r\nHOTSPOT a 0\r\n", false},
         TReadCase{"hotspot_one_number", Head + "1 2\r\nHOTSPOT 1\r\n", false},
         // Rows that leave columns short, with or without a valid hotspot, and no rows at all.
         TReadCase{"ragged_with_hotspot", Head + "1 2 3\r\n4 5\r\nHOTSPOT 0 0\r\n", false},
         TReadCase{"ragged_at_end", Head + "1 2 3\r\n4 5\r\n", false},
-        TReadCase{"blank_row_of_spaces", Head + "1 2\r\n   \r\n", false},
         TReadCase{"no_rows", Head, false},
         TReadCase{"no_tiles_keyword", "MORVANEPREFAB\r\nPREFABNAME Room\r\n", false},
         TReadCase{"empty_file", "", false}),

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "gif_encoder.h"
+#include "regular_qfile.h"
 
 namespace {
 
@@ -27,7 +28,11 @@ QStringList ChooseSources(const QStringList& browsed, const QString& folder,
 }
 
 QString GifFileName(const QString& sourceFileName) {
-    const qsizetype at = sourceFileName.indexOf(QLatin1String(".bmp"));
+    // A picture's extension goes in any case, as the HTML pages strip it: ZED.BMP is ZED.gif.
+    const QLatin1String bmp(".bmp");
+    const qsizetype at = sourceFileName.endsWith(bmp, Qt::CaseInsensitive)
+                             ? sourceFileName.size() - bmp.size()
+                             : sourceFileName.indexOf(bmp);
     return (at < 0 ? sourceFileName : sourceFileName.left(at)) + QLatin1String(".gif");
 }
 
@@ -79,7 +84,14 @@ std::vector<TGifFailure> ConvertToGif(const QStringList& sources, const QString&
                                       bool withFolder) {
     std::vector<TGifFailure> failures;
     for (const QString& source : sources) {
-        QImageReader reader(source, "bmp");
+        // A FIFO or a device among the names would stop the batch for ever.
+        QFile file;
+        QString why;
+        if (!OpenRegularQFile(file, source, &why)) {
+            failures.push_back({source, QString::fromUtf8("nelze načíst (%1)").arg(why)});
+            continue;
+        }
+        QImageReader reader(&file, "bmp");
         const QImage picture = reader.read();
         if (picture.isNull()) {
             failures.push_back(

@@ -13,8 +13,9 @@
 QStringList ChooseSources(const QStringList& browsed, const QString& folder,
                           const QStringList& items, const QList<bool>& selected);
 
-// The GIF's name for a source: from the first ".bmp" (lower case only) of its file name on,
-// everything is replaced by ".gif"; without one, ".gif" is appended ("ZED.BMP.gif").
+// The GIF's name for a source: a trailing ".bmp" in any case becomes ".gif" ("ZED.BMP" ->
+// "ZED.gif"); other names are cut at their first ".bmp" ("zed.bmp.old" -> "zed.gif"), and
+// without one ".gif" is appended.
 QString GifFileName(const QString& sourceFileName);
 
 struct TGifTarget {

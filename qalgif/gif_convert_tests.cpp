@@ -2,6 +2,8 @@
 // rule, and a run that reports what it could not convert and goes on.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QImage>
@@ -53,7 +55,9 @@ TEST(GifTarget, NameAndFolderOfEachGif) {
     const TCase cases[] = {
         {"/Tiles/Hrad/zed.bmp", true, "/Web/Hrad", "/Web/Hrad/zed.gif"},
         {"/Tiles/Hrad/zed.bmp", false, "/Web", "/Web/zed.gif"},
-        {"/Tiles/Hrad/ZED.BMP", true, "/Web/Hrad", "/Web/Hrad/ZED.BMP.gif"},
+        {"/Tiles/Hrad/ZED.BMP", true, "/Web/Hrad", "/Web/Hrad/ZED.gif"},
+        {"/Tiles/Hrad/Velka.Bmp", false, "/Web", "/Web/Velka.gif"},
+        {"/Tiles/Hrad/zed.bmp.bmp", false, "/Web", "/Web/zed.bmp.gif"},
         {"/Tiles/Hrad/zed", true, "/Web/Hrad", "/Web/Hrad/zed.gif"},
         {"/Tiles/Hrad/zed.bmp.old", false, "/Web", "/Web/zed.gif"},
         {"/Tiles/Hrad/a.Bmp.bmp", false, "/Web", "/Web/a.Bmp.gif"},
@@ -123,6 +127,28 @@ TEST(ConvertToGif, GoesOnPastEveryPictureItCannotConvertAndNamesIt) {
     EXPECT_TRUE(ConvertToGif({sources[3], sources[5]}, Q(temp / "Flat"), false).empty());
     EXPECT_TRUE(fs::is_regular_file(temp / "Flat/zed.gif"));
     EXPECT_TRUE(fs::is_regular_file(temp / "Flat/strom.gif"));
+}
+
+// A FIFO (or a device) among the pictures fails at once instead of waiting for a writer.
+TEST(GifBatch, ASourceThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    TTempFolder temp;
+    ::alarm(30);  // a blocking open would hang here
+    ASSERT_EQ(::mkfifo((temp / "f.bmp").c_str(), 0644), 0);
+    SaveBmp(temp / "Tiles/zed.bmp", Colours(3));
+    fs::create_directories(temp / "Web");
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    EXPECT_EQ(RunGifBatch({"--to", Q(temp / "Web"), Q(temp / "f.bmp"), "/dev/zero",
+                           Q(temp / "Tiles/zed.bmp")},
+                          out, err),
+              1);
+    ::alarm(0);
+    out.flush();
+    EXPECT_EQ(outText, Q(temp / "f.bmp") +
+                           QString::fromUtf8(": nelze načíst (není obyčejný soubor)\n") +
+                           QString::fromUtf8("/dev/zero: nelze načíst (není obyčejný soubor)\n"));
+    EXPECT_TRUE(fs::is_regular_file(temp / "Web/Tiles/zed.gif"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp / "Web"), fs::directory_iterator()), 1);
 }
 
 TEST(ConversionReport, NamesHowManyAndWhichWereNotConverted) {

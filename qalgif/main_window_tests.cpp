@@ -86,7 +86,7 @@ TEST_F(GifWindowTest, GoConvertsTheSelectedRowsIntoTheSourceFolderNameAndTellsWh
     ClickRow(m_window->BMPFiles(), 4, Qt::ControlModifier);  // ZED.BMP
     Click(m_window->btnGo());
     EXPECT_TRUE(fs::is_regular_file(m_temp / "Web/Hrad/a.gif"));
-    EXPECT_TRUE(fs::is_regular_file(m_temp / "Web/Hrad/ZED.BMP.gif"));
+    EXPECT_TRUE(fs::is_regular_file(m_temp / "Web/Hrad/ZED.gif"));
     EXPECT_FALSE(fs::exists(m_temp / "Web/Hrad/b.gif"));
     EXPECT_FALSE(fs::exists(m_temp / "Web/Hrad/foto.gif"));
     ASSERT_EQ(m_dialogs.Shown.size(), 1u);
@@ -101,7 +101,7 @@ TEST_F(GifWindowTest, GoConvertsTheSelectedRowsIntoTheSourceFolderNameAndTellsWh
     EXPECT_FALSE(m_window->CreateFolder()->isChecked());
     Click(m_window->btnGo());
     EXPECT_EQ(Rows(m_window->FileBox()),
-              QStringList({"a.gif", "b.gif", "c.gif", "ZED.BMP.gif"}));  // listed after the run
+              QStringList({"a.gif", "b.gif", "c.gif", "ZED.gif"}));  // listed after the run
     EXPECT_TRUE(m_dialogs.Shown.back().second.contains("1 z 5"));
 }
 

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTextStream>
 #include <filesystem>
 
+#include "sets_batch.h"
 #include "temp_folder.h"
 #include "tile_set_file.h"
 #include "tile_sets.h"
@@ -65,4 +67,45 @@ TEST(TileSetInQal, TheWrittenControlFileLoadsAsATileSet) {
         ASSERT_NE(catalogue.Picture(tiles[i].Number), nullptr);
         EXPECT_EQ(catalogue.Picture(tiles[i].Number)->pixel(5, 5), qRgb(200, 10, 10));
     }
+}
+
+// A tile sheet imported in the batch form: qal's catalogue loads the converted tiles as they are.
+TEST(TileSetInQal, AnImportedSheetLoadsAsATileSet) {
+    TTempFolder home;
+    const TTileFolders folders{home.Path(), home / "Tiles", home / "PencilDrawing"};
+    fs::create_directories(folders.PencilDrawingFolder);
+    fs::create_directories(folders.TilesFolder);
+    // Two 64 px cells with a spacing of 4: green, and a transparent one with a red dot.
+    QImage sheet(132, 64, QImage::Format_ARGB32);
+    sheet.fill(Qt::transparent);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) sheet.setPixel(x, y, qRgb(0, 160, 0));
+    sheet.setPixel(100, 32, qRgb(255, 0, 0));
+    const QString sheetPath = QString::fromStdString((home / "pack.png").string());
+    ASSERT_TRUE(sheet.save(sheetPath));
+
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    const QString tiles = QString::fromStdString(folders.TilesFolder.string());
+    ASSERT_EQ(RunSetsBatch({"--out", tiles + "/pack.txt", "--name", "Pack", "--author", "GM",
+                            "--start", "800", "--bmp-root", tiles, "--sheet", sheetPath, "--tile",
+                            "64x64", "--spacing", "4"},
+                           out, err),
+              0)
+        << errText.toStdString();
+
+    TTileCatalogue catalogue;
+    TTileLoadOptions options;
+    options.Threads = 1;
+    options.Seed = 1;
+    LoadTileSets(catalogue, folders, options);
+    ASSERT_EQ(catalogue.KnownSets.size(), 1u);
+    ASSERT_EQ(catalogue.KnownSets[0].Tiles.size(), 2u);
+    const TTileInfo* second = catalogue.Tile(801);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->FileName, "Pack\\pack_r01c02.bmp");
+    EXPECT_FALSE(second->NotLoaded);
+    ASSERT_NE(catalogue.Picture(800), nullptr);
+    EXPECT_EQ(catalogue.Picture(800)->pixel(20, 20), qRgb(0, 160, 0));
+    EXPECT_EQ(catalogue.Picture(801)->pixel(3, 3), qRgb(0, 0, 0));  // transparency over black
 }

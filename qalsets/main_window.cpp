@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "cp1250_field.h"
+
 TQALSEmain::TQALSEmain(TSetsDialogs& dialogs, const QString& programFolder, QWidget* parent)
     : QWidget(parent), m_editor(dialogs, programFolder) {
     setObjectName(QStringLiteral("QALSEmain"));
@@ -50,6 +52,9 @@ TQALSEmain::TQALSEmain(TSetsDialogs& dialogs, const QString& programFolder, QWid
     fields->addRow(QStringLiteral("Jméno autora:"), m_author);
     fields->addRow(QStringLiteral("Název sady:"), m_setName);
     fields->addRow(QStringLiteral("Číslovat od:"), m_start);
+    // The control file holds cp1250: what it cannot hold is replaced at once, with a warning.
+    m_cp1250Warning = NewCp1250WarningLabel(this);
+    for (QLineEdit* edit : {m_author, m_setName}) InstallCp1250Guard(edit, m_cp1250Warning);
     auto* top = new QHBoxLayout;
     top->addLayout(fields, 1);
     auto* actions = new QVBoxLayout;
@@ -62,6 +67,7 @@ TQALSEmain::TQALSEmain(TSetsDialogs& dialogs, const QString& programFolder, QWid
     sides->addWidget(MakeSide(TListKind::Web));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(m_cp1250Warning);
     layout->addLayout(sides);
     FromEditor();
 

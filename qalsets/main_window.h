@@ -7,6 +7,7 @@
 
 #include "set_editor.h"
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -27,6 +28,7 @@ class TQALSEmain : public QWidget {
     QPushButton* SaveSetButton() const { return m_save; }
     // "Importovat arch dlaždic..."
     QPushButton* ImportSheetButton() const { return m_importSheet; }
+    QLabel* Cp1250Warning() const { return m_cp1250Warning; }
     QLineEdit* RootEdit(TListKind kind) const { return m_side[int(kind)].Root; }
     QListWidget* List(TListKind kind) const { return m_side[int(kind)].List; }
     // The buttons of a list: "+ Soubor", "+ Složka", "- Soubory", "^", "v", and "..." of its root.
@@ -55,6 +57,7 @@ class TQALSEmain : public QWidget {
     QSpinBox* m_start;
     QPushButton* m_save;
     QPushButton* m_importSheet;
+    QLabel* m_cp1250Warning;
     TSide m_side[2];
     bool m_shown = false;
     bool m_activating = false;

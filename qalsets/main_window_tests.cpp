@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <filesystem>
 #include <fstream>
 
@@ -23,6 +26,7 @@
 #include "qt_path.h"
 #include "qt_sets_dialogs.h"
 #include "scripted_sets_dialogs.h"
+#include "sheet_dialog.h"
 #include "temp_folder.h"
 #include "widget_clicks.h"
 
@@ -144,6 +148,22 @@ TEST_F(SetsWindowTest, ListButtonsAndSavingThroughClicks) {
     EXPECT_TRUE(m_dialogs.Texts().last().contains(QString::fromUtf8("více WEBových souborů")));
 }
 
+TEST_F(SetsWindowTest, NameAndAuthorWarnOfCharactersTheFileCannotHold) {
+    auto window = Shown();
+    EXPECT_TRUE(window->Cp1250Warning()->isHidden());
+    for (QLineEdit* edit : {window->SetNameEdit(), window->AuthNameEdit()}) {
+        edit->clear();
+        edit->setFocus();
+        QTest::keyClicks(edit, "Hrad ");
+        QKeyEvent check(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("✓"));
+        QApplication::sendEvent(edit, &check);
+        EXPECT_EQ(edit->text(), QString::fromUtf8("Hrad ?"));
+        EXPECT_FALSE(window->Cp1250Warning()->isHidden());
+        edit->setText(QStringLiteral("Hrad"));
+        EXPECT_TRUE(window->Cp1250Warning()->isHidden());
+    }
+}
+
 TEST_F(SetsWindowTest, SavingMarksMisplacedFilesInTheLists) {
     auto window = Shown();
     m_dialogs.OpenAnswers = {{Q(m_temp / "Tiles/a.bmp"), "/jinde/b.bmp"}, {"/jinde/w.gif"}};
@@ -209,6 +229,16 @@ TEST_F(SetsWindowTest, QuestionsHaveCzechButtons) {
     }
 }
 
+TEST(SetsNameFilters, NamePatternsOnceEach) {
+    EXPECT_EQ(SetsNameFilters("Bitmaps (*.bmp)|*.bmp"), QStringList({"Bitmaps (*.bmp)"}));
+    EXPECT_EQ(SetsNameFilters(QString::fromUtf8(
+                  "Všechny povolené typy|*.gif;*.jpg;*.jpeg|GIF|*.gif|JPG,JPEG|*.jpg;*.jpeg")),
+              QStringList({QString::fromUtf8("Všechny povolené typy (*.gif *.jpg *.jpeg)"),
+                           "GIF (*.gif)", "JPG,JPEG (*.jpg *.jpeg)"}));
+    EXPECT_EQ(SetsNameFilters(QString::fromUtf8("Řídící soubor sady pro QAL|*.txt")),
+              QStringList({QString::fromUtf8("Řídící soubor sady pro QAL (*.txt)")}));
+}
+
 TEST_F(SetsWindowTest, TheBmpFileDialogTakesSeveralFilesAndShowsAPreview) {
     QImage picture(40, 40, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -222,7 +252,7 @@ TEST_F(SetsWindowTest, TheBmpFileDialogTakesSeveralFilesAndShowsAPreview) {
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
         EXPECT_EQ(dialog->windowTitle(),
                   QString::fromUtf8("Načíst Editorovou podobu dlaždic z..."));
-        EXPECT_EQ(dialog->nameFilters(), QStringList({"Bitmaps (*.bmp) (*.bmp)"}));
+        EXPECT_EQ(dialog->nameFilters(), QStringList({"Bitmaps (*.bmp)"}));
         emit dialog->currentChanged(dialog->directory().filePath("a.bmp"));
         for (QLabel* label : dialog->findChildren<QLabel*>())
             previewShown = previewShown || (label->pixmap().width() > 0);
@@ -242,3 +272,62 @@ TEST_F(SetsWindowTest, TheBmpFileDialogTakesSeveralFilesAndShowsAPreview) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 3 x 2 sheet of 32 px cells with a margin of 2 and a spacing of 1.
+QString WriteSheet(const fs::path& path) {
+    QImage sheet(2 + 3 * 32 + 2 + 2, 2 + 2 * 32 + 1 + 2, QImage::Format_ARGB32);
+    sheet.fill(Qt::transparent);
+    for (int i = 0; i < 6; ++i) {
+        const QRect cell(2 + (i % 3) * 33, 2 + (i / 3) * 33, 32, 32);
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                sheet.setPixel(x, y, qRgb(40 * i, 200 - 30 * i, 90));
+    }
+    sheet.save(Q(path));
+    return Q(path);
+}
+
+}  // namespace
+
+TEST(SheetDialogTest, TheGridThePickedCellsAndAGridThatDoesNotFit) {
+    EnsureTestApplication();
+    TTempFolder temp;
+    TQALSEsheet dialog(Q(temp.Path()), Qt::black);
+    EXPECT_FALSE(dialog.OkButton()->isEnabled());  // no sheet yet
+    ASSERT_TRUE(dialog.LoadSheet(WriteSheet(temp / "sheet.png")));
+    dialog.Margin()->setValue(2);
+    dialog.Spacing()->setValue(1);
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.Status()->text().contains(QString::fromUtf8("3 sloupců x 2 řad, vezme se 6")))
+        << dialog.Status()->text().toStdString();
+    ASSERT_TRUE(dialog.Choice());
+    EXPECT_TRUE(dialog.Choice()->Import.Cells.isEmpty());  // all cells
+
+    // Clicks pick cells; they are taken row by row whatever the order of the clicks.
+    QTest::mouseClick(dialog.Preview(), Qt::LeftButton, {}, dialog.Preview()->CellCentre(0, 1));
+    QTest::mouseClick(dialog.Preview(), Qt::LeftButton, {}, dialog.Preview()->CellCentre(2, 0));
+    EXPECT_TRUE(dialog.MarkedCells()->isChecked());
+    ASSERT_TRUE(dialog.Choice());
+    EXPECT_EQ(dialog.Choice()->Import.Cells, (QList<QPoint>{QPoint(2, 0), QPoint(0, 1)}));
+    EXPECT_EQ(dialog.Choice()->Import.Grid.Spacing, 1);
+
+    dialog.TileWidth()->setValue(200);
+    EXPECT_FALSE(dialog.OkButton()->isEnabled());
+    EXPECT_TRUE(dialog.Status()->text().contains(QString::fromUtf8("nevejde")));
+}
+
+TEST_F(SetsWindowTest, ImportSheetButtonAddsTheConvertedCells) {
+    auto window = Shown();
+    window->SetNameEdit()->setText(QString::fromUtf8("Lesní cesta"));
+    m_dialogs.Sheets = {TSheetImportChoice{
+        TSheetImport{WriteSheet(m_temp / "sheet.png"), {32, 32, 2, 1}, {}, false}, Qt::black}};
+    window->ImportSheetButton()->click();
+    QListWidget* list = window->List(TListKind::Bmp);
+    ASSERT_EQ(list->count(), 6);
+    EXPECT_EQ(list->item(0)->text(), "Lesni_cesta/sheet_r01c01.bmp");
+    EXPECT_EQ(list->item(5)->text(), "Lesni_cesta/sheet_r02c03.bmp");
+    EXPECT_EQ(QImage(Q(m_temp / "Tiles" / "Lesni_cesta" / "sheet_r02c03.bmp")).size(), QSize(40, 40));
+}

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "folder_window.h"
+#include "regular_qfile.h"
 #include "sheet_dialog.h"
 
 namespace {
@@ -30,7 +32,10 @@ void AddPreview(QFileDialog& dialog) {
     preview->setFrameShape(QFrame::StyledPanel);
     grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& f) {
-        const QPixmap picture(f);
+        // Read only from a regular file: Qt's reader would wait in a FIFO with the dialog frozen.
+        QFile file;
+        QPixmap picture;
+        if (OpenRegularQFile(file, f)) picture = QPixmap::fromImage(QImageReader(&file).read());
         preview->setPixmap(picture.isNull() ? QPixmap()
                                             : picture.scaled(preview->size(), Qt::KeepAspectRatio));
     });
@@ -44,7 +49,10 @@ QStringList SetsNameFilters(const QString& filter) {
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(QChar(';'), QChar(' '));
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        // A description that already names its patterns ("Bitmaps (*.bmp)") stays as it is.
+        const QString named = QStringLiteral("(%1)").arg(patterns);
+        filters << (parts[i].endsWith(named) ? parts[i]
+                                             : QStringLiteral("%1 %2").arg(parts[i], named));
     }
     return filters;
 }

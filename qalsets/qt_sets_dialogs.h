@@ -22,5 +22,6 @@ class TQtSetsDialogs : public TSetsDialogs {
     QWidget* m_parent = nullptr;
 };
 
-// "Bitmaps (*.bmp)|*.bmp" as Qt name filters: {"Bitmaps (*.bmp) (*.bmp)"}.
+// "GIF|*.gif|JPG|*.jpg;*.jpeg" as Qt name filters: {"GIF (*.gif)", "JPG (*.jpg *.jpeg)"}; a
+// description that already ends with its patterns ("Bitmaps (*.bmp)|*.bmp") keeps its text.
 QStringList SetsNameFilters(const QString& filter);

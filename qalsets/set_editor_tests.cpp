@@ -220,7 +220,8 @@ TEST_F(SetEditorTest, FileAdditionsOpenTheirDialogsAtTheRoot) {
     EXPECT_EQ(m_dialogs.FileSetups[0].StartFolder, m_editor.BmpRoot);
     EXPECT_EQ(m_dialogs.FileSetups[0].Title,
               QString::fromUtf8("Načíst Editorovou podobu dlaždic z..."));
-    EXPECT_EQ(m_dialogs.FileSetups[0].Filter, "Bitmaps (*.bmp)|*.bmp");
+    // The described filter first; the pictures converted on the way in after it.
+    EXPECT_TRUE(m_dialogs.FileSetups[0].Filter.startsWith("Bitmaps (*.bmp)|*.bmp|"));
     EXPECT_TRUE(m_dialogs.FileSetups[0].Preview);
     EXPECT_EQ(m_dialogs.FileSetups[1].Filter,
               QString::fromUtf8("Všechny povolené typy|*.gif;*.jpg;*.jpeg|GIF|*.gif|JPG,JPEG|"

@@ -17,6 +17,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "regular_qfile.h"
+
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("qalsets", text); }
@@ -192,10 +194,8 @@ void TQALSEsheet::Browse() {
 
 bool TQALSEsheet::LoadSheet(const QString& path) {
     QImage sheet;
-    if (QFileInfo(path).isFile()) {
-        QImageReader reader(path);
-        sheet = reader.read();
-    }
+    QFile file;
+    if (OpenRegularQFile(file, path)) sheet = QImageReader(&file).read();
     if (sheet.isNull()) {
         m_status->setText(Tr("Arch \"%1\" nelze přečíst.").arg(path));
         return false;

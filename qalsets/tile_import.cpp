@@ -7,18 +7,21 @@
 #include <QPainter>
 #include <QSet>
 
+#include "regular_qfile.h"
 #include "tile_set_file.h"
 
 namespace {
 
 std::optional<QImage> ReadPicture(const QString& path, QString* error) {
-    const QFileInfo info(path);
     // Only regular files: a FIFO or a device would block or never end.
-    if (!info.isFile()) {
-        *error = QCoreApplication::translate("qalsets", "Obrázek \"%1\" není soubor.").arg(path);
+    QFile file;
+    QString reason;
+    if (!OpenRegularQFile(file, path, &reason)) {
+        *error = QCoreApplication::translate("qalsets", "Obrázek \"%1\" nelze přečíst: %2")
+                     .arg(path, reason);
         return std::nullopt;
     }
-    QImageReader reader(path);
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     QImage picture = reader.read();
     if (picture.isNull()) {

@@ -221,8 +221,8 @@ TEST_F(TileImportBatchTest, AFailureWritesNothing) {
         {"grid does not fit", {Q(m_temp / "packs" / "floor.png"), "--sheet", sheet, "--tile", "200x32"}, "dungeon.png"},
         {"sheet without --tile", {"--sheet", sheet}, "--tile"},
         {"bad background", {"--background", "blue", Q(m_temp / "packs" / "floor.png")}, "RRGGBB"},
-        // The save checks come before any tile is written: 700 + 65,000 tiles pass 65535.
-        {"save check", {"--sheet", sheet, "--tile", "1x1"}, "65535"},
+        // The save checks come before any tile is written: 60000 + 8,175 cells pass 65535.
+        {"save check", {"--start", "60000", "--sheet", sheet, "--tile", "1x1"}, "65535"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.Args), 1) << c.Name;

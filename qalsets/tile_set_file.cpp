@@ -4,7 +4,7 @@
 #include <QSaveFile>
 #include <string>
 
-#include "cp1250.h"
+#include "cp1250_qt.h"
 
 namespace {
 
@@ -30,12 +30,12 @@ bool IsUncutItem(const QString& item) {
 }
 
 QByteArray ToCp1250(const QString& text) {
-    return QByteArray::fromStdString(Utf8ToCp1250(text.toStdString()));
+    return QByteArray::fromStdString(QStringToCp1250(text));
 }
 
 bool HasCp1250Form(const QString& text) {
     bool lossy = false;
-    Utf8ToCp1250(text.toStdString(), &lossy);
+    QStringToCp1250(text, &lossy);
     return !lossy;
 }
 

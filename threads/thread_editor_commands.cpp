@@ -3,6 +3,7 @@
 #include "cp1250.h"
 #include "file_io.h"
 #include "thread_file.h"
+#include "user_text.h"
 
 namespace ThreadEditorTexts {
 const char* const CloseMapFirst =
@@ -84,13 +85,14 @@ void TThreadEditorCommands::Save() {
             m_model.ThreadName.empty() ? m_host.ChosenSetName() : m_model.ThreadName;
         const std::optional<std::string> answer = m_dialogs.InputBox(
             ThreadEditorTexts::NameCaption, ThreadEditorTexts::NamePrompt, Cp1250ToUtf8(proposal));
-        std::string name = answer ? Utf8ToCp1250(*answer) : proposal;
+        std::string name = answer ? UserTextToModel(*answer, m_dialogs) : proposal;
         if (name.size() > MaxThreadNameLength) name.resize(MaxThreadNameLength);
         m_model.ThreadName = name;
         try {
             WriteThreadFile(*file, name, m_model.Tiles());
         } catch (const TFileError& e) {
-            m_dialogs.Error("Vlákno se nepodařilo uložit do souboru:\r" + *file + "\r" + e.what());
+            m_dialogs.Error(
+                FailureText("Vlákno se nepodařilo uložit do souboru \"" + *file + "\".", e));
         }
     }
     ReloadThreads();

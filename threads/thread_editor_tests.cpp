@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "cp1250.h"
 #include "file_io.h"
 #include "scripted_dialogs.h"
 #include "temp_folder.h"
@@ -176,6 +177,12 @@ TEST_F(ThreadEditorCommandsTest, SaveNamesAndErrors) {
               "\xD8"
               "eka");
     EXPECT_EQ(ReadWholeFile(Folder / "a.atf"), ThreadFileText("Hrad", TEditorTiles{}));
+    // A name with characters the file cannot hold is saved with "?" and the user is told.
+    Dialogs.Files = {(Folder / "d.atf").string()};
+    Dialogs.Inputs = {std::string("Zeď ✓")};
+    Commands.Save();
+    EXPECT_EQ(Model.ThreadName, "Ze\xEF ?");
+    EXPECT_EQ(Dialogs.Messages().back(), Cp1250LossWarning);
 
     // Cancelled dialog: nothing written, the list read again all the same.
     const int reloads = Host.Reloads;
@@ -188,7 +195,9 @@ TEST_F(ThreadEditorCommandsTest, SaveNamesAndErrors) {
     Dialogs.Inputs = {std::string("x")};
     Commands.Save();
     const std::vector<std::string> texts = Dialogs.Messages();
-    EXPECT_NE(texts.back().find("c.atf"), std::string::npos);
+    EXPECT_EQ(texts.back(), "Vlákno se nepodařilo uložit do souboru \"" +
+                                (Folder / "c.atf").string() +
+                                "\".\rDůvod: na tom místě je složka.");
     EXPECT_TRUE(std::filesystem::exists(Folder / "c.atf" / "keep"));
     EXPECT_EQ(Host.Reloads, reloads + 2);
 }

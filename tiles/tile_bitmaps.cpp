@@ -18,6 +18,7 @@
 
 #include "file_io.h"
 #include "pencil_look.h"
+#include "regular_file.h"
 
 namespace fs = std::filesystem;
 
@@ -136,10 +137,10 @@ QImage DecodeTileBitmap(std::string_view bytes) {
 }
 
 QImage ReadTileBitmap(const fs::path& path) {
-    TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    TFd fd(OpenRegularFile(path.c_str()));
     if (fd.Get() < 0) return {};
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    if (::fstat(fd.Get(), &info) != 0) return {};
     std::string bytes;
     if (!ReadUpTo(fd.Get(), bytes, 54)) return {};
     const std::size_t declared = DeclaredBitmapBytes(bytes);
@@ -222,9 +223,8 @@ bool SavePencilBitmap(const QImage& pencil, const fs::path& path, bool unnamedFi
     for (int attempt = 0; attempt < 10 && raw < 0; ++attempt) {
         // An unpredictable name, created fresh: a planted file or link of that name is never
         // opened.
-        temp =
-            path.parent_path() / ("." + path.filename().string() + "." + std::to_string(random()) +
-                                  "-" + std::to_string(counter++) + ".tmp");
+        // The core's form of name, so that a sweep after a killed run knows it.
+        temp = TemporaryPathFor(path, random() % 1000000000000ull * 1000 + counter++ % 1000);
         raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (raw < 0 && errno != EEXIST) return false;
     }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <fstream>
 
+#include "file_io.h"
 #include "temp_folder.h"
 #include "tile_bitmaps.h"
 
@@ -130,13 +131,11 @@ TEST(TileBitmaps, PencilCacheRoundTripAndPlantedLinks) {
         TTempFolder temp("qal_tile_bitmaps");
         const fs::path cache = temp / "cache" / "t.bmp";
         fs::create_directories(cache.parent_path());
-        // Links planted at the temporary names a save could guess (process id and a counter),
+        // Links planted at temporary names of the form a save uses (process id and a number),
         // and where the cache file goes: their target is never written.
         std::ofstream(temp / "victim") << "keep";
         for (int k = 0; k < 50; ++k)
-            fs::create_symlink(temp / "victim",
-                               cache.parent_path() / (".t.bmp." + std::to_string(::getpid()) +
-                                                      "-" + std::to_string(k) + ".tmp"));
+            fs::create_symlink(temp / "victim", TemporaryPathFor(cache, k));
         fs::create_symlink(temp / "victim", cache);
         for (int k = 0; k < 3; ++k) ASSERT_TRUE(SavePencilBitmap(pencil, cache, unnamed));
         EXPECT_FALSE(fs::is_symlink(fs::symlink_status(cache)));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "cp1250.h"
 #include "demo_paint.h"
 #include "thread_file.h"
 
@@ -97,6 +98,15 @@ void WriteCreekThread(const std::filesystem::path& threadsFolder) {
     for (int mask : CreekMasks()) thread.MaskTiles[mask] = uint16_t(CreekTile(mask));
     std::filesystem::create_directories(threadsFolder);
     WriteThreadFile(threadsFolder / "Potok.atf", thread.Name, EditorTilesOf(thread));
+}
+
+void WriteDoorThread(const std::filesystem::path& threadsFolder) {
+    TThreadDef thread;
+    thread.Name = Utf8ToCp1250("Dveře");
+    thread.MaskTiles[cmWest | cmEast] = 40;    // a door in a wall running west to east
+    thread.MaskTiles[cmNorth | cmSouth] = 41;  // and in one running north to south
+    std::filesystem::create_directories(threadsFolder);
+    WriteThreadFile(threadsFolder / "Dvere.atf", thread.Name, EditorTilesOf(thread));
 }
 
 }  // namespace demo

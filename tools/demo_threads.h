@@ -14,5 +14,8 @@ int CreekTile(int mask);
 TTileSetDef CreekSet();
 // "Potok.atf", written as the thread editor saves it.
 void WriteCreekThread(const std::filesystem::path& threadsFolder);
+// "Dvere.atf": the castle's doors (tiles 40 and 41) as a thread, so that the tabletop export
+// knows them as doors.
+void WriteDoorThread(const std::filesystem::path& threadsFolder);
 
 }  // namespace demo

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
         demo::WriteHelpFiles(root / "help");
         demo::WriteThreadFiles(root / "Threads");
         demo::WriteCreekThread(root / "Threads");
+        demo::WriteDoorThread(root / "Threads");
         demo::WritePrefabFiles(root / "Prefabs");
         demo::WriteDemoPrefabs(root / "Prefabs");
         demo::WriteDemoMap(root / "Maps" / "demo.arm");

@@ -8,6 +8,7 @@
 #include "export_dialogs.h"
 #include "main_window.h"
 #include "qt_dialogs.h"
+#include "vtt_menu.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ TExportMenu::TExportMenu(TQALmain& win, UserDialogs& dialogs)
     QAction* params = win.AddMenuItem(TMainMenu::Export, "QALmenuitemExportParams",
                                       QStringLiteral("Parametry..."));
     connect(params, &QAction::triggered, this, [this] { m_commands.ShowParams(); });
+    m_vtt = new TVttMenu(win, dialogs, *this, params);
     menu->setToolTipsVisible(true);
     win.UpdateMenuBar();
 
@@ -107,11 +109,21 @@ TExportMenu::TExportMenu(TQALmain& win, UserDialogs& dialogs)
     // The configuration's initial values at the first activation, and back at the end.
     win.OnSettingsRead = [this](const TSavedSettings& s) {
         ApplySavedSettings(m_commands.Params, s);
+        m_vtt->Command().Settings = ReadVttSettings(m_win.Config());
     };
-    win.OnSettingsWrite = [this](TSavedSettings& s) { StoreSavedSettings(m_commands.Params, s); };
+    win.OnSettingsWrite = [this](TSavedSettings& s) {
+        StoreSavedSettings(m_commands.Params, s);
+        const auto vtt = VttSettingsLines(m_vtt->Command().Settings);
+        s.ExtraLines.insert(s.ExtraLines.end(), vtt.begin(), vtt.end());
+    };
 }
 
 TExportMenu::~TExportMenu() = default;
+
+void TExportMenu::SetCatalogue(const TTileCatalogue* catalogue) {
+    m_commands.SetCatalogue(catalogue);
+    m_vtt->Command().SetCatalogue(catalogue);
+}
 
 void TExportMenu::AskForCreatingMap() {
     m_win.AskForCreatingMap();

@@ -11,6 +11,7 @@ class TQALmain;
 class TQALexportparams;
 class TQALexportFloorQuery;
 class TExportProgress;
+class TVttMenu;
 class TTileCatalogue;
 class QToolButton;
 
@@ -21,10 +22,11 @@ class TExportMenu : public QObject, public TExportHost {
     TExportMenu(TQALmain& win, UserDialogs& dialogs);
     ~TExportMenu() override;
 
-    void SetCatalogue(const TTileCatalogue* catalogue) { m_commands.SetCatalogue(catalogue); }
+    void SetCatalogue(const TTileCatalogue* catalogue);
     TExportCommands& Commands() { return m_commands; }
     TQALexportparams* ParamsDialog() const { return m_params; }
     TQALexportFloorQuery* FloorQuery() const { return m_floors; }
+    TVttMenu* Vtt() const { return m_vtt; }
 
     // ---- TExportHost ----
     void AskForCreatingMap() override;
@@ -41,4 +43,5 @@ class TExportMenu : public QObject, public TExportHost {
     TQALexportparams* m_params = nullptr;
     TQALexportFloorQuery* m_floors = nullptr;
     std::unique_ptr<TExportProgress> m_progress;
+    TVttMenu* m_vtt = nullptr;
 };

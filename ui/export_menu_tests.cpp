@@ -44,7 +44,8 @@ TEST_F(ExportMenuTest, MenuItemsAndToolbarButtons) {
     EXPECT_TRUE(menu->menuAction()->isVisible());
     QStringList top;
     for (QAction* a : menu->actions()) top << a->text();
-    EXPECT_EQ(top, (QStringList{"Do HTML (Morvane)", "Do obrázku", "Parametry..."}));
+    EXPECT_EQ(top, (QStringList{"Do HTML (Morvane)", "Do obrázku",
+                              "Export pro virtuální stůl (Universal VTT)...", "Parametry..."}));
     for (const char* name :
          {"QALmenuitemAreaOnly", "QALmenuitemVisibleAreasOnly", "QALmenuitemWholeMap",
           "QALmenuitemAreaOnlyIMG", "QALmenuitemVisibleAreasOnlyIMG", "QALmenuitemWholeMapIMG"})
@@ -111,6 +112,32 @@ TEST_F(ExportMenuTest, ParametersDialogBehaviour) {
     EXPECT_EQ(Menu->Commands().Params.GridWidth, 0);
     EXPECT_EQ(HtmlGridColorOf(Menu->Commands().Params), 0xFF0000u);
     EXPECT_EQ(page.find("<small>"), std::string::npos);  // no coordinates
+}
+
+// Enter in the length field closes the dialog through its default button; the typed value
+// goes through the same rule as when the field is left.
+TEST_F(ExportMenuTest, LegendLengthConfirmedWithEnter) {
+    StartExport();
+    for (const auto& [typed, kept] : {std::pair{"128", "128"}, std::pair{"200", "10"},
+                                      std::pair{"abc", "10"}, std::pair{"0", "0"}}) {
+        SCOPED_TRACE(typed);
+        bool closed = false;
+        WhileModal([&, typed = typed](QWidget* modal) {
+            modal->findChild<QCheckBox*>("cbWriteLegends")->setChecked(true);
+            auto* length = modal->findChild<QLineEdit*>("LegDispLengthEdit");
+            ASSERT_TRUE(length->isEnabled());
+            modal->activateWindow();
+            length->setFocus();
+            length->selectAll();
+            QTest::keyClicks(length, QString::fromLatin1(typed));
+            QTest::keyClick(length, Qt::Key_Return);
+            closed = !modal->isVisible();
+            if (!closed) static_cast<QDialog*>(modal)->reject();
+        });
+        Win->Action("QALmenuitemExportParams")->trigger();
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(Menu->Commands().Params.LegendLengthText, kept);
+    }
 }
 
 // The picture of the marked area through the menu: the area's rectangle of its floor, the file

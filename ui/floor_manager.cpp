@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "cp1250_field.h"
 #include "legend_editor.h"
 #include "legends_overview.h"
 #include "qt_dialogs.h"
@@ -54,10 +55,7 @@ TQALFloorMng::TQALFloorMng(QWidget* parent) : QDialog(parent) {
     NewFloorHeightEdit = new QLineEdit(newGroup);
     NewFloorHeightEdit->setMaxLength(3);
     NewFloorHeightEdit->setToolTip(DialogText("Zadejte výchozí délku patra (počet řádků)"));
-    UnsupportedCharsLabel =
-        new QLabel(QString::fromUtf8("Nepodporovaný znak nahrazen otazníkem (?)."), this);
-    UnsupportedCharsLabel->setStyleSheet("color: #C00000;");
-    UnsupportedCharsLabel->setVisible(false);
+    UnsupportedCharsLabel = NewCp1250WarningLabel(this);
     InstallCp1250Guard(NewFloorNameEdit, UnsupportedCharsLabel);
 
     btnAddFloor = new QPushButton(QString::fromUtf8("Přidej"), newGroup);

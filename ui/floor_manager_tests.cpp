@@ -459,8 +459,13 @@ TEST_F(FloorManager, TypedNameWithoutCp1250FormIsReplacedVisibly) {
     EXPECT_EQ(dlg->FloorList->height(), 213);
     for (QWidget* w : {static_cast<QWidget*>(dlg->NewFloorNameEdit), static_cast<QWidget*>(note)})
         EXPECT_GT(w->mapTo(dlg.get(), QPoint(0, 0)).y(), dlg->FloorList->geometry().bottom());
+    // The note stays while the "?" stands in the name, and goes with it.
     QTest::keyClicks(dlg->NewFloorNameEdit, "y");
     EXPECT_EQ(dlg->NewFloorNameEdit->text(), "Les?y");
+    EXPECT_FALSE(dlg->UnsupportedCharsLabel->isHidden());
+    QTest::keyClick(dlg->NewFloorNameEdit, Qt::Key_Left);
+    QTest::keyClick(dlg->NewFloorNameEdit, Qt::Key_Backspace);
+    EXPECT_EQ(dlg->NewFloorNameEdit->text(), "Lesy");
     EXPECT_TRUE(dlg->UnsupportedCharsLabel->isHidden());
 }
 

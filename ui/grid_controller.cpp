@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "cp1250.h"
+#include "cp1250_qt.h"
 #include "edit_grid.h"
 #include "tile_catalogue.h"
 
@@ -103,8 +103,11 @@ TGridMouse TGridController::ToMouse(const TGridMouseEvent& e) const {
     m.CornerY = e.Y;
     const QRect cell = m_grid.CellRect(e.Col, e.Row);
     if (!cell.isNull()) {
-        m.CellX = std::clamp(e.X - cell.left(), 0, cell.width() - 1);
-        m.CellY = std::clamp(e.Y - cell.top(), 0, cell.height() - 1);
+        // The grid line after a cell belongs to it: its pixels count on from the cell's own,
+        // so that pointer paths between two positions are measured as on the screen.
+        const int line = m_window.GridLineWidth();
+        m.CellX = std::clamp(e.X - cell.left(), 0, cell.width() + line - 1);
+        m.CellY = std::clamp(e.Y - cell.top(), 0, cell.height() + line - 1);
     }
     return m;
 }
@@ -118,7 +121,7 @@ void TGridController::Moved(const TGridMouseEvent& event) {
     Apply(m_gestures.Move(m.C, m.R, m.CellX, m.CellY), event);
     // The hint is compared on every movement, not only when the machine reports a change: the
     // window may have emptied it meanwhile ("Ukazuj legendy" switched off and on again).
-    const QString hint = QString::fromStdString(Cp1250ToUtf8(m_gestures.HintText()));
+    const QString hint = QStringFromCp1250(m_gestures.HintText());
     if (m_grid.HintText() != hint) m_grid.SetHintText(hint);
 }
 

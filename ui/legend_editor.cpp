@@ -12,7 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "cp1250.h"
+#include "cp1250_field.h"
+#include "cp1250_qt.h"
 #include "qt_dialogs.h"
 
 namespace {
@@ -34,27 +35,6 @@ QToolButton* StyleButton(QWidget* parent, const char* caption, const char* hint,
 
 }  // namespace
 
-std::string LineEditCp1250(const QLineEdit* edit) {
-    return Utf8ToCp1250(edit->text().toUtf8().toStdString());
-}
-
-void InstallCp1250Guard(QLineEdit* edit, QLabel* warning) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, warning](const QString& text) {
-        bool lossy = false;
-        const std::string bytes = Utf8ToCp1250(text.toUtf8().toStdString(), &lossy);
-        if (warning) warning->setVisible(lossy);
-        if (!lossy) return;
-        // Every cp1250 character is one UTF-16 unit, so the cursor moves back by what the
-        // replacement shortened the text before it.
-        const QString fixed = QString::fromUtf8(Cp1250ToUtf8(bytes));
-        const int cursor = edit->cursorPosition();
-        const QString before =
-            QString::fromUtf8(Cp1250ToUtf8(Utf8ToCp1250(text.left(cursor).toUtf8().toStdString())));
-        edit->setText(fixed);
-        edit->setCursorPosition(std::min<int>(before.size(), fixed.size()));
-    });
-}
-
 TQALlegendEditor::TQALlegendEditor(const TConfig& config, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromUtf8("Editor legendy:"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -70,10 +50,7 @@ TQALlegendEditor::TQALlegendEditor(const TConfig& config, QWidget* parent) : QDi
     RemainingCharsLabel->setObjectName("RemainingCharsLabel");
     RemainingCharsLabel->setToolTip(
         DialogText("Zde vidíte, kolik znaků ještě můžete do textu legendy napsat. "));
-    UnsupportedCharsLabel = new QLabel(
-        QString::fromUtf8("Znak, který nelze v mapě uložit, byl nahrazen otazníkem (?)."), this);
-    UnsupportedCharsLabel->setStyleSheet("color: #C00000;");
-    UnsupportedCharsLabel->setVisible(false);
+    UnsupportedCharsLabel = NewCp1250WarningLabel(this);
     InstallCp1250Guard(LegendTextEdit, UnsupportedCharsLabel);
 
     QFont times("Times New Roman", 18);
@@ -204,7 +181,7 @@ void TQALlegendEditor::UpdatePreviewPalette() {
 }
 
 void TQALlegendEditor::LoadLegend(const TLegend& legend) {
-    LegendTextEdit->setText(QString::fromUtf8(Cp1250ToUtf8(CutTo(legend.Text, MaxLegendLength))));
+    LegendTextEdit->setText(QStringFromCp1250(CutTo(legend.Text, MaxLegendLength)));
     UnsupportedCharsLabel->setVisible(false);
     btnItalic->setChecked(legend.Flags & lfItalic);
     btnBold->setChecked(legend.Flags & lfBold);

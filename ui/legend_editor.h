@@ -33,7 +33,7 @@ class TQALlegendEditor : public QDialog {
     // Controls, named as the users' documentation names them; tests drive them directly.
     QLineEdit* LegendTextEdit = nullptr;
     QLabel* RemainingCharsLabel = nullptr;
-    QLabel* UnsupportedCharsLabel = nullptr;  // shown while "?" replaced a typed character
+    QLabel* UnsupportedCharsLabel = nullptr;  // shown while a "?" stands for a typed character
     QToolButton* btnItalic = nullptr;
     QToolButton* btnBold = nullptr;
     QToolButton* btnUnderline = nullptr;
@@ -68,9 +68,3 @@ class TLegendEditorDialogRunner : public TLegendEditorRunner {
   private:
     TQALlegendEditor& m_editor;
 };
-
-// Keeps a line edit to texts the map can store: a typed character without a cp1250 form is
-// replaced by "?" in the field at once, and warning (may be null) is shown until the next edit.
-void InstallCp1250Guard(QLineEdit* edit, QLabel* warning);
-// Text of a line edit as cp1250 bytes.
-std::string LineEditCp1250(const QLineEdit* edit);

@@ -16,6 +16,7 @@
 #include "config.h"
 #include "debug_menu.h"
 #include "export_menu.h"
+#include "print_menu.h"
 #include "fatal_error.h"
 #include "floor_manager.h"
 #include "folders.h"
@@ -178,6 +179,7 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
         splash->Advance();
         splash->ShowWaitingText(true);
         auto* exportMenu = new TExportMenu(*mainWindow, dialogs);
+        auto* printMenu = new TPrintMenu(*mainWindow, dialogs);  // after the export: shares its hooks
         splash->Advance();  // export parameters
 
         // The tile window: the catalogue with its scaled and pencil pictures.
@@ -188,6 +190,7 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
         auto* debugMenu = new TDebugMenu(*mainWindow, *tileWindow);
         mainWindow->SetTiles(&program.Catalogue, &program.Pictures);
         exportMenu->SetCatalogue(&program.Catalogue);
+        printMenu->SetCatalogue(&program.Catalogue);
         auto* threadTools = new TThreadTools(*mainWindow, *grid, &program.Catalogue,
                                              &program.Pictures, switches.OctaThreads);
         debugMenu->SetThreadTool(&threadTools->Tool());

@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "cp1250.h"
+#include "cp1250_qt.h"
 #include "edit_grid.h"
 #include "floor_list.h"
 #include "help_bar.h"
@@ -29,10 +29,6 @@
 #include "wait_windows.h"
 
 namespace {
-
-QString FromCp1250(const std::string& bytes) {
-    return QString::fromUtf8(Cp1250ToUtf8(bytes).c_str());
-}
 
 // The floor at index when the grid can show it: an open map with floors, and a square at least.
 const TFloor* ShowableFloor(const TEditorState& editor, int index) {
@@ -63,6 +59,8 @@ TQALmain::TQALmain(TEditorState& editor, UserDialogs& dialogs, const TFolders& f
     m_commands = std::make_unique<TMapCommands>(m_editor, m_dialogs, m_folders, *this);
     // The folders are made here as well, so a window made without the start-up has them too.
     m_folders.CreateFolders();
+    // What a killed save or export left there goes at this start.
+    m_folders.RemoveStaleTemporaries();
 
     BuildLayout();
     BuildMenus();
@@ -361,8 +359,8 @@ void TQALmain::UpdateTitle() {
     }
     // One pass, so a "%1" inside a name stays as it is.
     QString title = QStringLiteral("QAL - [%1] - (%2) %3")
-                        .arg(FromCp1250(m_editor.CurrentMap.MapName), QString::number(index + 1),
-                             FromCp1250(floor->Name));
+                        .arg(QStringFromCp1250(m_editor.CurrentMap.MapName),
+                             QString::number(index + 1), QStringFromCp1250(floor->Name));
     if (m_editor.MapModified) title += QStringLiteral(" *");
     setWindowTitle(title);
 }
@@ -372,7 +370,8 @@ void TQALmain::MapFloorListUpdate() {
     if (m_editor.MapOpen && m_editor.HasFloors) {
         const auto& floors = m_editor.CurrentMap.Floors;
         for (int i = 0; i < int(floors.size()); ++i)
-            m_floorList->addItem(FromCp1250(PadNumber(i + 1, 2, '0') + " - " + floors[i].Name));
+            m_floorList->addItem(
+                QStringFromCp1250(PadNumber(i + 1, 2, '0') + " - " + floors[i].Name));
         if (m_editor.CurrentFloor >= 0 && m_editor.CurrentFloor < int(floors.size()))
             m_floorList->setCurrentRow(m_editor.CurrentFloor);
     } else {

@@ -19,6 +19,7 @@
 #include "grid_commands.h"
 #include "map_commands.h"
 #include "map_model.h"
+#include "tool_choice.h"
 #include "user_dialogs.h"
 #include "window_state.h"
 
@@ -191,7 +192,7 @@ class TQALmain : public QMainWindow, public TMapWindow {
     void ApplyConfiguration();
     void SelectTab(int tab);
     void ShowGroups(QGroupBox* shown);
-    void RefuseToolWithoutFloor();
+    void RefuseTool(TToolRefusal refusal);
     void SurfaceToolClick();
     void LegendToolClick();
     void AreaToolClick();

@@ -299,15 +299,24 @@ TEST_F(MapCommandWindowTest, FailedSaveKeepsModifiedAndThePreviousFile) {
     ASSERT_EQ(Dialogs.Messages().size(), 1u);
     EXPECT_EQ(Dialogs.Shown.back().Kind, TDlgKind::Error);
     EXPECT_TRUE(Editor.MapModified);
-    EXPECT_EQ(Editor.MapFileName, path);
+    // The confirmed name stays the map's name, so Ctrl+S tries it again and reports again;
+    // the file the map came from is never written behind the user's back.
+    EXPECT_EQ(Editor.MapFileName, (Folders.MapsFolder / "složka.arm").string());
     EXPECT_EQ(SampleText(), before);
     EXPECT_TRUE(Win->isVisible());
     EXPECT_EQ(Title(), "QAL - [Hrad] - (1) Patro 1 *");
+    Win->Action("QALmenuitemSaveMap")->trigger();
+    ASSERT_EQ(Dialogs.Messages().size(), 2u);
+    EXPECT_EQ(Dialogs.Messages()[1], Dialogs.Messages()[0]);
+    EXPECT_EQ(Dialogs.FileSetups.size(), 1u);
+    EXPECT_TRUE(Editor.MapModified);
+    EXPECT_EQ(SampleText(), before);
+    EXPECT_NE(path, Editor.MapFileName);
 
     // Save into a folder that is gone.
     Editor.MapFileName = (Home / "zmizelá" / "hrad.arm").string();
     Win->SaveMapClick();
-    EXPECT_EQ(Dialogs.Messages().size(), 2u);
+    EXPECT_EQ(Dialogs.Messages().size(), 3u);
     EXPECT_TRUE(Editor.MapModified);
     EXPECT_FALSE(fs::exists(Home / "zmizelá"));
 }
@@ -324,6 +333,7 @@ TEST_F(MapCommandWindowTest, FailedOpenKeepsTheOpenMap) {
     std::ofstream(Home / "bez jména.arm", std::ios::binary) << text;
     for (const char* name : {"nesmysl.arm", "bez jména.arm"}) {
         SCOPED_TRACE(name);
+        Dialogs.Shown.clear();
         Dialogs.Files = {(Home / name).string()};
         Win->OpenMapClick();
         EXPECT_TRUE(Editor.MapOpen);
@@ -332,8 +342,11 @@ TEST_F(MapCommandWindowTest, FailedOpenKeepsTheOpenMap) {
         EXPECT_EQ(Editor.CurrentMap.MapName, "Hrad");
         EXPECT_TRUE(Win->isVisible());
         EXPECT_TRUE(Title().starts_with("QAL - [Hrad] - (1) Patro 1"));
+        // The user learns why nothing opened, and where the load log lies.
+        EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{NotAMapText(
+                                          (Home / name).string(), Home / "LoadingDBG.rep")});
+        EXPECT_TRUE(fs::exists(Home / "LoadingDBG.rep"));
     }
-    EXPECT_TRUE(Dialogs.Messages().empty());
 }
 
 TEST_F(MapCommandWindowTest, OpenReplacesAModifiedMapWithoutAsking) {

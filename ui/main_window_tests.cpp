@@ -2,6 +2,8 @@
 // sizes and the configuration applied at the first activation.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -198,6 +200,7 @@ TEST_F(MainWindowTest, FloorListRightClickRenames) {
     EXPECT_EQ(Editor.CurrentMap.Floors[1].Name, "Hladomorna ?");
     ASSERT_EQ(Dialogs.Messages().size(), 1u);
     EXPECT_EQ(Dialogs.Shown.back().Kind, TDlgKind::Warning);
+    EXPECT_EQ(Dialogs.Messages()[0], Cp1250LossWarning);
     TScriptedDialogs managerDialogs;
     UserTextToModel("☃", managerDialogs);
     EXPECT_EQ(Dialogs.Messages(), managerDialogs.Messages());
@@ -232,7 +235,7 @@ TEST_F(MainWindowTest, FloorListWithoutFloorsExplains) {
     EXPECT_EQ(Dialogs.Beeps, 0);
 }
 
-TEST_F(MainWindowTest, ToolTabsRefusedWithoutMapReturnToThePreviousTab) {
+TEST_F(MainWindowTest, ToolTabsRefusedWithoutMapLeaveNoTool) {
     Start();
     for (int tab : {TabSurface, TabLegend, TabArea}) {
         ClickTab(tab);
@@ -242,15 +245,15 @@ TEST_F(MainWindowTest, ToolTabsRefusedWithoutMapReturnToThePreviousTab) {
     ASSERT_EQ(Dialogs.Messages().size(), 3u);
     for (const std::string& text : Dialogs.Messages()) EXPECT_EQ(text, TextAskForCreatingMap);
 
-    // The thread tab needs no map; a refused tool then brings it back.
+    // The thread tab needs no map; a refused tool after it leaves no tool at all.
     ClickTab(TabThread);
     EXPECT_EQ(Win->SelectedTab(), TabThread);
     EXPECT_TRUE(Win->ThreadGroup()->isVisible());
     EXPECT_TRUE(Win->HelpLabel()->text().startsWith("Momentálně nemáte otevřenu žádnou mapu"));
     ClickTab(TabLegend);
-    EXPECT_EQ(Win->SelectedTab(), TabThread);
-    EXPECT_EQ(Win->Window().ActiveTool, toolThread);
-    // The help bar keeps what it showed while no tool was active.
+    EXPECT_EQ(Win->SelectedTab(), TabNone);
+    EXPECT_EQ(Win->Window().ActiveTool, toolNone);
+    EXPECT_FALSE(Win->ThreadGroup()->isVisible());
     EXPECT_TRUE(Win->HelpLabel()->text().startsWith("Vytvoření nové mapy"));
 }
 
@@ -290,8 +293,9 @@ TEST_F(MainWindowTest, ToolTabsWithMapAndWithoutFloors) {
     EXPECT_FALSE(Win->Palette()->CanChoose());
     ClickTab(TabLegend);
     EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{TextAskForCreatingFloor});
-    EXPECT_EQ(Win->SelectedTab(), TabArea);
-    EXPECT_EQ(Win->Window().ActiveTool, toolArea);
+    EXPECT_EQ(Win->SelectedTab(), TabNone);
+    EXPECT_EQ(Win->Window().ActiveTool, toolNone);
+    EXPECT_FALSE(Win->AreaGroup()->isVisible());
 }
 
 // Counts the paint events a widget receives.
@@ -532,6 +536,32 @@ TEST_F(MainWindowTest, OutOfRangeTileColumnsAreIgnored) {
     Start();
     EXPECT_EQ(Win->Palette()->ColumnCount(), 3);
     EXPECT_TRUE(Win->Action("QALmenuitemPanelWidth3")->isChecked());
+}
+
+// A save or export killed half way leaves its hidden temporary; the next start clears the
+// program's folders of such leftovers whose writer is gone, and of nothing else.
+TEST_F(MainWindowTest, StartClearsTheTemporariesKilledWritesLeft) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child), live = std::to_string(::getpid());
+    const std::vector<fs::path> stale = {
+        Folders.ExportFolder / (".mapa.html.tmp" + dead + "-12"),
+        Folders.MapsFolder / (".hrad.arm.tmp" + dead + "-3"),
+        Home / (".qalconfig.cfg.tmp" + dead + "-4"),
+        Folders.PencilDrawingFolder / "Hrad" / (".t.bmp.tmp" + dead + "-5"),
+    };
+    const std::vector<fs::path> kept = {
+        Folders.ExportFolder / (".jina.html.tmp" + live + "-6"),  // its writer runs
+        Folders.ExportFolder / ".moje.tmp7",                      // not of the form
+    };
+    fs::create_directories(Folders.PencilDrawingFolder / "Hrad");
+    for (const fs::path& file : stale) std::ofstream(file) << "left";
+    for (const fs::path& file : kept) std::ofstream(file) << "keep";
+    Start();
+    for (const fs::path& file : stale) EXPECT_FALSE(fs::exists(file)) << file;
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
 }  // namespace

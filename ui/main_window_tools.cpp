@@ -11,6 +11,7 @@
 #include "floor_manager_logic.h"
 #include "main_window.h"
 #include "tile_table.h"
+#include "tool_choice.h"
 
 // ---- tools ----
 
@@ -30,7 +31,13 @@ void TQALmain::ShowGroups(QGroupBox* shown) {
 }
 
 void TQALmain::ChooseToolTab(int tab) {
-    const int previous = m_window.ActiveTool;
+    static constexpr int32_t tools[4] = {toolSurface, toolLegend, toolArea, toolThread};
+    if (tab < 0 || tab > 3) return;
+    const TToolChoice choice = ChooseTool(m_editor, tools[tab]);
+    if (!choice.Granted()) {
+        RefuseTool(choice.Refusal);
+        return;
+    }
     switch (tab) {
         case TabSurface:
             SurfaceToolClick();
@@ -41,91 +48,65 @@ void TQALmain::ChooseToolTab(int tab) {
         case TabArea:
             AreaToolClick();
             break;
-        case TabThread:
+        default:
             ThreadToolClick();
             break;
-        default:
-            return;
-    }
-    if (m_window.ActiveTool == toolNone) {
-        // The tool was refused: back to the tool before, without a new help text.
-        m_window.ActiveTool = previous;
-        switch (previous) {
-            case toolSurface:
-                SelectTab(TabSurface);
-                break;
-            case toolThread:
-                SelectTab(TabThread);
-                break;
-            case toolLegend:
-                SelectTab(TabLegend);
-                break;
-            case toolArea:
-                SelectTab(TabArea);
-                break;
-            default:
-                SelectTab(TabNone);
-                break;
-        }
     }
 }
 
-// A tool on the squares needs a floor: says what to create first and leaves no tool chosen.
-void TQALmain::RefuseToolWithoutFloor() {
-    if (m_editor.MapOpen)
-        AskForCreatingFloor();
-    else
-        AskForCreatingMap();
-    m_window.ActiveTool = toolNone;
+// A refused tool says why, and no tool is left working: the tab released, the tool groups
+// hidden.
+void TQALmain::RefuseTool(TToolRefusal refusal) {
+    switch (refusal) {
+        case TToolRefusal::Beep:
+            m_dialogs.Beep();
+            break;
+        case TToolRefusal::AskForCreatingMap:
+            AskForCreatingMap();
+            break;
+        case TToolRefusal::AskForCreatingFloor:
+            AskForCreatingFloor();
+            break;
+        case TToolRefusal::None:
+            break;
+    }
+    DropTool(m_window);
+    SelectTab(TabNone);
+    ShowGroups(nullptr);
+    HelpGroupUpdate();
+    RepaintAll();
 }
 
 void TQALmain::SurfaceToolClick() {
-    if (m_editor.MapOpen && m_editor.HasFloors) {
-        m_window.ActiveTool = toolSurface;
-        SelectTab(TabSurface);
-        m_window.ClearHighlights();
-        RefillPalette();
-        ShowGroups(m_surfaceGroup);
-        m_floorList->show();
-    } else {
-        RefuseToolWithoutFloor();
-    }
+    m_window.ActiveTool = toolSurface;
+    SelectTab(TabSurface);
+    m_window.ClearHighlights();
+    RefillPalette();
+    ShowGroups(m_surfaceGroup);
+    m_floorList->show();
     m_window.ToolParam = 0;
     HelpGroupUpdate();
     RepaintAll();
 }
 
 void TQALmain::LegendToolClick() {
-    if (m_editor.UlmarMode) {
-        // Partner-site maps carry no legends.
-        m_dialogs.Beep();
-        ShowGroups(nullptr);
-        m_window.ActiveTool = toolNone;
-    } else if (m_editor.MapOpen && m_editor.HasFloors) {
-        m_window.ActiveTool = toolLegend;
-        SelectTab(TabLegend);
-        m_window.RepeatLegend = 0;
-        ShowGroups(nullptr);
-        m_floorList->show();
-        m_window.ToolParam = 0;
-        m_window.ClearHighlights();
-    } else {
-        RefuseToolWithoutFloor();
-    }
+    m_window.ActiveTool = toolLegend;
+    SelectTab(TabLegend);
+    m_window.RepeatLegend = 0;
+    ShowGroups(nullptr);
+    m_floorList->show();
+    m_window.ToolParam = 0;
+    m_window.ClearHighlights();
     HelpGroupUpdate();
     RepaintAll();
 }
 
 void TQALmain::AreaToolClick() {
-    if (m_editor.MapOpen && m_editor.HasFloors) {
-        m_window.ActiveTool = toolArea;
-        SelectTab(TabArea);
-        m_window.ClearHighlights();
-        ShowGroups(m_areaGroup);
-        m_floorList->show();
-    } else {
-        RefuseToolWithoutFloor();
-    }
+    m_window.ActiveTool = toolArea;
+    SelectTab(TabArea);
+    m_window.ClearHighlights();
+    ShowGroups(m_areaGroup);
+    m_floorList->show();
     m_window.ToolParam = apSelect;
     HelpGroupUpdate();
     RepaintAll();

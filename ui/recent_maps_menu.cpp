@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "main_window.h"
+#include "qt_dialogs.h"
 
 TRecentMapsMenu::TRecentMapsMenu(TQALmain& window) : QObject(&window), m_window(window) {
     window.Commands().Recent().Load(window.Config());
@@ -32,7 +33,8 @@ void TRecentMapsMenu::Refresh() {
     int number = 0;
     for (const std::string& path : paths) {
         const QString text = QString::fromStdString(path);
-        QAction* item = m_menu->addAction(QStringLiteral("%1  %2").arg(++number).arg(text));
+        QAction* item =
+            m_menu->addAction(QStringLiteral("%1  %2").arg(++number).arg(MenuText(text)));
         item->setObjectName(QStringLiteral("QALmenuitemRecentMap%1").arg(number));
         item->setToolTip(text);
         std::error_code ec;

@@ -74,6 +74,22 @@ TEST_F(RecentMapsTest, OpenedAndSavedMapsComeFirstAndOpenFromTheMenu) {
                                        "grey 4  " + QString::fromStdString(gone)}));
 }
 
+// Menus assign no accelerators: a "&" of a file name is shown as it is.
+TEST_F(RecentMapsTest, AmpersandInAFileNameIsShownAsItIs) {
+    const std::string path = SaveSample(Folders.MapsFolder / "R&D & spol.arm");
+    WriteHomeFile("qalconfig.cfg", "LASTMAP " + path + "\r\n");
+    Start();
+    menu = new TRecentMapsMenu(*Win);
+    menu->Refresh();
+    QAction* item = menu->Menu()->actions().value(0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->text().endsWith("R&&D && spol.arm")) << item->text().toStdString();
+    EXPECT_EQ(item->text(), "1  " + Q(path).replace("&", "&&"));
+    EXPECT_EQ(item->toolTip(), Q(path));
+    item->trigger();
+    EXPECT_EQ(Editor.MapFileName, path);
+}
+
 TEST_F(RecentMapsTest, EmptyListAndNoRememberedFolder) {
     Start();
     menu = new TRecentMapsMenu(*Win);

@@ -11,6 +11,7 @@
 
 #include "edit_grid.h"
 #include "main_window.h"
+#include "regular_qfile.h"
 
 namespace {
 
@@ -97,8 +98,8 @@ class TTestScript : public QObject {
 void StartTestScriptFromEnvironment(TQALmain& window) {
     const QString path = qEnvironmentVariable("QAL_TEST_SCRIPT");
     if (path.isEmpty()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenRegularQFile(file, path)) {
         std::fprintf(stderr, "test script: cannot read %s\n", qPrintable(path));
         return;
     }

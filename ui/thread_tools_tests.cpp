@@ -107,6 +107,24 @@ TEST_F(ThreadToolsTest, StrokeAcrossSquaresIsOneUndoStep) {
     for (int col = 0; col < 4; ++col) EXPECT_EQ(Sq(col, 0), TSquare{}) << col;
 }
 
+// Qt merges the moves of a fast pointer: one move event from the first square to the fourth
+// draws what a slow drag along the same line draws.
+TEST_F(ThreadToolsTest, FastStrokeCoversTheSquaresBetween) {
+    StartWithThreads();
+    QTest::mouseClick(Win->ToolTabButton(TabThread), Qt::LeftButton);
+    ChooseThread(0);
+    const QPoint from = CellPixel(1, 2, 20, 20), to = CellPixel(4, 2, 20, 20);
+    QTest::mousePress(View(), Qt::LeftButton, {}, from);
+    Move(to, Qt::LeftButton);
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(Sq(0, 1).Surface, 508);
+    EXPECT_EQ(Sq(1, 1).Surface, 524);
+    EXPECT_EQ(Sq(2, 1).Surface, 524);
+    EXPECT_EQ(Sq(3, 1).Surface, 516);
+    EXPECT_EQ(Tools->Tool().ConnectionMap().At(2, 1), cmWest | cmEast);
+    EXPECT_EQ(Editor.UndoHistory.Size(), 1u);
+}
+
 TEST_F(ThreadToolsTest, MovingWithinOneSquareAddsEachZone) {
     StartWithThreads();
     QTest::mouseClick(Win->ToolTabButton(TabThread), Qt::LeftButton);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -14,7 +16,10 @@
 
 #include "edit_grid.h"
 #include "file_io.h"
+#include "grid_controller.h"
 #include "main_window_testing.h"
+#include "thread_panel.h"
+#include "thread_tools.h"
 #include "ulmar_map.h"
 
 namespace fs = std::filesystem;
@@ -82,6 +87,7 @@ TEST_F(UlmarWindowTest, LegendToolRefusedWithTheGuardOnAndOff) {
         ASSERT_TRUE(Editor.MapOpen);
         QTest::mouseClick(Win->ToolTabButton(TabSurface), Qt::LeftButton);
         ASSERT_TRUE(Win->SurfaceGroup()->isVisible());
+        Win->TileChosen(60005);
         Dialogs = {};
         QTest::mouseClick(Win->ToolTabButton(TabLegend), Qt::LeftButton);
         EXPECT_EQ(Dialogs.Beeps, 1);
@@ -90,9 +96,84 @@ TEST_F(UlmarWindowTest, LegendToolRefusedWithTheGuardOnAndOff) {
         EXPECT_FALSE(Win->ThreadGroup()->isVisible());
         EXPECT_FALSE(Win->ToolTabButton(TabLegend)->isChecked());
         EXPECT_TRUE(Dialogs.Shown.empty());
-        // The refused tab gives way to the tool chosen before.
-        EXPECT_EQ(Win->SelectedTab(), TabSurface);
-        EXPECT_EQ(Win->Window().ActiveTool, toolSurface);
+        // No tool is left working: the surface tool chosen before is gone too, so a click on
+        // the grid paints nothing.
+        EXPECT_EQ(Win->SelectedTab(), TabNone);
+        EXPECT_EQ(Win->Window().ActiveTool, toolNone);
+        EXPECT_FALSE(Win->ToolTabButton(TabSurface)->isChecked());
+        const TSquare before = Editor.CurrentMap.Floors[0].Squares[2][2];
+        TGridController* grid = ConnectGrid();
+        QTest::mouseClick(View(), Qt::LeftButton, {}, At(2, 2));
+        QTest::mouseClick(View(), Qt::RightButton, {}, At(2, 2));
+        EXPECT_EQ(Editor.CurrentMap.Floors[0].Squares[2][2], before);
+        EXPECT_FALSE(Editor.MapModified);
+        EXPECT_TRUE(Dialogs.Shown.empty());
+        delete grid;
+    }
+}
+
+// Every close and open leaves the default look: no tab, no tool group, no tool. Nothing of
+// the tool chosen on the old map may work on the next one.
+TEST_F(UlmarWindowTest, CloseAndOpenLeaveNoTool) {
+    enum TPath { Close, OpenPartner, OpenOwn };
+    const fs::path first = Folders.MapsFolder / "les.dat";
+    const fs::path second = Folders.MapsFolder / "hory.dat";
+    for (const fs::path& dat : {first, second})
+        std::ofstream(dat, std::ios::binary) << "\"1*x*1;2*x*1;3*x*1;\"\r\n";
+    std::ofstream(Folders.ThreadsFolder / "zed.atf", std::ios::binary)
+        << "MORVANETHREAD\r\nTHREADNAME Hradni zed\r\n_W_E_ 524\r\n_N_S_ 566\r\n";
+    const std::string own = SaveSample(Folders.MapsFolder / "hrad.arm");
+    for (const bool thread : {false, true}) {
+        for (const TPath path : {Close, OpenPartner, OpenOwn}) {
+            SCOPED_TRACE(testing::Message() << (thread ? "thread, " : "surface, ") << path);
+            Restart("ULMARMODE\r\n");
+            TGridController* grid = ConnectGrid();
+            auto* threads = new TThreadTools(*Win, *grid, nullptr, nullptr, false);
+            Dialogs.Files = {first.string()};
+            Win->Action("QALmenuitemOpenUlmarMap")->trigger();
+            ASSERT_TRUE(Editor.MapOpen);
+            if (thread) {
+                QTest::mouseClick(Win->ToolTabButton(TabThread), Qt::LeftButton);
+                emit threads->Panel()->ThreadList()->activated(0);
+                ASSERT_EQ(Win->Window().ToolParam, 1000);
+            } else {
+                QTest::mouseClick(Win->ToolTabButton(TabSurface), Qt::LeftButton);
+                Win->TileChosen(60009);
+                ASSERT_EQ(Win->Window().ActiveTool, toolSurface);
+            }
+            Dialogs = {};
+            Dialogs.Answers = {R::Yes};  // "Opravdu zavřít mapu?"
+            switch (path) {
+                case Close:
+                    Win->Action("QALmenuitemCloseMap")->trigger();
+                    break;
+                case OpenPartner:
+                    Dialogs.Files = {second.string()};
+                    Win->Action("QALmenuitemOpenUlmarMap")->trigger();
+                    break;
+                case OpenOwn:
+                    Dialogs.Files = {own};
+                    Win->Action("QALmenuitemOpenMap")->trigger();
+                    break;
+            }
+            ASSERT_EQ(Editor.MapOpen, path != Close);
+            EXPECT_EQ(Win->SelectedTab(), TabNone);
+            EXPECT_EQ(Win->Window().ActiveTool, toolNone);
+            for (QGroupBox* group : {Win->SurfaceGroup(), Win->AreaGroup(), Win->ThreadGroup()})
+                EXPECT_FALSE(group->isVisible()) << group->objectName().toStdString();
+            if (!Editor.MapOpen) continue;
+            // A drag over the new map changes nothing.
+            const auto before = Editor.CurrentMap.Floors[0].Squares;
+            QTest::mousePress(View(), Qt::LeftButton, {}, At(0, 0));
+            for (int x = 1; x <= 4; ++x) {
+                QMouseEvent move(QEvent::MouseMove, At(x, 0), View()->mapToGlobal(At(x, 0)),
+                                 Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(View(), &move);
+            }
+            QTest::mouseRelease(View(), Qt::LeftButton, {}, At(4, 0));
+            EXPECT_EQ(Editor.CurrentMap.Floors[0].Squares, before);
+            EXPECT_FALSE(Editor.MapModified);
+        }
     }
 }
 

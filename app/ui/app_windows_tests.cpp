@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -91,10 +94,19 @@ TEST_F(AppWindowsTest, NewMapDialogShowsTheStoredFormOfForeignCharacters) {
     dialog.show();
     dialog.AuthorEdit()->setText(QString::fromUtf8("Jiří ☺"));
     dialog.NameEdit()->setText(QString::fromUtf8("Hrad"));
+    EXPECT_TRUE(dialog.WarningLabel()->isHidden());
     dialog.CreateButton()->click();
-    // The field shows what the map will hold.
+    // The field shows what the map will hold, and says why.
     EXPECT_EQ(dialog.AuthorEdit()->text(), QString::fromUtf8("Jiří ?"));
     EXPECT_EQ(dialog.Input().Author, "Ji\xF8\xED ?");
+    EXPECT_FALSE(dialog.WarningLabel()->isHidden());
+    // Typed characters are replaced at once, in the name as in the author.
+    dialog.NameEdit()->setFocus();
+    QKeyEvent snowman(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("☃"));
+    QApplication::sendEvent(dialog.NameEdit(), &snowman);
+    EXPECT_EQ(dialog.NameEdit()->text(), QStringLiteral("Hrad?"));
+    EXPECT_EQ(dialog.WarningLabel()->text(),
+              QString::fromUtf8("Nepodporovaný znak nahrazen otazníkem (?)."));
 }
 
 // Clicks the message box button with this caption as soon as the box is shown.
@@ -179,6 +191,36 @@ TEST_F(AppWindowsTest, UserTextIsNeverReadAsHtml) {
         EXPECT_EQ(doc.toPlainText(), t);
     }
     EXPECT_EQ(PlainToolTip("Past"), "Past");
+}
+
+// The font dialog opens at the font it is given, also when that name stands for another
+// family (Times New Roman drawn with Liberation Serif), and OK without a change keeps the name.
+TEST_F(AppWindowsTest, FontDialogStartsAtTheGivenFont) {
+    TFontChoice given;
+    given.Name = "Times New Roman";
+    given.Size = 16;
+    const QString drawn = QFontInfo(QFont(QStringLiteral("Times New Roman"), 16)).family();
+    ASSERT_NE(drawn, QFontInfo(QApplication::font()).family()) << "no serif font installed";
+    TQtDialogs dialogs;
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept);
+        QFont shown;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->currentFont();
+            accept ? dialog->accept() : dialog->reject();
+        });
+        const std::optional<TFontChoice> chosen = dialogs.ChooseFont(given);
+        EXPECT_EQ(shown.family(), drawn);
+        EXPECT_EQ(shown.pointSize(), 16);
+        EXPECT_EQ(chosen.has_value(), accept);
+        if (chosen) {
+            EXPECT_EQ(chosen->Name, "Times New Roman");
+            EXPECT_EQ(chosen->Size, 16);
+            EXPECT_EQ(chosen->Charset, given.Charset);
+        }
+    }
 }
 
 TEST_F(AppWindowsTest, SplashAndWaitWindows) {

@@ -3,28 +3,18 @@
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "cp1250.h"
+#include "cp1250_field.h"
+#include "cp1250_qt.h"
 
 namespace {
 
 std::string FieldText(const QLineEdit* edit) {
-    return Utf8ToCp1250(edit->text().toUtf8().toStdString());
-}
-
-QString FromCp1250(const std::string& bytes) {
-    return QString::fromUtf8(Cp1250ToUtf8(bytes).c_str());
-}
-
-// A character the map cannot hold is replaced in the field itself, so the user sees the "?"
-// that will be stored instead of being surprised later.
-void ShowStoredForm(QLineEdit* edit) {
-    bool lossy = false;
-    const std::string bytes = Utf8ToCp1250(edit->text().toUtf8().toStdString(), &lossy);
-    if (lossy) edit->setText(FromCp1250(bytes));
+    return LineEditCp1250(edit);
 }
 
 }  // namespace
@@ -47,9 +37,12 @@ TQALnewmap::TQALnewmap(UserDialogs& dialogs, QWidget* parent)
         size->setToolTip(rangeHint);
         size->setFixedWidth(48);
     }
+    // A character the map cannot hold is replaced in the field itself, with a warning, so the
+    // user sees the "?" that will be stored instead of being surprised later.
+    m_warning = NewCp1250WarningLabel(this);
     for (QLineEdit* text : {m_author, m_name}) {
         text->setMinimumWidth(240);
-        connect(text, &QLineEdit::editingFinished, this, [text] { ShowStoredForm(text); });
+        InstallCp1250Guard(text, m_warning);
     }
     // A red field turns white when it is entered; the height field when its text changes.
     for (QLineEdit* edit : {m_author, m_name, m_width}) edit->installEventFilter(this);
@@ -76,15 +69,16 @@ TQALnewmap::TQALnewmap(UserDialogs& dialogs, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(m_warning);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TQALnewmap::Prepare(const TNewMapSetup& setup) {
     // The fields keep what was typed last time; only the open map's author replaces it.
-    if (!setup.Author.empty()) m_author->setText(FromCp1250(setup.Author));
-    m_width->setText(FromCp1250(setup.Width));
-    m_height->setText(FromCp1250(setup.Height));
+    if (!setup.Author.empty()) m_author->setText(QStringFromCp1250(setup.Author));
+    m_width->setText(QStringFromCp1250(setup.Width));
+    m_height->setText(QStringFromCp1250(setup.Height));
     m_width->setEnabled(setup.SizesEnabled);
     m_height->setEnabled(setup.SizesEnabled);
     for (QLineEdit* edit : {m_author, m_name, m_width, m_height}) SetRed(edit, false);
@@ -122,7 +116,7 @@ bool TQALnewmap::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TQALnewmap::OnCreate() {
-    for (QLineEdit* edit : {m_author, m_name}) ShowStoredForm(edit);
+    for (QLineEdit* edit : {m_author, m_name}) ShowCp1250Form(edit, m_warning);
     const TNewMapValidation v = ValidateNewMap(Input());
     SetRed(m_author, v.AuthorRed);
     SetRed(m_name, v.NameRed);

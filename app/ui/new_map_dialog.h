@@ -7,6 +7,7 @@
 
 #include "map_commands.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -29,6 +30,7 @@ class TQALnewmap : public QDialog {
     QLineEdit* HeightEdit() const { return m_height; }
     QPushButton* CreateButton() const { return m_create; }
     QPushButton* CancelButton() const { return m_cancel; }
+    QLabel* WarningLabel() const { return m_warning; }
     static bool IsRed(const QLineEdit* edit);
 
   protected:
@@ -45,4 +47,5 @@ class TQALnewmap : public QDialog {
     QLineEdit* m_height;
     QPushButton* m_create;
     QPushButton* m_cancel;
+    QLabel* m_warning;
 };

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -80,6 +81,11 @@ QString PlainToolTip(const QString& text) {
     if (!Qt::mightBeRichText(text)) return text;
     return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() +
            QStringLiteral("</p>");
+}
+
+QString MenuText(const QString& text) {
+    QString shown = text;
+    return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 TDlgResult TQtDialogs::Message(TDlgKind kind, const std::string& text, TDlgButtons buttons) {
@@ -172,6 +178,11 @@ std::optional<uint32_t> TQtDialogs::ChooseColor(uint32_t initial) {
 
 std::optional<TFontChoice> TQtDialogs::ChooseFont(const TFontChoice& initial) {
     QFont start(FromStd(initial.Name), initial.Size);
+    // The dialog lists installed families only: a name that stands for another one ("Arial"
+    // drawn with Liberation Sans) would leave it at the application's font. It opens at the
+    // family that is drawn.
+    const QString drawn = QFontInfo(start).family();
+    start.setFamily(drawn);
     start.setBold(initial.Bold);
     start.setItalic(initial.Italic);
     start.setUnderline(initial.Underline);
@@ -179,7 +190,8 @@ std::optional<TFontChoice> TQtDialogs::ChooseFont(const TFontChoice& initial) {
     const QFont chosen = QFontDialog::getFont(&ok, start, m_parent, QStringLiteral("Písmo"));
     if (!ok) return std::nullopt;
     TFontChoice result = initial;  // the character set and colour are not part of the dialog
-    result.Name = ToStd(chosen.family());
+    // The same family keeps the name it was given, so the settings keep "Arial".
+    if (chosen.family() != drawn) result.Name = ToStd(chosen.family());
     result.Size = chosen.pointSize() > 0 ? chosen.pointSize() : initial.Size;
     result.Bold = chosen.bold();
     result.Italic = chosen.italic();

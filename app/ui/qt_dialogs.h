@@ -31,5 +31,8 @@ QString DialogText(const std::string& utf8);
 // A tool tip that shows the text as it is. Tool tips have no text format of their own: Qt takes
 // a text that looks like HTML for HTML, so such a text is escaped and kept preformatted.
 QString PlainToolTip(const QString& text);
+// A menu caption that shows the text as it is: a "&" in a file or a name would otherwise mark
+// the next letter as an accelerator and vanish.
+QString MenuText(const QString& text);
 // "Morvane Map Editor MAP|*.arm" as a Qt name filter: "Morvane Map Editor MAP (*.arm)".
 QString QtNameFilters(const std::string& filter);

@@ -81,6 +81,9 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
+// Short enough for the floor manager's last row.
+const char* const Cp1250LossWarning = "Nepodporovaný znak nahrazen otazníkem (?).";
+
 std::string Cp1250ToUtf8(std::string_view bytes) {
     const Tables& t = GetTables();
     std::string out;

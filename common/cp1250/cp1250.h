@@ -9,3 +9,6 @@
 std::string Cp1250ToUtf8(std::string_view bytes);
 // Characters without a cp1250 form become '?'; lossy (when given) tells whether that happened.
 std::string Utf8ToCp1250(std::string_view utf8, bool* lossy = nullptr);
+
+// What a field or a question says when characters were replaced by '?' (UTF-8, Czech).
+extern const char* const Cp1250LossWarning;

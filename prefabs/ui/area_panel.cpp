@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "cp1250.h"
+#include "cp1250_qt.h"
 #include "qt_dialogs.h"
 
 TAreaPanel::TAreaPanel(QWidget* parent) : QWidget(parent) {
@@ -52,8 +52,7 @@ TAreaPanel::TAreaPanel(QWidget* parent) : QWidget(parent) {
 
 void TAreaPanel::FillPrefabList(const std::vector<std::string>& items) {
     m_list->clear();
-    for (const std::string& item : items)
-        m_list->addItem(QString::fromStdString(Cp1250ToUtf8(item)));
+    for (const std::string& item : items) m_list->addItem(QStringFromCp1250(item));
     m_list->setCurrentRow(0);
 }
 

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "cp1250.h"
+#include "cp1250_qt.h"
 #include "map_model.h"
 
 namespace {
@@ -85,8 +85,7 @@ void TThreadPanel::FillThreadList(const TKnownThreads& threads) {
     m_filling = true;
     m_list->clear();
     m_hasThreads = !threads.empty();
-    for (const TThreadDef& t : threads)
-        m_list->addItem(QString::fromStdString(Cp1250ToUtf8(t.Name)));
+    for (const TThreadDef& t : threads) m_list->addItem(QStringFromCp1250(t.Name));
     if (!m_hasThreads) m_list->addItem(QStringLiteral("Žádná Vlákna k dispozici"));
     m_list->setCurrentIndex(0);
     m_filling = false;

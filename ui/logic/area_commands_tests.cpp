@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "area_commands.h"
+#include "cp1250.h"
 #include "gestures.h"
 #include "help_bar.h"
 #include "no_legend_host.h"
@@ -153,6 +154,19 @@ TEST_F(AreaToolTest, ExtractionPicksTheHotspotThenNamesAndSavesTheStretchablePre
     EXPECT_TRUE(CanPlaceDynamically(saved));
     EXPECT_EQ(window.ToolParam, apExtractReady);
 
+    // Characters a prefab file cannot hold: "?" in name and author, each with the warning.
+    std::filesystem::remove(file);
+    tools.KnownPrefabs.clear();
+    dialogs.Shown.clear();
+    dialogs.Inputs = {"Věž ✓", "Já ☃"};
+    dialogs.Files = {file};
+    EXPECT_TRUE(extract().LibraryReloaded);
+    EXPECT_EQ(dialogs.Messages(),
+              (std::vector<std::string>{Cp1250LossWarning, Cp1250LossWarning, PrefabTexts::Saved}));
+    ASSERT_EQ(tools.KnownPrefabs.size(), 1u);
+    EXPECT_EQ(tools.KnownPrefabs[0].PrefabName, "V\xEC\x9E ?");
+    EXPECT_EQ(tools.KnownPrefabs[0].PrefabAuthor, "J\xE1 ?");
+
     // An empty name or a cancelled save writes nothing; the library is read again either way.
     std::filesystem::remove(file);
     for (const bool emptyName : {true, false}) {
@@ -181,7 +195,10 @@ TEST_F(AreaToolTest, SavingOverAnUnwritablePlaceReportsTheError) {
     dialogs.Files = {(folder / "no" / "such" / "room.apf").string()};
     ExtractPrefabClick(state, window, dialogs, tools, folder.Path());
     ASSERT_EQ(dialogs.Shown.back().Kind, TDlgKind::Error);
-    EXPECT_EQ(dialogs.Messages().back().rfind(PrefabTexts::SaveFailed, 0), 0u);
+    // The file and the reason in Czech.
+    EXPECT_EQ(dialogs.Messages().back(), std::string(PrefabTexts::SaveFailed) + "\"" +
+                                             (folder / "no" / "such" / "room.apf").string() +
+                                             "\".\rDůvod: složka nebo soubor neexistuje.");
 }
 
 TEST_F(AreaToolTest, DraggingAStretchablePrefabShowsItsKindLive) {

@@ -28,7 +28,10 @@ bool TDebugCommands::Write(const char* fileName, const std::string& text) {
         WriteReport(m_programFolder, fileName, text);
         return true;
     } catch (const TFileError& e) {
-        m_dialogs.Error(e.what());
+        m_dialogs.Error(FailureText("Hlášení \"" + std::string(fileName) +
+                                        "\" se nepodařilo zapsat do složky programu \"" +
+                                        m_programFolder.string() + "\".",
+                                    e));
         return false;
     }
 }

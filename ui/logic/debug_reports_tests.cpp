@@ -182,7 +182,10 @@ TEST_F(DebugCommandsTest, ReportsGoToTheProgramFolderAndAFailureKeepsTheOld) {
     TTileCatalogue catalogue;
     EXPECT_FALSE(Commands.ReportTiles(catalogue));
     ASSERT_EQ(Dialogs.Messages().size(), 1u);
-    EXPECT_NE(Dialogs.Messages()[0].find("tiles.rep"), std::string::npos);
+    EXPECT_EQ(Dialogs.Messages()[0],
+              "Hlášení \"tiles.rep\" se nepodařilo zapsat do složky "
+              "programu \"" +
+                  Home.Path().string() + "\".\rDůvod: na tom místě je složka.");
     EXPECT_TRUE(std::filesystem::exists(Home / "tiles.rep" / "keep"));
 }
 

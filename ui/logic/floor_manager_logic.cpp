@@ -266,14 +266,3 @@ bool FloorManagerMayOpen(const TEditorState& state, UserDialogs& dialogs) {
                                "již v mapě máte, takže Správce pater nepotřebujete.\rOpravdu "
                                "chcete vstoupit do Správce pater??");
 }
-
-std::string UserTextToModel(const std::string& utf8, UserDialogs& dialogs) {
-    bool lossy = false;
-    std::string bytes = Utf8ToCp1250(utf8, &lossy);
-    if (lossy)
-        dialogs.Message(TDlgKind::Warning,
-                        "Některé znaky zadaného textu nelze v mapě uložit,\rbyly proto nahrazeny "
-                        "otazníkem (?).",
-                        TDlgButtons::Ok);
-    return bytes;
-}

@@ -8,6 +8,7 @@
 
 #include "map_model.h"
 #include "user_dialogs.h"
+#include "user_text.h"
 
 enum class TPendingFloorOp { None, Move, Swap };
 
@@ -75,7 +76,3 @@ class TFloorManagerLogic {
 // Opening from the menu: false when the dialog must not open (no map: beep; partner-site map
 // refused or not confirmed).
 bool FloorManagerMayOpen(const TEditorState& state, UserDialogs& dialogs);
-
-// Converts a text the user typed (UTF-8) into the model's cp1250. Characters without a cp1250
-// form become "?" and a warning says so, so nothing is changed behind the user's back.
-std::string UserTextToModel(const std::string& utf8, UserDialogs& dialogs);

@@ -1,6 +1,8 @@
 #include "gestures.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "grid_commands.h"
 
@@ -184,6 +186,8 @@ TGestureEffects TGestureMachine::Press(const TGridMouse& mouse) {
         PressSquare(mouse, c - 1, r - 1, fx);
         w.LastCell = {c - 1, r - 1};
     }
+    m_lastPixel.reset();
+    if (c > 0 && r > 0) m_lastPixel = FloorPixel(c - 1, r - 1, mouse.CellX, mouse.CellY);
     fx.Repaint = true;
     fx.HelpUpdate = true;
     return fx;
@@ -324,6 +328,7 @@ TGestureEffects TGestureMachine::Move(int c, int r, int cellX, int cellY) {
     const bool newSquare = onSquare && !(w.LastCell == TGridPoint{col, row});
     const int floor = s.CurrentFloor;
     if (w.LeftDrag || w.RightDrag) {
+        if (onSquare) FollowPath(col, row, cellX, cellY, fx);
         if (newSquare) {
             if (w.ActiveTool == toolSurface) {
                 const TSquare before = floorPtr->Squares[col][row];
@@ -357,8 +362,60 @@ TGestureEffects TGestureMachine::Move(int c, int r, int cellX, int cellY) {
         if (w.ActiveTool == toolArea) MovePrefabTool(col, row, false, fx);
         w.LastCell = {col, row};
     }
+    m_lastPixel.reset();
+    if (onSquare && (w.LeftDrag || w.RightDrag)) m_lastPixel = FloorPixel(col, row, cellX, cellY);
     UpdateHint(onSquare ? col : -1, onSquare ? row : -1, fx);
     return fx;
+}
+
+TGridPoint TGestureMachine::FloorPixel(int col, int row, int cellX, int cellY) const {
+    const int pitch = m_window.SquareSize + m_window.GridLineWidth();
+    return {col * pitch + cellX, row * pitch + cellY};
+}
+
+void TGestureMachine::FollowPath(int col, int row, int cellX, int cellY, TGestureEffects& fx) {
+    const TWindowState& w = m_window;
+    // Only single squares and thread strokes depend on the squares in between; rectangles and
+    // the area tool follow the end point alone.
+    const bool paints = (w.ActiveTool == toolSurface &&
+                         ((w.LeftDrag && !w.LeftRectMode) || (w.RightDrag && !w.RightRectMode))) ||
+                        (w.ActiveTool == toolThread && w.ToolParam >= 1000);
+    if (!paints || !m_lastPixel) return;
+    const TGridPoint from = *m_lastPixel;
+    const TGridPoint to = FloorPixel(col, row, cellX, cellY);
+    const int steps = std::max(std::abs(to.Col - from.Col), std::abs(to.Row - from.Row));
+    if (steps < 2) return;
+    const int pitch = w.SquareSize + w.GridLineWidth();
+    // One pixel at a time along the longer axis: the points a slow pointer would report. A
+    // grid line belongs to the square before it, as the grid reports it.
+    for (int i = 1; i < steps; ++i) {
+        const int x = from.Col + int(std::lround(double(to.Col - from.Col) * i / steps));
+        const int y = from.Row + int(std::lround(double(to.Row - from.Row) * i / steps));
+        const int pathCol = x / pitch, pathRow = y / pitch;
+        // The end square is painted as every square the pointer enters, after the path.
+        if (w.ActiveTool == toolSurface && pathCol == col && pathRow == row) break;
+        PathPoint(pathCol, pathRow, x % pitch, y % pitch, fx);
+    }
+}
+
+void TGestureMachine::PathPoint(int col, int row, int cellX, int cellY, TGestureEffects& fx) {
+    TWindowState& w = m_window;
+    const TFloor* floorPtr = Floor();
+    if (!floorPtr || !floorPtr->Contains(col, row)) return;
+    if (w.ActiveTool == toolSurface) {
+        if (w.LastCell == TGridPoint{col, row}) return;
+        const TSquare before = floorPtr->Squares[col][row];
+        for (const bool left : {true, false}) {
+            const TButtonDrag d = ButtonDrag(w, left);
+            if (!d.Drag || d.RectMode || (left && w.ToolParam <= 0)) continue;
+            PaintSurfaceTool(m_state, w, left, m_state.CurrentFloor, {col, row, col, row});
+        }
+        if (!(floorPtr->Squares[col][row] == before))
+            fx.DirtySquares.push_back({col, row, col, row});
+        w.LastCell = {col, row};
+    } else if (ThreadStroke && ThreadStroke(col, row, w.LeftDrag, cellX, cellY)) {
+        fx.DirtySquares.push_back({col, row, col, row});
+    }
 }
 
 void TGestureMachine::UpdateHint(int col, int row, TGestureEffects& fx) {

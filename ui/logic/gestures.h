@@ -10,6 +10,7 @@
 // left of or above them and as a number past the last cell when it lies right of or below them.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ struct TGridMouse {
     // Pixel position inside the corner cell, for its four 20 x 20 fields.
     int CornerX = 0;
     int CornerY = 0;
-    // Pixel position inside the cell under the pointer, from its top-left corner (thread zones).
+    // Pixel position inside the cell under the pointer, from its top-left corner (thread zones);
+    // the grid line after the cell counts as its last pixels (square size up to size + line - 1).
     int CellX = 0;
     int CellY = 0;
 };
@@ -83,6 +85,14 @@ class TGestureMachine {
     void DragSlot(int slot, TGridPoint start, int col, int row, uint32_t color,
                   TGestureEffects& fx);
     void UpdateHint(int col, int row, TGestureEffects& fx);
+    // The pointer's path from the last position of the gesture to (col, row, cellX, cellY):
+    // every point strictly between them, so that a stroke or a single-square drag covers
+    // every square and zone on the straight line whatever the pointer's speed.
+    void FollowPath(int col, int row, int cellX, int cellY, TGestureEffects& fx);
+    // One point of that path: the painting of a new square, and the thread stroke.
+    void PathPoint(int col, int row, int cellX, int cellY, TGestureEffects& fx);
+    // A point of the floor in pixels, squares and grid lines laid side by side.
+    TGridPoint FloorPixel(int col, int row, int cellX, int cellY) const;
     // The area tool's hotspot choice and prefab placement (gestures_area.cpp).
     void PressPrefabTool(int col, int row, TGestureEffects& fx);
     void MovePrefabTool(int col, int row, bool dragging, TGestureEffects& fx);
@@ -98,6 +108,9 @@ class TGestureMachine {
     std::string m_hint;         // the hint text last reported
     TPrefabTools* m_prefabs = nullptr;
     bool m_headerStep = false;  // a header press opened the running gesture's undo step
+    // Where the pointer was last over a square during the gesture (FloorPixel); unset when it
+    // was elsewhere, so that a path starts only from a known position.
+    std::optional<TGridPoint> m_lastPixel;
 };
 
 // The squares whose look changes when a highlight slot goes from one rectangle to the other:

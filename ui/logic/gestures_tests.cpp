@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "no_legend_host.h"
 #include "scripted_bulk_chooser.h"
 #include "scripted_dialogs.h"
+#include "thread_tool.h"
 
 namespace {
 
@@ -283,6 +285,104 @@ TEST_F(GestureTest, DragRepaintsOnlyChangedSquares) {
     EXPECT_TRUE(fx.DirtySquares.empty());
     Release(3, 2);
     EXPECT_FALSE(machine.Move(30, 2).Repaint);  // off the floor: nothing to do
+}
+
+// A fast pointer reports few positions (Qt merges moves); the squares between two of them on
+// the straight line are painted all the same, with either button, and only they.
+TEST_F(GestureTest, FastDragPaintsEverySquareOnTheLine) {
+    struct TCase {
+        B Button;
+        int FromC, FromR, ToC, ToR;
+        std::set<std::pair<int, int>> Painted;  // squares
+    };
+    const TCase cases[] = {
+        {B::Left, 2, 3, 8, 3, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}}},
+        // Centre to centre at 45 degrees passes the corners on the grid lines, which belong to
+        // the square before them: the diagonal alone.
+        {B::Right, 2, 2, 6, 6, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}},
+        {B::Left,
+         9,
+         1,
+         2,
+         3,
+         {{8, 0}, {7, 0}, {6, 0}, {6, 1}, {5, 1}, {4, 1}, {3, 1}, {3, 2}, {2, 2}, {1, 2}}},
+    };
+    const TEditorState fresh = state;
+    for (const TCase& c : cases) {
+        state = fresh;
+        SCOPED_TRACE(testing::Message()
+                     << c.FromC << "," << c.FromR << " -> " << c.ToC << "," << c.ToR);
+        machine.Press({c.FromC, c.FromR, c.Button, false, false, 0, 0, 20, 20});
+        const TGestureEffects fx = machine.Move(c.ToC, c.ToR, 20, 20);
+        machine.Release({c.ToC, c.ToR, c.Button});
+        const TSquare painted = c.Button == B::Left ? TSquare{5, ssNormal} : TSquare{1, ssNormal};
+        std::set<std::pair<int, int>> dirty;
+        for (const TRect& r : fx.DirtySquares) dirty.insert({r.Left, r.Top});
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 8; ++y) {
+                const bool on = c.Painted.count({x, y}) > 0;
+                EXPECT_EQ(Sq(x, y), on ? painted : (TSquare{1, ssHidden})) << x << "," << y;
+                // Every square the move painted is repainted (the press paints its own).
+                if (on && !(x == c.FromC - 1 && y == c.FromR - 1)) {
+                    EXPECT_TRUE(dirty.count({x, y})) << x << "," << y;
+                }
+            }
+        ASSERT_EQ(state.UndoHistory.Size(), 1u);
+        ASSERT_TRUE(UndoCommand(state, dialogs));
+        EXPECT_EQ(state.CurrentMap, fresh.CurrentMap);
+    }
+}
+
+// A thread stroke gives the same squares whether the pointer reports every pixel or only the
+// corners of its path; every direction mask has its own tile, so any zone missed would show.
+TEST_F(GestureTest, ThreadStrokeDoesNotDependOnPointerSpeed) {
+    TThreadDef thread;
+    thread.BasicOnly = false;
+    for (int mask = 1; mask < 256; ++mask) thread.MaskTiles[mask] = uint16_t(1000 + mask);
+    const int pitch = window.SquareSize + window.GridLineWidth();
+    const std::vector<std::pair<int, int>> corners = {{20, 20},  {385, 250}, {45, 300},
+                                                      {400, 12}, {133, 171}, {150, 175}};
+    auto stroke = [&](bool everyPixel) {
+        TEditorState s;
+        InitMap(s.CurrentMap, "a", "m");
+        InsertFloor(s.CurrentMap, "Patro 1", 10, -1, 8);
+        s.MapOpen = s.HasFloors = true;
+        s.CurrentFloor = 0;
+        TWindowState w;
+        w.ActiveTool = toolThread;
+        w.ToolParam = 1000;
+        TThreadTool tool;
+        tool.Choose(s, thread);
+        TGestureMachine m{s, w, dialogs, chooser, legends};
+        m.ThreadStroke = [&](int col, int row, bool left, int x, int y) {
+            return tool.Stroke(s, col, row, x, y, w.SquareSize, left);
+        };
+        auto at = [&](int x, int y) {
+            return std::tuple{x / pitch + 1, y / pitch + 1, x % pitch, y % pitch};
+        };
+        auto [c0, r0, x0, y0] = at(corners[0].first, corners[0].second);
+        m.Press({c0, r0, B::Left, false, false, 0, 0, x0, y0});
+        for (std::size_t i = 1; i < corners.size(); ++i) {
+            const auto [ax, ay] = corners[i - 1];
+            const auto [bx, by] = corners[i];
+            const int n = everyPixel ? std::max(std::abs(bx - ax), std::abs(by - ay)) : 1;
+            for (int k = 1; k <= n; ++k) {
+                const int x = ax + int(std::lround(double(bx - ax) * k / n));
+                const int y = ay + int(std::lround(double(by - ay) * k / n));
+                auto [c, r, cx, cy] = at(x, y);
+                m.Move(c, r, cx, cy);
+            }
+        }
+        m.Release({1, 1, B::Left});
+        return s.CurrentMap.Floors[0].Squares;
+    };
+    const auto slow = stroke(true);
+    const auto fast = stroke(false);
+    int changed = 0;
+    for (const auto& column : slow)
+        for (const TSquare& sq : column) changed += sq.Surface != 0;
+    EXPECT_GT(changed, 20);
+    EXPECT_EQ(fast, slow);
 }
 
 TEST_F(GestureTest, LegendHints) {

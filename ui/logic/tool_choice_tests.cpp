@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "tool_choice.h"
+
+namespace {
+
+TEditorState State(bool mapOpen, bool hasFloors, bool partner) {
+    TEditorState s;
+    s.MapOpen = mapOpen;
+    s.HasFloors = hasFloors;
+    s.UlmarMode = partner;
+    return s;
+}
+
+TEST(ToolChoice, EveryTabInEveryState) {
+    using R = TToolRefusal;
+    struct TCase {
+        bool MapOpen, HasFloors, Partner;
+        int32_t Tool;
+        R Refusal;
+    };
+    const TCase cases[] = {
+        {true, true, false, toolSurface, R::None},
+        {true, true, false, toolLegend, R::None},
+        {true, true, false, toolArea, R::None},
+        {false, false, false, toolThread, R::None},
+        {false, false, false, toolSurface, R::AskForCreatingMap},
+        {false, false, false, toolLegend, R::AskForCreatingMap},
+        {false, false, false, toolArea, R::AskForCreatingMap},
+        {true, false, false, toolSurface, R::AskForCreatingFloor},
+        {true, false, false, toolArea, R::AskForCreatingFloor},
+        {true, false, false, toolLegend, R::AskForCreatingFloor},
+        // Partner maps never get legends, whatever else holds; the other tools work as usual.
+        {true, true, true, toolLegend, R::Beep},
+        {false, false, true, toolLegend, R::Beep},
+        {true, true, true, toolSurface, R::None},
+        {true, false, true, toolArea, R::AskForCreatingFloor},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.MapOpen << c.HasFloors << c.Partner << " " << c.Tool);
+        const TToolChoice choice = ChooseTool(State(c.MapOpen, c.HasFloors, c.Partner), c.Tool);
+        EXPECT_EQ(choice.Refusal, c.Refusal);
+        EXPECT_EQ(choice.Tool, c.Refusal == R::None ? c.Tool : toolNone);
+    }
+}
+
+}  // namespace
