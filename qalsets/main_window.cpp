@@ -58,17 +58,17 @@ TQALSEmain::TQALSEmain(TSetsDialogs& dialogs, const QString& programFolder, QWid
     auto* top = new QHBoxLayout;
     top->addLayout(fields, 1);
     auto* actions = new QVBoxLayout;
-    actions->addStretch();
     actions->addWidget(m_importSheet);
     actions->addWidget(m_save);
     top->addLayout(actions);
+    top->setAlignment(actions, Qt::AlignBottom);
     auto* sides = new QHBoxLayout;
     sides->addWidget(MakeSide(TListKind::Bmp));
     sides->addWidget(MakeSide(TListKind::Web));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_cp1250Warning);
-    layout->addLayout(sides);
+    layout->addLayout(sides, 1);
     FromEditor();
 
     resize(760, 520);

@@ -301,7 +301,7 @@ TEST(SheetDialogTest, TheGridThePickedCellsAndAGridThatDoesNotFit) {
     dialog.Spacing()->setValue(1);
     dialog.show();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(dialog.Status()->text().contains(QString::fromUtf8("3 sloupců x 2 řad, vezme se 6")))
+    EXPECT_TRUE(dialog.Status()->text().contains(QString::fromUtf8("sloupců 3, řad 2, vezme se buněk: 6")))
         << dialog.Status()->text().toStdString();
     ASSERT_TRUE(dialog.Choice());
     EXPECT_TRUE(dialog.Choice()->Import.Cells.isEmpty());  // all cells

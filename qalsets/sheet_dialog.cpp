@@ -234,7 +234,7 @@ void TQALSEsheet::Update() {
     const int taken = choice ? (choice->Import.Cells.isEmpty() ? int(cells.size())
                                                                : int(choice->Import.Cells.size()))
                              : 0;
-    m_status->setText(Tr("Arch %1 x %2 px: %3 sloupců x %4 řad, vezme se %5 buněk.")
+    m_status->setText(Tr("Arch %1 x %2 px: sloupců %3, řad %4, vezme se buněk: %5.")
                           .arg(m_sheet.width())
                           .arg(m_sheet.height())
                           .arg(columns)
