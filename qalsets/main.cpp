@@ -25,13 +25,15 @@ QString ProgramFolder() {
 int main(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    std::optional<TLanguage> language;
+    if (!TakeLanguageArgument(args, language)) return 2;
     if (WantsSetsBatch(args)) {
         QTextStream out(stdout), err(stderr);
         return RunSetsBatch(args, out, err);
     }
     QApplication app(argc, argv);
     SetHintDelays(app);
-    InstallCzechTranslation(app);
+    InstallCompanionLanguage(app, language, ProgramFolder());
     TQtSetsDialogs dialogs;
     TQALSEmain window(dialogs, ProgramFolder());
     dialogs.SetParent(&window);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QToolBar>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "grid_controller.h"
 #include "heap_policy.h"
 #include "help_central.h"
+#include "language.h"
+#include "language_menu.h"
 #include "legend_editor.h"
 #include "legends_overview.h"
 #include "logo_screen.h"
@@ -104,22 +107,31 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("QAL"));
     SetHintDelays(app);
     SubstituteFonts();
-    InstallCzechTranslation(app);
 
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(QString::fromLocal8Bit(argv[i]).toStdString());
+    // "--lang cs|en" is no part of the map name the other arguments make.
+    const TLanguageOption languageOption = TakeLanguageOption(arguments);
+    if (!languageOption.Error.empty()) {
+        std::fprintf(stderr, "qal: %s\n", languageOption.Error.c_str());
+        return 2;
+    }
 
     TProgram program;
     TQtDialogs dialogs;
     std::unique_ptr<TQALmain> mainWindow;
     std::unique_ptr<TQALgfx> tileWindow;
     std::unique_ptr<TLegendDialogsHost> legendHost;
+    TLanguage language = TLanguage::Czech;
     {
         // The splash window is freed when this block ends, also when a step throws.
         program.Folders = TFolders(ProgramFolderOfProcess());
         LoadStartupConfig(program.Config, program.Folders.ProgramFolder, arguments);
         const TUserSwitches switches = ReadUserSwitches(program.Config);
+        language = languageOption.Language.value_or(
+            LanguageFromCode(switches.Language).value_or(TLanguage::Czech));
+        InstallLanguage(app, language);
         auto splash =
             std::make_unique<TQALsplash>(SplashLookFor(switches.MorvaneMode, switches.UlmarMode));
         splash->SetProgressMax(15);
@@ -157,6 +169,7 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
         AddRedoCommand(*mainWindow);
         new TRecentMapsMenu(*mainWindow);
         new TZoomStatusBar(*mainWindow);
+        AddLanguageMenu(*mainWindow, program.Folders.ProgramFolder / UserConfigFileName, language);
         auto* loading = new TQALloading(mainWindow.get());
         splash->Advance();
         auto* saving = new TQALsaving(mainWindow.get());

@@ -1,0 +1,57 @@
+#include "language_menu.h"
+
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QMenu>
+
+#include "config.h"
+#include "file_io.h"
+#include "main_window.h"
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TLanguageMenu", text);
+}
+
+std::string Utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+}  // namespace
+
+QMenu* AddLanguageMenu(TQALmain& window, const std::filesystem::path& userCfg,
+                       TLanguage running) {
+    // Both names, so that a user who reads only one of the languages finds it.
+    QMenu* menu = window.Menu(TMainMenu::Settings)->addMenu(Tr("Jazyk / Language"));
+    menu->setObjectName(QStringLiteral("QALmenuLanguage"));
+    auto* group = new QActionGroup(menu);
+    const struct {
+        TLanguage Language;
+        const char* ObjectName;
+        QString Caption;  // each in its own language
+    } items[] = {{TLanguage::Czech, "QALmenuitemLanguageCs", QStringLiteral("Čeština")},
+                 {TLanguage::English, "QALmenuitemLanguageEn", QStringLiteral("English")}};
+    for (const auto& item : items) {
+        QAction* action = menu->addAction(item.Caption);
+        action->setObjectName(QString::fromLatin1(item.ObjectName));
+        action->setCheckable(true);
+        action->setChecked(item.Language == running);
+        group->addAction(action);
+        const TLanguage language = item.Language;
+        QObject::connect(action, &QAction::triggered, menu, [&window, userCfg, language, group] {
+            try {
+                SetUserLanguage(userCfg, LanguageCode(language));
+            } catch (const TFileError& e) {
+                window.Dialogs().Error(
+                    Utf8(Tr("Volbu jazyka nelze uložit do %1:\r%2")
+                             .arg(QString::fromStdString(userCfg.string()),
+                                  QString::fromUtf8(e.what()))));
+                return;
+            }
+            window.Dialogs().Info(
+                Utf8(Tr("Jazyk se změní při příštím spuštění programu.")));
+        });
+    }
+    return menu;
+}
