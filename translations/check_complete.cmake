@@ -15,7 +15,7 @@ string(REGEX MATCHALL "type=\"unfinished\"" unfinished "${text}")
 list(LENGTH unfinished missing)
 if(missing GREATER 0)
   # Name the texts (a list split at ";" inside a text only breaks a printed line).
-  string(REGEX MATCHALL "<source>[^<]*</source>[^<]*(<[a-z]*comment>[^<]*</[a-z]*comment>[^<]*)*<translation type=\"unfinished\""
+  string(REGEX MATCHALL "<source>([^<]|<byte value=\"x[0-9a-f]+\"/>)*</source>[^<]*(<[a-z]*comment>[^<]*</[a-z]*comment>[^<]*)*<translation type=\"unfinished\""
          found "${text}")
   foreach(m IN LISTS found)
     string(REGEX REPLACE "</source>.*" "" m "${m}")

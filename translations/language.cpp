@@ -72,8 +72,11 @@ std::string TranslateWithQt(const char* context, const char* source) {
     return QCoreApplication::translate(context, source).toStdString();
 }
 
+const QString kTranslatorName = QStringLiteral("QalLanguage");
+
 bool Install(QCoreApplication& app, const QString& name, const QString& folder) {
     auto* translator = new QTranslator(&app);
+    translator->setObjectName(kTranslatorName);
     if (translator->load(name, folder)) return app.installTranslator(translator);
     delete translator;
     return false;
@@ -89,4 +92,12 @@ void InstallLanguage(QCoreApplication& app, TLanguage language) {
     }
     Install(app, QStringLiteral("qal_en"), QStringLiteral(":/i18n"));
     SetUiTranslator(&TranslateWithQt);
+}
+
+void RemoveLanguage(QCoreApplication& app) {
+    SetUiTranslator(nullptr);
+    for (QTranslator* t : app.findChildren<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
 }

@@ -32,3 +32,5 @@ std::optional<TLanguage> LanguageOfUserConfig(const std::filesystem::path& userC
 // for the standard dialogs; texts of the Qt-free layers follow through UiTr. Call once, before
 // the first window.
 void InstallLanguage(QCoreApplication& app, TLanguage language);
+// Takes back what InstallLanguage installed: Czech again (tests switch languages).
+void RemoveLanguage(QCoreApplication& app);

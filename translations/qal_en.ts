@@ -1,4 +1,189 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="cs_CZ">
+<context>
+    <name>HelpBar</name>
+    <message>
+        <source>Vytvoření nové mapy = Ctrl+N   Otevření existující mapy, uložené v souboru = Ctrl+O<byte value="xd"/>Více informací - Najeďte myší nad tuto oblast.</source>
+        <translation>Create a new map = Ctrl+N   Open an existing map saved in a file = Ctrl+O<byte value="xd"/>More information - rest the mouse over this area.</translation>
+    </message>
+    <message>
+        <source>Tato oblast jednak neustále zobrazuje stručnou nápovědu k aktuálnímu nástroji,<byte value="xd"/>navíc, pokud nad text umístíte kurzor myši, zobrazí se podrobnější nápověda.<byte value="xd"/>k současnému stavu (žádná mapa, žádná patra) bližší informace k dispozici nejsou -<byte value="xd"/>Zvolte &quot;Soubor - Nová mapa&quot; nebo &quot;Soubor - Otevřít mapu&quot;.</source>
+        <translation>This area always shows brief help on the current tool;<byte value="xd"/>when you rest the mouse pointer over the text, more detailed help appears.<byte value="xd"/>There is no more to say about the present state (no map, no floors) -<byte value="xd"/>choose &quot;File - New map&quot; or &quot;File - Open map&quot;.</translation>
+    </message>
+    <message>
+        <source>Momentálně nemáte otevřenu žádnou mapu. Můžete vytvořit nové vlákno,<byte value="xd"/>nebo načíst nějaké existující a upravit je.</source>
+        <translation>No map is open at the moment. You can create a new thread,<byte value="xd"/>or load an existing one and edit it.</translation>
+    </message>
+    <message>
+        <source>V oblasti &quot;Vyplňování vlákna&quot; zvolte (sadu a) dlaždici a tu poté<byte value="xd"/>vložte na příslušné místo vlákna. Více informací v nápovědě (F1)</source>
+        <translation>In the area &quot;Filling the thread&quot; choose (a set and) a tile, then<byte value="xd"/>put it at its place in the thread. More in the help (F1)</translation>
+    </message>
+    <message>
+        <source>L.T.M. = Vložit vybranou dlaždici do vlákna.<byte value="xd"/>P.T.M. = Odstranit dlaždici z vlákna. (více...)</source>
+        <translation>L.M.B. = Put the chosen tile into the thread.<byte value="xd"/>R.M.B. = Remove the tile from the thread. (more...)</translation>
+    </message>
+    <message>
+        <source>V oblasti &quot;Vyplňování vlákna&quot; zvolte sadu a dlaždici, <byte value="xd"/>kterou chcete do příslušné buňky vlákna vložit.<byte value="xd"/>Poté klikněte na buňku, jejíž &quot;nápovědový tvar&quot; odpovídá <byte value="xd"/>této dlaždici.</source>
+        <translation>In the area &quot;Filling the thread&quot; choose the set and the tile <byte value="xd"/>you want to put into a cell of the thread.<byte value="xd"/>Then click the cell whose &quot;help shape&quot; matches <byte value="xd"/>this tile.</translation>
+    </message>
+    <message>
+        <source>L.T.M. = Vložit novou Legendu/Odstranit legendu <byte value="xd"/>P.T.M. = Vložit existující legendu</source>
+        <translation>L.M.B. = Put in a new legend/Remove the legend <byte value="xd"/>R.M.B. = Put in an existing legend</translation>
+    </message>
+    <message>
+        <source>Po kliknutí levým tlačítkem se objeví Editor legend, ve kterém vytvoříte novou legendu. <byte value="xd"/>Ta bude následně vložena do daného čtverce.<byte value="xd"/>Kliknete-li na políčko s legendou, bude Z NĚJ legenda odstraněna <byte value="xd"/><byte value="xd"/>Po kliknutí pravým tlačítkem vám program nabídne seznam všech již vytvořených legend.<byte value="xd"/>Kliknutím na libovolnou legendu v seznamu ji vložíte do daného čtverce.</source>
+        <translation>A left click opens the Legend editor, where you make a new legend. <byte value="xd"/>It is then put into that square.<byte value="xd"/>A click on a square with a legend removes the legend FROM IT <byte value="xd"/><byte value="xd"/>A right click offers the list of all legends made so far.<byte value="xd"/>A click on any legend of the list puts it into that square.</translation>
+    </message>
+    <message>
+        <source>L.T.M. = Vložit novou Legendu/Odstranit legendu   P.T.M. = Vložit existující legendu<byte value="xd"/>CTRL + Tlačítko myši = Opakovaně vložit stejnou legendu (více...)</source>
+        <translation>L.M.B. = Put in a new legend/Remove the legend   R.M.B. = Put in an existing legend<byte value="xd"/>CTRL + mouse button = Put in the same legend again (more...)</translation>
+    </message>
+    <message>
+        <source>Přidržíte-li při kliknutí CTRL, vložíte do čtverce tuto legendu:<byte value="xd"/>&gt;&gt; %1 &lt;&lt;</source>
+        <translation>Hold CTRL while clicking to put this legend into the square:<byte value="xd"/>&gt;&gt; %1 &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>[Vkládání prefabrikátu] - Statické umístění.<byte value="xd"/>Prefabrikát zaplní vyznačenou oblast.    P.T.M. = Zrušení akce.</source>
+        <translation>[Placing a prefab] - Static placement.<byte value="xd"/>The prefab fills the marked area.    R.M.B. = Cancel.</translation>
+    </message>
+    <message>
+        <source>[Vkládání prefabrikátu] - Nyní by byly vloženy pouze rohové díly.<byte value="xd"/>Větší exemplář vytvoříte tažením myši do stran.   P.T.M. = Zrušení akce.</source>
+        <translation>[Placing a prefab] - Only the corner pieces would be placed now.<byte value="xd"/>Drag the mouse outwards for a bigger piece.   R.M.B. = Cancel.</translation>
+    </message>
+    <message>
+        <source>[Vkládání prefabrikátu] - Částečně dynamické vložení.<byte value="xd"/>Větší exemplář vytvoříte tažením myši do stran.   P.T.M. = Zrušení akce.</source>
+        <translation>[Placing a prefab] - Partly dynamic placement.<byte value="xd"/>Drag the mouse outwards for a bigger piece.   R.M.B. = Cancel.</translation>
+    </message>
+    <message>
+        <source>[Vkládání prefabrikátu] - Dynamická velikost.<byte value="xd"/>Při vložení budou použity všechny části prototypu.   P.T.M. = Zrušení akce.</source>
+        <translation>[Placing a prefab] - Dynamic size.<byte value="xd"/>Every part of the prototype will be used.   R.M.B. = Cancel.</translation>
+    </message>
+    <message>
+        <source>[Vkládání prefabrikátu] - Nedostatečná velikost (Zvětšete oblast)<byte value="xd"/>Uvolníte-li nyní tlačítko myši, nebude mapa změněna.</source>
+        <translation>[Placing a prefab] - Too small (make the area bigger)<byte value="xd"/>Releasing the mouse button now leaves the map unchanged.</translation>
+    </message>
+    <message>
+        <source>[Vkládání prefabrikátu] - Statické vložení: Přesuňte žlutý obrys a klikněte.<byte value="xd"/></source>
+        <translation>[Placing a prefab] - Static placement: move the yellow outline and click.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Dynamické vložení: Stiskněte L.T.M. a táhněte do stran.   P.T.M. = Zrušení akce.</source>
+        <translation>Dynamic placement: press L.M.B. and drag outwards.   R.M.B. = Cancel.</translation>
+    </message>
+    <message>
+        <source>Tento prefabrikát nelze vložit dynamicky.   P.T.M. = Zrušení akce.</source>
+        <translation>This prefab cannot be placed dynamically.   R.M.B. = Cancel.</translation>
+    </message>
+    <message>
+        <source>Pomocí tažení myší se stisknutým levým tlačítkem vyznačte obdélnou oblast.<byte value="xd"/>Je to stejné jako u Povrchů, ovšem nemusíte držet CTRL.</source>
+        <translation>Drag the mouse with the left button held to mark a rectangular area.<byte value="xd"/>It is the same as with Surfaces, but you need not hold CTRL.</translation>
+    </message>
+    <message>
+        <source>Pomocí tažení myší se stisknutým levým tlačítkem můžete vyznačit jinou oblast.<byte value="xd"/>Nebo klikněte na některý z nástrojů vlevo.</source>
+        <translation>Drag the mouse with the left button held to mark another area.<byte value="xd"/>Or click one of the tools on the left.</translation>
+    </message>
+    <message>
+        <source>[Extrakce prefabrikátu:] - Klikněte L.T.M. na <byte value="xd"/>libovolný čtverec UVNITŘ prefabrikátu pro určení [HOTSPOTu] / [Dynamického Sloupce a Řádku].</source>
+        <translation>[Prefab extraction:] - Click with L.M.B. on <byte value="xd"/>any square INSIDE the prefab to set the [HOTSPOT] / [Dynamic Column and Row].</translation>
+    </message>
+    <message>
+        <source>[Extrakce prefabrikátu:] - Jestliže jste spokojeni, klikněte na &quot;Extrahuj prefabrikát&quot;.</source>
+        <translation>[Prefab extraction:] - When you are content, click &quot;Extract prefab&quot;.</translation>
+    </message>
+    <message>
+        <source>Vaše mapa neobsahuje žádná patra a nelze ji proto editovat.<byte value="xd"/>Spusťte Správce pater (Ctrl+F)</source>
+        <translation>Your map has no floors, so it cannot be edited.<byte value="xd"/>Start the Floor manager (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Správce pater umožňuje zakládání, přejmenovávání a rovněž posouvání a přesouvání<byte value="xd"/>(vertikální i horizontální) pater ve vaší mapě.</source>
+        <translation>The Floor manager creates and renames the floors of your map, and shifts and moves<byte value="xd"/>them (vertically and horizontally).</translation>
+    </message>
+    <message>
+        <source>Nemáte vybrán žádný editační nástroj (Povrch / Legenda / Oblasti / Vlákna). <byte value="xd"/>Vyberte si nástroj pomocí tlačítek vlevo. ALT + P.T.M. = Lokální nabídka pro políčko.</source>
+        <translation>No editing tool is chosen (Surface / Legend / Areas / Threads). <byte value="xd"/>Choose a tool with the buttons on the left. ALT + R.M.B. = Local menu of the square.</translation>
+    </message>
+    <message>
+        <source>Zvolili jste editaci povrchu, nyní z nabídky dlaždic zvolte požadovaný povrch.<byte value="xd"/>P.T.M. = změna STAVU políček. +CTRL = v oblasti. ALT+P.T.M. = Lok. nabídka pro políčko.</source>
+        <translation>You chose to edit the surface; now choose the surface you want among the tiles.<byte value="xd"/>R.M.B. = change the STATE of squares. +CTRL = in an area. ALT+R.M.B. = Local menu of the square.</translation>
+    </message>
+    <message>
+        <source>Nemáte-li vybrán žádný &quot;povrch&quot; z tabulky vlevo (žádnou &quot;dlaždici&quot;),<byte value="xd"/>nemůžete měnit povrch čtverečků v mapě. <byte value="xd"/>Pomocí pravého tlačítka myši můžete nicméně stále měnit stav (Neznámé / Známé / Spatřené) <byte value="xd"/>políček.</source>
+        <translation>Without a &quot;surface&quot; chosen in the table on the left (no &quot;tile&quot;),<byte value="xd"/>you cannot change the surface of the squares in the map. <byte value="xd"/>With the right mouse button you can still change the state (Unknown / Known / Seen) <byte value="xd"/>of squares.</translation>
+    </message>
+    <message>
+        <source>L.T.M./P.T.M = změna POVRCHU/STAVU políček. +CTRL = v oblasti.<byte value="xd"/>ALT + P.T.M. = Lokální nabídka pro políčko.</source>
+        <translation>L.M.B./R.M.B = change the SURFACE/STATE of squares. +CTRL = in an area.<byte value="xd"/>ALT + R.M.B. = Local menu of the square.</translation>
+    </message>
+    <message>
+        <source>Stiskněte levé tlačítko a táhněte kurzor myši přes políčka, která chcete změnit.<byte value="xd"/>Přidržte k tomu CTRL, aby se změnila políčka v obdélné oblasti (bude zvýrazněna).<byte value="xd"/>Obdobně pravým tlačítkem změníte stav políček (Neznámé / Známé / Spatřené).<byte value="xd"/>Alt+Pravé tlačítko zobrazí lokální nabídku pro políčko.</source>
+        <translation>Press the left button and drag the mouse pointer over the squares you want to change.<byte value="xd"/>Hold CTRL as well to change the squares of a rectangular area (it is highlighted).<byte value="xd"/>The right button changes the state of squares the same way (Unknown / Known / Seen).<byte value="xd"/>Alt+Right button shows the local menu of the square.</translation>
+    </message>
+    <message>
+        <source>Z nabídky vláken vyberte požadované vlákno.<byte value="xd"/>Pro tvorbu/úpravy vlákna zvolte &quot;Vytvořit nové&quot; nebo &quot;Načíst&quot;.</source>
+        <translation>Choose the thread you want among the threads.<byte value="xd"/>To make or edit a thread choose &quot;Create new&quot; or &quot;Load&quot;.</translation>
+    </message>
+    <message>
+        <source>Tažení L.T.M. = Napojovat vlákno.<byte value="xd"/>Tažení P.T.M. = Rozpojovat vlákno.</source>
+        <translation>Dragging with L.M.B. = Connect the thread.<byte value="xd"/>Dragging with R.M.B. = Disconnect the thread.</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>Jazyk / Language</source>
+        <translation>Language / Jazyk</translation>
+    </message>
+    <message>
+        <source>Volbu jazyka nelze uložit do %1:<byte value="xd"/>%2</source>
+        <translation>The language choice cannot be saved in %1:<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Jazyk se změní při příštím spuštění programu.</source>
+        <translation>The language changes the next time the program starts.</translation>
+    </message>
+</context>
+<context>
+    <name>TQtDialogs</name>
+    <message>
+        <source>Informace</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Varování</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Potvrzení</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Barva</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Písmo</source>
+        <translation>Font</translation>
+    </message>
+</context>
 </TS>

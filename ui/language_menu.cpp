@@ -10,20 +10,16 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TLanguageMenu", text);
-}
-
 std::string Utf8(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
 }  // namespace
 
-QMenu* AddLanguageMenu(TQALmain& window, const std::filesystem::path& userCfg,
-                       TLanguage running) {
+QMenu* AddLanguageMenu(TQALmain& window, const std::filesystem::path& userCfg, TLanguage running) {
     // Both names, so that a user who reads only one of the languages finds it.
-    QMenu* menu = window.Menu(TMainMenu::Settings)->addMenu(Tr("Jazyk / Language"));
+    QMenu* menu = window.Menu(TMainMenu::Settings)
+                      ->addMenu(QCoreApplication::translate("TLanguageMenu", "Jazyk / Language"));
     menu->setObjectName(QStringLiteral("QALmenuLanguage"));
     auto* group = new QActionGroup(menu);
     const struct {
@@ -44,13 +40,14 @@ QMenu* AddLanguageMenu(TQALmain& window, const std::filesystem::path& userCfg,
                 SetUserLanguage(userCfg, LanguageCode(language));
             } catch (const TFileError& e) {
                 window.Dialogs().Error(
-                    Utf8(Tr("Volbu jazyka nelze uložit do %1:\r%2")
+                    Utf8(QCoreApplication::translate("TLanguageMenu",
+                                                     "Volbu jazyka nelze uložit do %1:\r%2")
                              .arg(QString::fromStdString(userCfg.string()),
                                   QString::fromUtf8(e.what()))));
                 return;
             }
-            window.Dialogs().Info(
-                Utf8(Tr("Jazyk se změní při příštím spuštění programu.")));
+            window.Dialogs().Info(Utf8(QCoreApplication::translate(
+                "TLanguageMenu", "Jazyk se změní při příštím spuštění programu.")));
         });
     }
     return menu;
