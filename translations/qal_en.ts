@@ -144,6 +144,135 @@
     </message>
 </context>
 <context>
+    <name>TQALcomplexHelp</name>
+    <message>
+        <source>Kliknutím na číslo sloupce zobrazíte Sloupcovou nabídku, která umožňuje vložit nové sloupce...</source>
+        <translation>A click on a column number shows the Column menu, which inserts new columns...</translation>
+    </message>
+    <message>
+        <source>Obdobně kliknutím na kód řádku zobrazíte Řádkovou nabídku, která umožňuje vložit nové řádky...</source>
+        <translation>Likewise a click on a row code shows the Row menu, which inserts new rows...</translation>
+    </message>
+    <message>
+        <source>Takto přeškrtnutá políčka buď nemají stanoven povrch, nebo pro něj není k dispozici grafika.</source>
+        <translation>Squares crossed out like this either have no surface, or there is no picture for it.</translation>
+    </message>
+    <message>
+        <source>Šrafování označuje políčka, jejichž STAV je &quot;Skryté políčko&quot; (Hrdinové netuší, co zde je)</source>
+        <translation>Hatching marks squares whose STATE is &quot;Hidden square&quot; (the heroes have no idea what is here)</translation>
+    </message>
+    <message>
+        <source>Ztmavení (zešednutí) označuje políčka, jejichž STAV je &quot;Kreslené tužkou&quot; (Tuší, ale neviděli).</source>
+        <translation>Darkening (greying) marks squares whose STATE is &quot;Drawn in pencil&quot; (known, but not seen).</translation>
+    </message>
+    <message>
+        <source>Políčka, která hrdinové spatřili, jsou zobrazena normálně (&quot;Kreslené normálně&quot;).</source>
+        <translation>Squares the heroes have seen are shown normally (&quot;Drawn normally&quot;).</translation>
+    </message>
+    <message>
+        <source>Kliknutí na otazník zobrazí tuto Komplexní nápovědu.</source>
+        <translation>A click on the question mark shows this Picture help.</translation>
+    </message>
+    <message>
+        <source>Kliknutí na &quot;Značku nultého řádku&quot; umožňuje vložit řádky &quot;nad&quot; severní okraj patra.</source>
+        <translation>A click on the &quot;mark of row zero&quot; inserts rows &quot;above&quot; the northern edge of the floor.</translation>
+    </message>
+    <message>
+        <source>Obdobně, kliknutí na &quot;značku nultého sloupce&quot; umožňuje vložit sloupce vlevo od levého okraje.</source>
+        <translation>Likewise, a click on the &quot;mark of column zero&quot; inserts columns left of the left edge.</translation>
+    </message>
+    <message>
+        <source>Toto pole umožňuje manipulovat se všemi políčky patra najednou, v závislosti na zvoleném nástroji...</source>
+        <translation>This cell works on all squares of the floor at once, depending on the chosen tool...</translation>
+    </message>
+    <message>
+        <source>Komplexní nápověda</source>
+        <translation>Picture help</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>TQALhelpCentral</name>
+    <message>
+        <source>Zrychlení programu</source>
+        <translation>Making the program faster</translation>
+    </message>
+    <message>
+        <source>Prefabrikáty</source>
+        <translation>Prefabs</translation>
+    </message>
+    <message>
+        <source>Kopírování oblastí</source>
+        <translation>Copying areas</translation>
+    </message>
+    <message>
+        <source>Export pro Morvane</source>
+        <translation>Export for Morvane</translation>
+    </message>
+    <message>
+        <source>Export do grafiky</source>
+        <translation>Export to pictures</translation>
+    </message>
+    <message>
+        <source>Tipy a triky</source>
+        <translation>Tips and tricks</translation>
+    </message>
+    <message>
+        <source>Práce s Vlákny</source>
+        <translation>Working with threads</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Tuto nápovědu můžete ponechat otevřenou a pokračovat v práci. Okno lze zavřít opětovným stiskem F1 v hlavním editoru.</source>
+        <translation>You can keep this help open and go on working. Press F1 in the main editor again to close the window.</translation>
+    </message>
+    <message>
+        <source>Soubor s nápovědou nenalezen.</source>
+        <translation>Help file not found.</translation>
+    </message>
+    <message>
+        <source>Co mám dělat?</source>
+        <translation>What shall I do?</translation>
+    </message>
+</context>
+<context>
+    <name>TQALlogoScreen</name>
+    <message>
+        <source>O programu</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Oficiální editor serverů Ulmar a Morvane</source>
+        <translation>The official editor of the Ulmar and Morvane sites</translation>
+    </message>
+    <message>
+        <source>Autoři:</source>
+        <translation>Authors:</translation>
+    </message>
+    <message>
+        <source>Námět: Tým QAL</source>
+        <translation>Idea: The QAL team</translation>
+    </message>
+    <message>
+        <source>Programování: Tým QAL</source>
+        <translation>Programming: The QAL team</translation>
+    </message>
+    <message>
+        <source>Významně pomáhal: Hráči serveru Morvane</source>
+        <translation>Helped significantly: The players of Morvane</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>TQtDialogs</name>
     <message>
         <source>Informace</source>

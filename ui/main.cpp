@@ -175,7 +175,8 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
         auto* saving = new TQALsaving(mainWindow.get());
         mainWindow->SetWaitWindows(loading, saving);
         splash->Advance();
-        auto* helpCentral = new TQALhelpCentral(program.Folders.HelpFolder, mainWindow.get());
+        auto* helpCentral = new TQALhelpCentral(HelpFolderFor(program.Folders.HelpFolder, language),
+                                                mainWindow.get());
         AddContextHelpItem(*mainWindow, *helpCentral);
         splash->Advance();
         // The picture help draws its pictures from the tiles loaded further down.
