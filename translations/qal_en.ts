@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="cs_CZ">
 <context>
+    <name>FloorManager</name>
+    <message>
+        <source>Toto je Správce pater,                    <byte value="xd"/>nástroj pro zakládání nových pater a pro  <byte value="xd"/>přesouvání a mazání existujících pater.   <byte value="xd"/>                                          <byte value="xd"/>Chcete další informace?                   </source>
+        <translation>This is the Floor manager,                <byte value="xd"/>a tool for creating new floors and for    <byte value="xd"/>moving and deleting existing floors.      <byte value="xd"/>                                          <byte value="xd"/>Do you want more information?             </translation>
+    </message>
+    <message>
+        <source>Tato tabulka obsahuje informace o všech   <byte value="xd"/>patrech ve vaší mapě.                     <byte value="xd"/>Vidíte zde název, rozměry, i posun patra  <byte value="xd"/>vůči ostatním patrům.                     <byte value="xd"/>Chcete další informace?                   </source>
+        <translation>This table holds information on all       <byte value="xd"/>floors of your map.                       <byte value="xd"/>You see the name, the size and the offset <byte value="xd"/>of each floor against the other floors.   <byte value="xd"/>Do you want more information?             </translation>
+    </message>
+    <message>
+        <source>Tvorba nového patra:                      <byte value="xd"/>Do pole pod tabulkou zadejte název nového <byte value="xd"/>patra a do dalších dvou polí jeho velikost.<byte value="xd"/>&quot;Přidej&quot; přidá patro jako poslední.       <byte value="xd"/>&quot;Vsuň mezi&quot; patro přidá PŘED vybrané patro.<byte value="xd"/>Chcete další informace?                   </source>
+        <translation>Making a new floor:                       <byte value="xd"/>In the field below the table enter the    <byte value="xd"/>name of the new floor, in the next two its size.<byte value="xd"/>&quot;Add&quot; adds the floor as the last one.     <byte value="xd"/>&quot;Insert&quot; adds the floor BEFORE the chosen one.<byte value="xd"/>Do you want more information?             </translation>
+    </message>
+    <message>
+        <source>Kliknutí na název patra nebo hodnotu jeho <byte value="xd"/>posunu umožňuje tyto hodnoty změnit.      <byte value="xd"/>Velikost patra se mění přímo v editoru.   <byte value="xd"/>Patro &quot;vyberete&quot; kliknutím na jeho        <byte value="xd"/>pořadové číslo.                           <byte value="xd"/>Konec nápovědy.                           </source>
+        <translation>A click on the name of a floor or on its  <byte value="xd"/>offset lets you change these values.      <byte value="xd"/>The size of a floor is changed in the editor.<byte value="xd"/>You &quot;choose&quot; a floor with a click on its   <byte value="xd"/>number.                                   <byte value="xd"/>End of the help.                          </translation>
+    </message>
+    <message>
+        <source>Mapa neobsahuje žádná patra</source>
+        <translation>The map has no floors</translation>
+    </message>
+    <message>
+        <source>Název patra</source>
+        <translation>Floor name</translation>
+    </message>
+    <message>
+        <source>Šířka (X)</source>
+        <translation>Width (X)</translation>
+    </message>
+    <message>
+        <source>Délka (Y)</source>
+        <translation>Length (Y)</translation>
+    </message>
+    <message>
+        <source>Posun X</source>
+        <translation>Offset X</translation>
+    </message>
+    <message>
+        <source>Posun Y</source>
+        <translation>Offset Y</translation>
+    </message>
+    <message>
+        <source>Opravdu chcete odstranit patro č.%1 (%2) ?</source>
+        <translation>Do you really want to delete floor no. %1 (%2)?</translation>
+    </message>
+    <message>
+        <source>Nový název patra</source>
+        <translation>New floor name</translation>
+    </message>
+    <message>
+        <source>Zadejte nový název patra</source>
+        <translation>Enter the new name of the floor</translation>
+    </message>
+    <message>
+        <source>X-ový posun patra</source>
+        <translation>X offset of the floor</translation>
+    </message>
+    <message>
+        <source>Zadejte nový posun patra (osa X)</source>
+        <translation>Enter the new offset of the floor (X axis)</translation>
+    </message>
+    <message>
+        <source>Y-ový posun patra</source>
+        <translation>Y offset of the floor</translation>
+    </message>
+    <message>
+        <source>Zadejte nový posun patra (osa Y)</source>
+        <translation>Enter the new offset of the floor (Y axis)</translation>
+    </message>
+    <message>
+        <source>Mapy pro Ulmar zatím nemohou být vícepatrové.</source>
+        <translation>Maps for Ulmar cannot have more than one floor yet.</translation>
+    </message>
+    <message>
+        <source>Pozor! Mapy pro Ulmar zatím nesmí být vícepatrové.<byte value="xd"/>Jedno patro již v mapě máte, takže Správce pater nepotřebujete.<byte value="xd"/>Opravdu chcete vstoupit do Správce pater??</source>
+        <translation>Careful! Maps for Ulmar must not have more than one floor yet.<byte value="xd"/>Your map has its one floor already, so you do not need the Floor manager.<byte value="xd"/>Do you really want to enter the Floor manager??</translation>
+    </message>
+    <message>
+        <source>Některé znaky zadaného textu nelze v mapě uložit,<byte value="xd"/>byly proto nahrazeny otazníkem (?).</source>
+        <translation>Some characters of the text cannot be stored in the map,<byte value="xd"/>so they were replaced by a question mark (?).</translation>
+    </message>
+</context>
+<context>
     <name>HelpBar</name>
     <message>
         <source>Vytvoření nové mapy = Ctrl+N   Otevření existující mapy, uložené v souboru = Ctrl+O<byte value="xd"/>Více informací - Najeďte myší nad tuto oblast.</source>
@@ -141,6 +224,93 @@
     <message>
         <source>Jazyk se změní při příštím spuštění programu.</source>
         <translation>The language changes the next time the program starts.</translation>
+    </message>
+</context>
+<context>
+    <name>TQALFloorMng</name>
+    <message>
+        <source>Správce pater (Nápověda = klikněte na otazník)</source>
+        <translation>Floor manager (Help = click the question mark)</translation>
+    </message>
+    <message>
+        <source>Nové patro:</source>
+        <translation>New floor:</translation>
+    </message>
+    <message>
+        <source>Zadejte název patra</source>
+        <translation>Enter the name of the floor</translation>
+    </message>
+    <message>
+        <source>Zadejte výchozí šířku patra (počet sloupců)</source>
+        <translation>Enter the initial width of the floor (number of columns)</translation>
+    </message>
+    <message>
+        <source>Zadejte výchozí délku patra (počet řádků)</source>
+        <translation>Enter the initial length of the floor (number of rows)</translation>
+    </message>
+    <message>
+        <source>Nepodporovaný znak nahrazen otazníkem (?).</source>
+        <translation>Unsupported character replaced by a question mark (?).</translation>
+    </message>
+    <message>
+        <source>Přidej</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Nové patro bude přidáno ZA poslední patro v tabulce.</source>
+        <translation>The new floor is added AFTER the last floor of the table.</translation>
+    </message>
+    <message>
+        <source>Vsuň mezi</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Nové patro bude vloženo PŘED patro, vybrané v tabulce.</source>
+        <translation>The new floor is inserted BEFORE the floor chosen in the table.</translation>
+    </message>
+    <message>
+        <source>Název patra:</source>
+        <translation>Floor name:</translation>
+    </message>
+    <message>
+        <source>Šířka (X):</source>
+        <translation>Width (X):</translation>
+    </message>
+    <message>
+        <source>Délka (Y):</source>
+        <translation>Length (Y):</translation>
+    </message>
+    <message>
+        <source>Nástroje</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Přesuň patro</source>
+        <translation>Move floor</translation>
+    </message>
+    <message>
+        <source>Přesunutí patra jinam - Postup:<byte value="xd"/>Zvolte patro, které chcete přesunout.<byte value="xd"/>Klikněte na toto tlačítko.<byte value="xd"/>Klikněte na pořadové číslo patra, kam chcete patro přesunout.<byte value="xd"/>Ostatní patra se přesunou odpovídajícím způsobem.</source>
+        <translation>Moving a floor elsewhere - Steps:<byte value="xd"/>Choose the floor you want to move.<byte value="xd"/>Click this button.<byte value="xd"/>Click the number of the place the floor should move to.<byte value="xd"/>The other floors move accordingly.</translation>
+    </message>
+    <message>
+        <source>Prohoď 2 patra</source>
+        <translation>Swap 2 floors</translation>
+    </message>
+    <message>
+        <source>Prohození dvou pater - Postup:<byte value="xd"/>Zvolte jedno z pater, která chcete prohodit.<byte value="xd"/>Klikněte na toto tlačítko.<byte value="xd"/>Klikněte na pořadové číslo druhého prohazovaného patra.<byte value="xd"/>Ostatní patra zůstanou na svých místech.</source>
+        <translation>Swapping two floors - Steps:<byte value="xd"/>Choose one of the floors you want to swap.<byte value="xd"/>Click this button.<byte value="xd"/>Click the number of the other floor.<byte value="xd"/>The other floors stay where they are.</translation>
+    </message>
+    <message>
+        <source>Odstraň patro</source>
+        <translation>Delete floor</translation>
+    </message>
+    <message>
+        <source>Odstranění patra - Postup:<byte value="xd"/>Zvolte patro, které chcete odstranit.<byte value="xd"/>Klikněte na toto tlačítko a potvrďte smazání.</source>
+        <translation>Deleting a floor - Steps:<byte value="xd"/>Choose the floor you want to delete.<byte value="xd"/>Click this button and confirm the deletion.</translation>
+    </message>
+    <message>
+        <source>Opustit Správce pater</source>
+        <translation>Leave the Floor manager</translation>
     </message>
 </context>
 <context>

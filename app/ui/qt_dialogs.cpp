@@ -61,7 +61,15 @@ void PrepareFileDialog(QFileDialog& dialog, const TFileDialogSetup& setup) {
 }  // namespace
 
 QString DialogText(const std::string& utf8) {
-    QString text = FromStd(utf8);
+    return DialogText(FromStd(utf8));
+}
+
+QString DialogText(const char* utf8) {
+    return DialogText(QString::fromUtf8(utf8));
+}
+
+QString DialogText(const QString& source) {
+    QString text = source;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QChar('\r'), QChar('\n'));
     return text;

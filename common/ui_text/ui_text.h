@@ -8,10 +8,14 @@
 // QCoreApplication::translate, so the text lands in translations/qal_en.ts under that context.
 // Both arguments must be string literals. A text with values is a template translated before
 // the values go in: UiFormat(UiTr("MapCommands", "Soubor %1 nelze otevřít."), {name}).
+// A text kept in a table is marked where it stands with UI_TR_NOOP("Context", "text") (lupdate
+// reads it as QT_TRANSLATE_NOOP) and translated where it is used: UiTr("Context", table[i]).
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+#define UI_TR_NOOP(context, text) text
 
 using TUiTranslator = std::string (*)(const char* context, const char* source);
 

@@ -216,8 +216,8 @@ bool UlmarAllows(const TEditorState& state, UserDialogs& dialogs) {
            TDlgResult::Yes;
 }
 
-bool UlmarManagerMayOpen(const TEditorState& state, UserDialogs& dialogs, const char* refusal,
-                         const char* warning) {
+bool UlmarManagerMayOpen(const TEditorState& state, UserDialogs& dialogs,
+                         const std::string& refusal, const std::string& warning) {
     if (!state.UlmarMode) return true;
     if (state.UlmarGuard) {
         dialogs.Info(refusal);

@@ -25,8 +25,8 @@ struct TCommandOutcome {
 bool UlmarAllows(const TEditorState& state, UserDialogs& dialogs);
 // The same for the managers of floors and legends: under the guard refusal is shown; otherwise
 // the window opens unless the warning is answered No.
-bool UlmarManagerMayOpen(const TEditorState& state, UserDialogs& dialogs, const char* refusal,
-                         const char* warning);
+bool UlmarManagerMayOpen(const TEditorState& state, UserDialogs& dialogs,
+                         const std::string& refusal, const std::string& warning);
 
 // "Přidat řady pod tuto..." / "Přidat sloupce ZA tento...": below the row (after the column) of
 // leftEnd, else of rightEnd.
