@@ -212,6 +212,138 @@
     </message>
 </context>
 <context>
+    <name>Legends</name>
+    <message>
+        <source>Obecná nápověda (klikněte na názvy dalších sloupců pro víc)<byte value="xd"/>Toto je přehled všech legend ve vaší mapě. Na každém řádku <byte value="xd"/>je uveden text legendy a dále její příznaky (nastavení vzhledu).<byte value="xd"/>Tlačítko &quot;Nová&quot; slouží k vytvoření nové legendy,               <byte value="xd"/>kliknutí na legendu umožňuje její editaci.                     </source>
+        <translation>General help (click the names of the other columns for more)<byte value="xd"/>This is the overview of all legends in your map. Each row <byte value="xd"/>shows the text of a legend and its flags (its look).<byte value="xd"/>The button &quot;New&quot; makes a new legend,                      <byte value="xd"/>a click on a legend lets you edit it.                      </translation>
+    </message>
+    <message>
+        <source>Tento sloupec obsahuje texty (nápisy) legend.              <byte value="xd"/>Kliknutím levým tlačítkem na text legendy ji vyberete.     <byte value="xd"/>V závislosti na způsobu, jakým jste toto okno zobrazili,   <byte value="xd"/>se buď zobrazí editor legend (pro úpravu vybrané legendy), <byte value="xd"/>nebo bude vybraná legenda vložena do mapy.                 </source>
+        <translation>This column holds the texts (captions) of the legends.     <byte value="xd"/>A left click on the text of a legend chooses it.           <byte value="xd"/>Depending on how you opened this window,                   <byte value="xd"/>either the legend editor opens (to edit the chosen legend),<byte value="xd"/>or the chosen legend is put into the map.                  </translation>
+    </message>
+    <message>
+        <source>Toto jsou příznaky legendy. Kód má dvě části:              <byte value="xd"/>Část před závorkou, která může obsahovat znaky I, B, _ a @,<byte value="xd"/>a část v závorce, která má podobu (V./B.) (Velikost/Barva) <byte value="xd"/>I = kurzíva    B = tučné   _ = podtržené   @ = ruční písmo <byte value="xd"/>Velikost se pohybuje v rozmezí -1 až +2, 0 je typická.     <byte value="xd"/>Barva může být Z (Základní), P (Přátelská), V (Varovná),   <byte value="xd"/>N (Nebezpečí).</source>
+        <translation>These are the flags of the legend. The code has two parts: <byte value="xd"/>the part before the bracket, which may hold I, B, _ and @, <byte value="xd"/>and the part in brackets, of the form (V./B.) (size/colour)<byte value="xd"/>I = italic    B = bold   _ = underlined   @ = handwritten  <byte value="xd"/>The size runs from -1 to +2, 0 is the usual one.           <byte value="xd"/>The colour can be Z (basic), P (friendly), V (warning),    <byte value="xd"/>N (danger).</translation>
+    </message>
+    <message>
+        <source>Mapa už obsahuje největší možný počet legend, další nelze přidat.</source>
+        <translation>The map already holds the largest possible number of legends; no more can be added.</translation>
+    </message>
+    <message>
+        <source>Klikli jste na prázdný řádek. Tyto řádky vznikají tehdy, když ručně pozměníte soubor s mapou a odstraníte nebo změníte číslo nějaké legendy. Prázdnou legendu nelze použít ani vybrat. Je mi líto.</source>
+        <translation>You clicked an empty row. Such rows appear when the map file was changed by hand and a legend was removed or renumbered. An empty legend can be neither used nor chosen. Sorry.</translation>
+    </message>
+    <message>
+        <source>Text legendy</source>
+        <translation>Legend text</translation>
+    </message>
+    <message>
+        <source>Příznaky</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>Legenda nemůže být &quot;prázdná&quot;.</source>
+        <translation>A legend cannot be &quot;empty&quot;.</translation>
+    </message>
+    <message>
+        <source>Nelze přidat &quot;Prázdnou&quot; legendu.</source>
+        <translation>An &quot;empty&quot; legend cannot be added.</translation>
+    </message>
+    <message>
+        <source>Legendy nejsou přístupné pro mapy pro Ulmar</source>
+        <translation>Legends are not available for maps for Ulmar</translation>
+    </message>
+    <message>
+        <source>Pozor! Mapy pro Ulmar nemohou obsahovat legendy.<byte value="xd"/>Skutečně chcete spustit Správce legend??</source>
+        <translation>Careful! Maps for Ulmar cannot hold legends.<byte value="xd"/>Do you really want to start the Legend manager??</translation>
+    </message>
+</context>
+<context>
+    <name>SchemeCombo</name>
+    <message>
+        <source>Všechny dlaždice</source>
+        <translation>All tiles</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>Skryté</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>Smíšené</source>
+        <translation>Mixed</translation>
+    </message>
+    <message>
+        <source>Tužka</source>
+        <translation>Pencil</translation>
+    </message>
+    <message>
+        <source>Normální</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Žádné patro</source>
+        <translation>No floor</translation>
+    </message>
+    <message>
+        <source>Žádná mapa</source>
+        <translation>No map</translation>
+    </message>
+    <message>
+        <source>Patro %1 - %2</source>
+        <translation>Floor %1 - %2</translation>
+    </message>
+    <message>
+        <source>   |   Sloupec %1</source>
+        <translation>   |   Column %1</translation>
+    </message>
+    <message>
+        <source>   |   Řada %1</source>
+        <translation>   |   Row %1</translation>
+    </message>
+    <message>
+        <source>   |   Povrch %1</source>
+        <translation>   |   Surface %1</translation>
+    </message>
+    <message>
+        <source>   |   Stav %1</source>
+        <translation>   |   State %1</translation>
+    </message>
+    <message>
+        <source>   |   Legenda %1</source>
+        <translation>   |   Legend %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAreaPanel</name>
+    <message>
+        <source>Kopíruj (Ctrl+C)</source>
+        <translation>Copy (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Vlož (Ctrl+V)</source>
+        <translation>Paste (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Extrahuj prefabrikát</source>
+        <translation>Extract prefab</translation>
+    </message>
+    <message>
+        <source>Existující prefabrikáty:</source>
+        <translation>Existing prefabs:</translation>
+    </message>
+    <message>
+        <source>Zvolte prefabrikát z nabídky a dále se řiďte dolní nápovědou.</source>
+        <translation>Choose a prefab from the list, then follow the help at the bottom.</translation>
+    </message>
+    <message>
+        <source>- Statické prefabrikáty -</source>
+        <translation>- Static prefabs -</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageMenu</name>
     <message>
         <source>Jazyk / Language</source>
@@ -365,6 +497,17 @@
     </message>
 </context>
 <context>
+    <name>TQALgfx</name>
+    <message>
+        <source>Dlaždice</source>
+        <translation>Tiles</translation>
+    </message>
+    <message>
+        <source>Zadejte číslo dlaždice, kterou chcete vidět, a stiskněte Enter.</source>
+        <translation>Enter the number of the tile you want to see and press Enter.</translation>
+    </message>
+</context>
+<context>
     <name>TQALhelpCentral</name>
     <message>
         <source>Zrychlení programu</source>
@@ -412,6 +555,44 @@
     </message>
 </context>
 <context>
+    <name>TQALlegends</name>
+    <message>
+        <source>Mapa neobsahuje žádné legendy</source>
+        <translation>The map has no legends</translation>
+    </message>
+    <message>
+        <source>Přehled legend (nápověda: ?)</source>
+        <translation>Legends overview (help: ?)</translation>
+    </message>
+    <message>
+        <source>Nová</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Zobrazí Editor legend, ve kterém vytvoříte novou legendu. Této legendě bude přiděleno nové číslo.</source>
+        <translation>Opens the Legend editor, where you make a new legend. The legend gets a new number.</translation>
+    </message>
+    <message>
+        <source>Edituj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Odejít</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>Návrat zpět do Hlavního editoru.</source>
+        <translation>Back to the main editor.</translation>
+    </message>
+</context>
+<context>
+    <name>TQALloading</name>
+    <message>
+        <source>Načítám mapu, prosím, čekejte...</source>
+        <translation>Loading the map, please wait...</translation>
+    </message>
+</context>
+<context>
     <name>TQALlogoScreen</name>
     <message>
         <source>O programu</source>
@@ -440,6 +621,79 @@
     <message>
         <source>Zpět</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>TQALpowerChanger</name>
+    <message>
+        <source>Zvolte Stav, který se má použít pro všechna ovlivněná <byte value="xd"/>políčka mapy. Jestliže zvolíte &quot;beze změny&quot;, nebude <byte value="xd"/>změněn Stav žádného políčka (změní se pouze Povrch - <byte value="xd"/>v závislosti na volbě povrchu vpravo).</source>
+        <translation>Choose the State for all affected squares <byte value="xd"/>of the map. If you choose &quot;unchanged&quot;, the State <byte value="xd"/>of no square changes (only the Surface changes - <byte value="xd"/>depending on the surface chosen on the right).</translation>
+    </message>
+    <message>
+        <source>Zvolte (kliknutím) Povrch, který se má použít <byte value="xd"/>pro všechná ovlivněná políčka mapy.<byte value="xd"/>Zvolíte-li políčko &quot;s křížkem&quot; (nedefinovaný povrch),<byte value="xd"/>nebude povrch žádného políčka změněn (změní se pouze Stav <byte value="xd"/>v závislosti na volbě Stavu vlevo)</source>
+        <translation>Choose (click) the Surface for <byte value="xd"/>all affected squares of the map.<byte value="xd"/>If you choose the square &quot;with a cross&quot; (no surface),<byte value="xd"/>the surface of no square changes (only the State changes <byte value="xd"/>depending on the State chosen on the left)</translation>
+    </message>
+    <message>
+        <source>Rychloměnič</source>
+        <translation>Quick changer</translation>
+    </message>
+    <message>
+        <source>Nový Stav:</source>
+        <translation>New State:</translation>
+    </message>
+    <message>
+        <source>Skrytý</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>Tužka</source>
+        <translation>Pencil</translation>
+    </message>
+    <message>
+        <source>Normální</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Neměnit</source>
+        <translation>Unchanged</translation>
+    </message>
+    <message>
+        <source>Nový povrch:</source>
+        <translation>New surface:</translation>
+    </message>
+    <message>
+        <source>Aplikovat</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TQALsaving</name>
+    <message>
+        <source>Ukládám mapu, prosím, čekejte</source>
+        <translation>Saving the map, please wait</translation>
+    </message>
+</context>
+<context>
+    <name>TQALsplash</name>
+    <message>
+        <source>Editor map pro Morvane</source>
+        <translation>Map editor for Morvane</translation>
+    </message>
+    <message>
+        <source>Editor map pro Ulmar</source>
+        <translation>Map editor for Ulmar</translation>
+    </message>
+    <message>
+        <source>Editor map pro hry na hrdiny</source>
+        <translation>Map editor for role-playing games</translation>
+    </message>
+    <message>
+        <source>Generuji ruční vzhled, čekejte...</source>
+        <translation>Making the hand-drawn look, please wait...</translation>
     </message>
 </context>
 <context>
@@ -483,6 +737,53 @@
     <message>
         <source>Písmo</source>
         <translation>Font</translation>
+    </message>
+</context>
+<context>
+    <name>TThreadPanel</name>
+    <message>
+        <source>Nové</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Zavře vaši mapu a zobrazí Editor vláken (prázdný)</source>
+        <translation>Closes your map and shows the Thread editor (empty)</translation>
+    </message>
+    <message>
+        <source>Načti</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Ulož</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Skryté</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>Tužka</source>
+        <translation>Pencil</translation>
+    </message>
+    <message>
+        <source>Normální</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Neměnit</source>
+        <translation>Unchanged</translation>
+    </message>
+    <message>
+        <source>Vyplňování vlákna</source>
+        <translation>Filling the thread</translation>
+    </message>
+    <message>
+        <source>Žádná Vlákna k dispozici</source>
+        <translation>No threads available</translation>
     </message>
 </context>
 </TS>
