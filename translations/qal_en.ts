@@ -85,6 +85,100 @@
     </message>
 </context>
 <context>
+    <name>Gestures</name>
+    <message>
+        <source>Děláte to téměř skvěle, až na to, že je potřeba nejprve vlevo z &quot;rádio-nabídky&quot;nazvané &quot;Stav čtverců&quot; vybrat, jaký stav se má čtvercům nastavit.</source>
+        <translation>You are doing almost perfectly, except that you first have to choose in the &quot;radio menu&quot; called &quot;State of squares&quot; on the left which state the squares should get.</translation>
+    </message>
+    <message>
+        <source>Děláte to téměř skvěle, až na to, že si nejdřív musíte z nabídky dlaždic vlevo vybrat dlaždici, kterou chcete do mapy vložit...</source>
+        <translation>You are doing almost perfectly, except that you first have to choose the tile you want to put into the map among the tiles on the left...</translation>
+    </message>
+    <message>
+        <source>Přejete si obdržet KOMPLEXNÍ nápovědu ke všem funkcím Editační tabulky?<byte value="xd"/>ANO/YES = Zobrazení Komplexní nápovědy.<byte value="xd"/>NE/NO = Komplexní nápovědu nezobrazovat.</source>
+        <translation>Do you wish to get the COMPLETE help on all functions of the editing grid?<byte value="xd"/>YES = Show the picture help.<byte value="xd"/>NO = Do not show the picture help.</translation>
+    </message>
+    <message>
+        <source>Chcete odstranit všechny legendy z tohoto patra?<byte value="xd"/>ANO/YES = Odstranit legendy.<byte value="xd"/>NE/NO = Neodstraňovat legendy. </source>
+        <translation>Do you want to remove all legends from this floor?<byte value="xd"/>YES = Remove the legends.<byte value="xd"/>NO = Do not remove the legends. </translation>
+    </message>
+    <message>
+        <source>Opravdu chcete odstranit všechny legendy z tohoto patra???</source>
+        <translation>Do you really want to remove all legends from this floor???</translation>
+    </message>
+    <message>
+        <source>Chcete označit celé patro jako Oblast?<byte value="xd"/>ANO/YES = Označit celé patro.<byte value="xd"/>NE/NO = Nic neoznačovat. </source>
+        <translation>Do you want to mark the whole floor as the Area?<byte value="xd"/>YES = Mark the whole floor.<byte value="xd"/>NO = Mark nothing. </translation>
+    </message>
+</context>
+<context>
+    <name>GridCommands</name>
+    <message>
+        <source>Tato funkce není zatím použitelná pro Ulmar!<byte value="xd"/>Opravdu ji chcete použít a riskovat, že vaši mapu<byte value="xd"/>nebudete moci použít pro Ulmar?</source>
+        <translation>This function cannot be used for Ulmar yet!<byte value="xd"/>Do you really want to use it and risk that your map<byte value="xd"/>cannot be used for Ulmar?</translation>
+    </message>
+    <message>
+        <source>Pomocí tohoto nástroje můžete odsunout všechny řady POD touto o určitý počet řad níž, čímž vznikne &quot;mezera&quot;, kterou následně můžete vyplnit.<byte value="xd"/>Chcete pod tuto řadu vložit nějaké řady?</source>
+        <translation>With this tool you can shift all rows BELOW this one down by a number of rows, which makes a &quot;gap&quot; you can fill afterwards.<byte value="xd"/>Do you want to insert rows below this row?</translation>
+    </message>
+    <message>
+        <source>Pomocí tohoto nástroje můžete odsunout všechny sloupce ZA tímto o určitý počet sloupců doprava, čímž vznikne &quot;mezera&quot;, kterou následně můžete vyplnit.<byte value="xd"/>Chcete za tento sloupec vložit nějaké sloupce?</source>
+        <translation>With this tool you can shift all columns AFTER this one to the right by a number of columns, which makes a &quot;gap&quot; you can fill afterwards.<byte value="xd"/>Do you want to insert columns after this column?</translation>
+    </message>
+    <message>
+        <source>Nelze provést.</source>
+        <translation>This cannot be done.</translation>
+    </message>
+    <message>
+        <source>Chcete odstranit celé patro?</source>
+        <translation>Do you want to delete the whole floor?</translation>
+    </message>
+    <message>
+        <source>OPRAVDU chcete odstranit celé toto patro??? Tuto operaci NELZE vzít zpět!</source>
+        <translation>Do you REALLY want to delete this whole floor??? This CANNOT be taken back!</translation>
+    </message>
+    <message>
+        <source>Nahoru?? Snad pánu bohu do postele, ne? <byte value="xd"/>Jsi v nejvyšším patře, tak jakýpak nahoru!?</source>
+        <translation>Up?? Straight into heaven, or what? <byte value="xd"/>You are on the top floor, there is no up!?</translation>
+    </message>
+    <message>
+        <source>Dolů?? Pod tímhle patrem bydlí Ďábel, <byte value="xd"/>dochází ti to vůbec? (Jsi v nejspodnějším patře.)</source>
+        <translation>Down?? The Devil lives below this floor, <byte value="xd"/>do you get it at all? (You are on the lowest floor.)</translation>
+    </message>
+    <message>
+        <source>Sorry, tento čtvereček nelze probublat, protože se nachází mimo obvod patra nahoře.</source>
+        <translation>Sorry, this square cannot bubble, because it lies outside the floor above.</translation>
+    </message>
+    <message>
+        <source>Sorry, tento čtvereček nelze probublat, protože se nachází mimo obvod patra dole.</source>
+        <translation>Sorry, this square cannot bubble, because it lies outside the floor below.</translation>
+    </message>
+    <message>
+        <source>Úspěšně probubláno... </source>
+        <translation>Bubbled successfully... </translation>
+    </message>
+    <message>
+        <source>Mapa by byla větší, než jakou lze uložit a znovu otevřít:<byte value="xd"/>patro může mít nejvýše 10000 řad i sloupců, mapa nejvýše 10000 pater a 16777216 čtverečků.</source>
+        <translation>The map would be larger than one that can be saved and opened again:<byte value="xd"/>a floor can have at most 10000 rows and columns, a map at most 10000 floors and 16777216 squares.</translation>
+    </message>
+    <message>
+        <source>Vložení řádků</source>
+        <translation>Inserting rows</translation>
+    </message>
+    <message>
+        <source>Kolik řádků vložit? (1 až 10, jinak nic)</source>
+        <translation>How many rows to insert? (1 to 10, otherwise none)</translation>
+    </message>
+    <message>
+        <source>Vložení sloupců</source>
+        <translation>Inserting columns</translation>
+    </message>
+    <message>
+        <source>Kolik sloupců vložit? (1 až 10, jinak nic)</source>
+        <translation>How many columns to insert? (1 to 10, otherwise none)</translation>
+    </message>
+</context>
+<context>
     <name>HelpBar</name>
     <message>
         <source>Vytvoření nové mapy = Ctrl+N   Otevření existující mapy, uložené v souboru = Ctrl+O<byte value="xd"/>Více informací - Najeďte myší nad tuto oblast.</source>

@@ -62,7 +62,7 @@ bool ReadOffset(const std::optional<std::string>& text, int& value) {
 bool NewFloorFits(const TEditorState& state, const std::string& widthText,
                   const std::string& heightText, UserDialogs* dialogs) {
     if (FloorSizeFits(state.CurrentMap, -1, SideOf(widthText), SideOf(heightText))) return true;
-    if (dialogs) dialogs->Info(GridTexts::MapTooLarge);
+    if (dialogs) dialogs->Info(UiTr("GridCommands", GridTexts::MapTooLarge));
     return false;
 }
 

@@ -70,7 +70,8 @@ bool RedoCommand(TEditorState& state, UserDialogs& dialogs);
 // The count typed into the insert input boxes: 1 to 10, else 0.
 int ParseInsertCount(const std::string& text);
 
-// Texts the tests and the window share.
+// Texts the tests and the window share: Czech source texts, shown through
+// UiTr("GridCommands", GridTexts::...) so that they follow the interface language.
 namespace GridTexts {
 extern const char* const UlmarWarning;
 extern const char* const MapTooLarge;
