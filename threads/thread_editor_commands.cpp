@@ -3,18 +3,21 @@
 #include "cp1250.h"
 #include "file_io.h"
 #include "thread_file.h"
+#include "ui_text.h"
 
 namespace ThreadEditorTexts {
-const char* const CloseMapFirst =
+const char* const CloseMapFirst = UI_TR_NOOP(
+    "ThreadEditor",
     "Během tvorby nového vlákna nesmíte mít otevřenu žádnou mapu.\rNyní vám bude aktivováno "
-    "zavření mapy. Jestliže ho zamítnete,\rmůžete pokračovat v Editaci mapy.";
-const char* const SaveNeedsEditor =
+    "zavření mapy. Jestliže ho zamítnete,\rmůžete pokračovat v Editaci mapy.");
+const char* const SaveNeedsEditor = UI_TR_NOOP(
+    "ThreadEditor",
     "Tímto tlačítkem uložíte Vlákno, které vytvoříte/upravíte\rv editoru Vláken. Ten spustíe "
-    "volbou \"Vytvoř nové vlákno\"\rnebo \"Načti vlákno\".";
+    "volbou \"Vytvoř nové vlákno\"\rnebo \"Načti vlákno\".");
 const char* const FileFilter = "Morvane Thread File (Soubory s vlákny)|*.atf";
-const char* const SaveTitle = "Do kterého souboru uložit toto Vlákno?";
-const char* const NameCaption = "Název vlákna";
-const char* const NamePrompt = "Zadejte popisný název vlákna:";
+const char* const SaveTitle = UI_TR_NOOP("ThreadEditor", "Do kterého souboru uložit toto Vlákno?");
+const char* const NameCaption = UI_TR_NOOP("ThreadEditor", "Název vlákna");
+const char* const NamePrompt = UI_TR_NOOP("ThreadEditor", "Zadejte popisný název vlákna:");
 }  // namespace ThreadEditorTexts
 
 TThreadEditorCommands::TThreadEditorCommands(TEditorState& editor, UserDialogs& dialogs,
@@ -44,7 +47,8 @@ bool TThreadEditorCommands::CloseMapFirst() {
 }
 
 void TThreadEditorCommands::New() {
-    if (m_editor.MapOpen && !m_editor.ExpertMode) m_dialogs.Info(ThreadEditorTexts::CloseMapFirst);
+    if (m_editor.MapOpen && !m_editor.ExpertMode)
+        m_dialogs.Info(UiTr("ThreadEditor", ThreadEditorTexts::CloseMapFirst));
     if (!CloseMapFirst()) return;
     m_model.Init();
     m_model.CurrentTile = 0;
@@ -58,7 +62,8 @@ void TThreadEditorCommands::Load() {
     TThreadDef thread;
     if (!ReadThreadFile(*file, thread)) {
         // The editor keeps what it held; the list is read again, the folder may have changed.
-        m_dialogs.Error("Soubor s vláknem nelze otevřít:\r" + *file);
+        m_dialogs.Error(
+            UiFormat(UiTr("ThreadEditor", "Soubor s vláknem nelze otevřít:\r%1"), {*file}));
         ReloadThreads();
         return;
     }
@@ -73,24 +78,27 @@ void TThreadEditorCommands::Save() {
         if (m_editor.ExpertMode)
             m_dialogs.Beep();
         else
-            m_dialogs.Info(ThreadEditorTexts::SaveNeedsEditor);
+            m_dialogs.Info(UiTr("ThreadEditor", ThreadEditorTexts::SaveNeedsEditor));
         return;
     }
     TFileDialogSetup setup = FileDialog();
-    setup.Title = ThreadEditorTexts::SaveTitle;
+    setup.Title = UiTr("ThreadEditor", ThreadEditorTexts::SaveTitle);
     setup.AskOverwrite = true;
     if (const std::optional<std::string> file = m_dialogs.SaveFile(setup)) {
         const std::string proposal =
             m_model.ThreadName.empty() ? m_host.ChosenSetName() : m_model.ThreadName;
         const std::optional<std::string> answer = m_dialogs.InputBox(
-            ThreadEditorTexts::NameCaption, ThreadEditorTexts::NamePrompt, Cp1250ToUtf8(proposal));
+            UiTr("ThreadEditor", ThreadEditorTexts::NameCaption),
+            UiTr("ThreadEditor", ThreadEditorTexts::NamePrompt), Cp1250ToUtf8(proposal));
         std::string name = answer ? Utf8ToCp1250(*answer) : proposal;
         if (name.size() > MaxThreadNameLength) name.resize(MaxThreadNameLength);
         m_model.ThreadName = name;
         try {
             WriteThreadFile(*file, name, m_model.Tiles());
         } catch (const TFileError& e) {
-            m_dialogs.Error("Vlákno se nepodařilo uložit do souboru:\r" + *file + "\r" + e.what());
+            m_dialogs.Error(
+                UiFormat(UiTr("ThreadEditor", "Vlákno se nepodařilo uložit do souboru:\r%1\r%2"),
+                         {*file, e.what()}));
         }
     }
     ReloadThreads();

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="cs_CZ">
 <context>
+    <name>BulkChanger</name>
+    <message>
+        <source>Chcete nastavit celému patru jeden konkrétní Povrch a/nebo jeden konkrétní Stav?<byte value="xd"/>ANO/YES = Zobrazení Rychloměniče.<byte value="xd"/>NE/NO = Nic takového :-) </source>
+        <translation>Do you want to give the whole floor one Surface and/or one State?<byte value="xd"/>YES = Show the Quick changer.<byte value="xd"/>NO = Nothing of the kind :-) </translation>
+    </message>
+</context>
+<context>
     <name>FloorManager</name>
     <message>
         <source>Toto je Správce pater,                    <byte value="xd"/>nástroj pro zakládání nových pater a pro  <byte value="xd"/>přesouvání a mazání existujících pater.   <byte value="xd"/>                                          <byte value="xd"/>Chcete další informace?                   </source>
@@ -878,6 +885,56 @@
     <message>
         <source>Žádná Vlákna k dispozici</source>
         <translation>No threads available</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadEditor</name>
+    <message>
+        <source>Během tvorby nového vlákna nesmíte mít otevřenu žádnou mapu.<byte value="xd"/>Nyní vám bude aktivováno zavření mapy. Jestliže ho zamítnete,<byte value="xd"/>můžete pokračovat v Editaci mapy.</source>
+        <translation>No map may be open while you make a new thread.<byte value="xd"/>The map will be closed now. If you refuse,<byte value="xd"/>you can go on editing the map.</translation>
+    </message>
+    <message>
+        <source>Tímto tlačítkem uložíte Vlákno, které vytvoříte/upravíte<byte value="xd"/>v editoru Vláken. Ten spustíe volbou &quot;Vytvoř nové vlákno&quot;<byte value="xd"/>nebo &quot;Načti vlákno&quot;.</source>
+        <translation>This button saves the Thread you make/edit<byte value="xd"/>in the Thread editor. You start it with &quot;Create new thread&quot;<byte value="xd"/>or &quot;Load thread&quot;.</translation>
+    </message>
+    <message>
+        <source>Do kterého souboru uložit toto Vlákno?</source>
+        <translation>Which file shall this Thread be saved in?</translation>
+    </message>
+    <message>
+        <source>Název vlákna</source>
+        <translation>Thread name</translation>
+    </message>
+    <message>
+        <source>Zadejte popisný název vlákna:</source>
+        <translation>Enter a descriptive name of the thread:</translation>
+    </message>
+    <message>
+        <source>Soubor s vláknem nelze otevřít:<byte value="xd"/>%1</source>
+        <translation>The thread file cannot be opened:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Vlákno se nepodařilo uložit do souboru:<byte value="xd"/>%1<byte value="xd"/>%2</source>
+        <translation>The thread could not be saved in the file:<byte value="xd"/>%1<byte value="xd"/>%2</translation>
+    </message>
+</context>
+<context>
+    <name>Ulmar</name>
+    <message>
+        <source>Soubor &quot;%1&quot; nelze otevřít jako Ulmar-mapu:<byte value="xd"/>jméno souboru musí končit příponou &quot;.dat&quot; (malými písmeny).</source>
+        <translation>The file &quot;%1&quot; cannot be opened as an Ulmar map:<byte value="xd"/>the file name must end with &quot;.dat&quot; (in small letters).</translation>
+    </message>
+    <message>
+        <source>Je mi líto, vaše mapa nemá správné rozměry (1 patro, 30x30)<byte value="xd"/>a nemůže být tudíž uložena ve formátu pro Ulmar</source>
+        <translation>Sorry, your map does not have the right size (1 floor, 30x30)<byte value="xd"/>and so cannot be saved in the format for Ulmar</translation>
+    </message>
+    <message>
+        <source>Mapa byla uložena.</source>
+        <translation>The map was saved.</translation>
+    </message>
+    <message>
+        <source>Pozor! Políček bez dlaždice pro Ulmar: %1.<byte value="xd"/>Tato políčka se do souboru nezapíší, a proto se mapa nenačte zpět<byte value="xd"/>na svá místa: všechna další políčka by se posunula dopředu.<byte value="xd"/>Opravdu chcete mapu takto uložit?</source>
+        <translation>Careful! Squares without a tile for Ulmar: %1.<byte value="xd"/>These squares are not written to the file, so the map does not load back<byte value="xd"/>in place: all the following squares would move forward.<byte value="xd"/>Do you really want to save the map like this?</translation>
     </message>
 </context>
 </TS>
