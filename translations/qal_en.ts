@@ -360,6 +360,85 @@
     </message>
 </context>
 <context>
+    <name>Prefabs</name>
+    <message>
+        <source>Nejprve pomocí tažení myši označte obdélnou oblast, kterou chcete kopírovat.</source>
+        <translation>First drag the mouse to mark the rectangular area you want to copy.</translation>
+    </message>
+    <message>
+        <source>Zatím nemáte ve schránce žádnou kopírovanou oblast.<byte value="xd"/>Nejprve vyznačte oblast pomocí tažení Levým Tlačítkem Myši.<byte value="xd"/>Poté klikněte na &quot;Kopíruj&quot; (Ctrl+C). <byte value="xd"/>Teprve poté lze připravenou oblast vkládat.</source>
+        <translation>There is no copied area in the clipboard yet.<byte value="xd"/>First mark an area by dragging with the Left Mouse Button.<byte value="xd"/>Then click &quot;Copy&quot; (Ctrl+C). <byte value="xd"/>Only then can the prepared area be pasted.</translation>
+    </message>
+    <message>
+        <source>Nejprve vyznačte obdélnou oblast pomocí tažení Levým tlačítkem (není nutno držet CTRL)<byte value="xd"/>Poté klikněte na toto tlačítko znovu.<byte value="xd"/>Chcete obdržet komplexní nápovědu k tvorbě prefabrikátů?<byte value="xd"/>ANO/YES = Zobrazení komplexní nápovědy.<byte value="xd"/>NE/NO = Pokračování v práci.</source>
+        <translation>First mark a rectangular area by dragging with the Left button (no need to hold CTRL)<byte value="xd"/>Then click this button again.<byte value="xd"/>Do you want the complete help on making prefabs?<byte value="xd"/>YES = Show the complete help.<byte value="xd"/>NO = Go on working.</translation>
+    </message>
+    <message>
+        <source>Prefabrikát je obdélný kus mapy (patra), složený z různých dlaždic.<byte value="xd"/>Typickým příkladem může být kruhová místnost, jejíž jednotlivá &quot;políčka&quot;<byte value="xd"/>jsou vyplněna částmi zaoblených zdí.<byte value="xd"/>Prefabrikáty pracují tak, že je JEDENKRÁT ručně vymodelujete,<byte value="xd"/>poté je VYEXTRAHUJETE a ULOŽÍTE (do souboru). Od té chvíle je <byte value="xd"/>můžete KDYKOLIV a OPAKOVANĚ vkládat do kterékoliv ze svých map<byte value="xd"/>pomocí jednoho kliknutí nebo &quot;tažení&quot; myší.<byte value="xd"/>Pro pokračování stiskněte OK.</source>
+        <translation>A prefab is a rectangular piece of a map (floor) made of various tiles.<byte value="xd"/>A typical example is a round room whose single &quot;squares&quot;<byte value="xd"/>are filled with parts of curved walls.<byte value="xd"/>Prefabs work like this: you model them ONCE by hand,<byte value="xd"/>then you EXTRACT them and SAVE them (to a file). From then on <byte value="xd"/>you can place them ANY TIME and AGAIN AND AGAIN into any of your maps<byte value="xd"/>with one click or by &quot;dragging&quot; the mouse.<byte value="xd"/>Press OK to go on.</translation>
+    </message>
+    <message>
+        <source>Prvním krokem je VYMODELOVÁNÍ prototypu prefabrikátu.<byte value="xd"/>Důležité je vědět, že prefabrikát může být (pokud budete chtít)<byte value="xd"/>&quot;pružný&quot; (oficiálně DYNAMICKÝ), což znamená, že kromě jeho rohových částí <byte value="xd"/>se dokáže &quot;roztáhnout&quot; na větší oblast.<byte value="xd"/>Jestliže chcete vytvořit DYNAMICKÝ prefabrikát, vymodelujte jej v jeho nejmenší možné podobě.<byte value="xd"/>Pro pokračování stiskněte OK.</source>
+        <translation>The first step is MODELLING the prototype of the prefab.<byte value="xd"/>It is important to know that a prefab can be (if you wish)<byte value="xd"/>&quot;elastic&quot; (officially DYNAMIC), which means that besides its corner parts <byte value="xd"/>it can &quot;stretch&quot; over a larger area.<byte value="xd"/>If you want to make a DYNAMIC prefab, model it in its smallest possible form.<byte value="xd"/>Press OK to go on.</translation>
+    </message>
+    <message>
+        <source>Po vymodelování se přepněte do nástroje pro OBLASTI a pomocí tažení myší (se stisknutým levým tlačítkem) označte celý prototyp jako oblast (zvýrazní se červeně). <byte value="xd"/>Poté lze přistoupit k EXTRAHOVÁNÍ, které zahájíte kliknutím na tlačítko &quot;Extrahuj prefabrikát&quot;.<byte value="xd"/>Protože Extrahování je samo o sobě &quot;složitější&quot; (je tvořeno několika kliknutími),<byte value="xd"/>tato nápověda nyní skončí. <byte value="xd"/>Pro ukončení stiskněte OK.</source>
+        <translation>After modelling, switch to the AREAS tool and drag the mouse (with the left button held) to mark the whole prototype as the area (it turns red). <byte value="xd"/>Then you can go on to EXTRACTING, which you start with a click on the button &quot;Extract prefab&quot;.<byte value="xd"/>Because extracting is &quot;more complex&quot; in itself (it takes several clicks),<byte value="xd"/>this help ends now. <byte value="xd"/>Press OK to finish.</translation>
+    </message>
+    <message>
+        <source>Nejprve do vyznačené oblasti klikněte Levým tlačítkem na čtverec,<byte value="xd"/>Který má být &quot;Horkým bodem&quot; (hotspot).<byte value="xd"/>Teprve poté znovu klikněte na tlačítko &quot;Extrahovat prefabrikát&quot;.<byte value="xd"/>Chcete nejdříve obdržet komplexní nápovědu k tomuto kroku?<byte value="xd"/>ANO/YES = Zobrazení komplexní nápovědy.<byte value="xd"/>NE/NO = Pokračování v práci.</source>
+        <translation>First click with the Left button the square of the marked area<byte value="xd"/>that shall be the &quot;hotspot&quot;.<byte value="xd"/>Only then click the button &quot;Extract prefab&quot; again.<byte value="xd"/>Do you want the complete help on this step first?<byte value="xd"/>YES = Show the complete help.<byte value="xd"/>NO = Go on working.</translation>
+    </message>
+    <message>
+        <source>Nyní již máte označený prefabrikát. (Gratuluji...)<byte value="xd"/>&quot;Hotspot&quot; (Horký bod) prefabrikátu je libovolný bod uvnitř prefabrikátu,<byte value="xd"/>za který prefabrikát &quot;držíte&quot; při jeho vkládání do mapy.<byte value="xd"/>až budete v budoucnu prefabrikát vkládat do mapy, bude se hotspot držet kurzoru myši a zbytek prefabrikátu jej bude &quot;následovat&quot;. Kupříkladu u kruhové místnosti je rozumné za hotspot vybrat její střed (to lze ostatně doporučit u všech prefabrikátů)<byte value="xd"/>Nyní tedy musíte jednou kliknout kamkoliv do plochy prefabrikátu.<byte value="xd"/>Dané místo se barevně zvýrazní (pozor - na bílém podkladu nemusí být zvýraznění patrné), tím určíte hotspot. Poté znovu klikněte na tlačítko &quot;Extrahovat prefabrikát&quot;.<byte value="xd"/>Pro ukončení stiskněte OK.</source>
+        <translation>Now the prefab is marked. (Congratulations...)<byte value="xd"/>The &quot;hotspot&quot; of a prefab is any point inside the prefab<byte value="xd"/>by which you &quot;hold&quot; the prefab while placing it into the map.<byte value="xd"/>When you later place the prefab into a map, the hotspot stays with the mouse pointer and the rest of the prefab &quot;follows&quot; it. For a round room, for example, it is sensible to choose its centre as the hotspot (which can be recommended for all prefabs)<byte value="xd"/>So now you have to click once anywhere inside the prefab.<byte value="xd"/>The place is highlighted in colour (careful - on a white background the highlight may not show); that sets the hotspot. Then click the button &quot;Extract prefab&quot; again.<byte value="xd"/>Press OK to finish.</translation>
+    </message>
+    <message>
+        <source>Název prefabrikátu: </source>
+        <translation>Prefab name: </translation>
+    </message>
+    <message>
+        <source>Zadejte (neprázdný) název prefabrikátu:</source>
+        <translation>Enter a (non-empty) name of the prefab:</translation>
+    </message>
+    <message>
+        <source>Název nesmí být prázdný - ukládání zrušeno.</source>
+        <translation>The name must not be empty - saving cancelled.</translation>
+    </message>
+    <message>
+        <source>Jméno autora prefabrikátu: </source>
+        <translation>Author of the prefab: </translation>
+    </message>
+    <message>
+        <source>Zadejte své jméno (může být prázdné):</source>
+        <translation>Enter your name (may be empty):</translation>
+    </message>
+    <message>
+        <source>Uložit Prefabrikát do souboru...</source>
+        <translation>Save the prefab to a file...</translation>
+    </message>
+    <message>
+        <source>QAL Soubor s Prefabrikátem|*.apf</source>
+        <translation>QAL prefab file|*.apf</translation>
+    </message>
+    <message>
+        <source>Úspěšně uloženo.</source>
+        <translation>Saved successfully.</translation>
+    </message>
+    <message>
+        <source>Ukládání zrušeno.</source>
+        <translation>Saving cancelled.</translation>
+    </message>
+    <message>
+        <source>Prefabrikát se nepodařilo uložit.<byte value="xd"/></source>
+        <translation>The prefab could not be saved.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Prefabrikát %1 x %2</source>
+        <translation>Prefab %1 x %2</translation>
+    </message>
+</context>
+<context>
     <name>SchemeCombo</name>
     <message>
         <source>Všechny dlaždice</source>
