@@ -437,6 +437,10 @@
         <source>Prefabrikát %1 x %2</source>
         <translation>Prefab %1 x %2</translation>
     </message>
+    <message>
+        <source>Žádné prefabrikáty k dispozici</source>
+        <translation>No prefabs available</translation>
+    </message>
 </context>
 <context>
     <name>SchemeCombo</name>
