@@ -131,7 +131,7 @@ std::string IncompleteLoadText(const TLoadReport& report, const std::filesystem:
 // The editor-state switches of the configuration: EXPERT, ULMARMODE and ULMARGUARD.
 void ApplyEditorSwitches(const TConfig& config, TEditorState& state);
 
-// Message texts (UTF-8).
+// Message texts (UTF-8, Czech source texts): shown through UiTr("MapCommands", ...).
 extern const char* const TextAskForCreatingMap;
 extern const char* const TextAskForCreatingFloor;
 extern const char* const TextSaveWithoutMap;

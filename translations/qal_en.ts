@@ -360,6 +360,85 @@
     </message>
 </context>
 <context>
+    <name>MapCommands</name>
+    <message>
+        <source>Pokusili jste se aktivovat funkci, která má smysl <byte value="xd"/>pouze tehdy, když máte otevřenu nějakou mapu. <byte value="xd"/>Momentálně ale žádnou mapu otevřenou nemáte. <byte value="xd"/>Novou mapu vytvoříte tak, že z nabídky Soubor zvolíte &quot;Nová mapa&quot;.<byte value="xd"/>Mapu ze souboru načtete pomocí &quot;Soubor&quot; - &quot;Otevřít mapu&quot;.</source>
+        <translation>You tried to use a function that makes sense <byte value="xd"/>only while a map is open. <byte value="xd"/>But no map is open at the moment. <byte value="xd"/>You create a new map by choosing &quot;New map&quot; in the File menu.<byte value="xd"/>You load a map from a file with &quot;File&quot; - &quot;Open map&quot;.</translation>
+    </message>
+    <message>
+        <source>Pokusili jste se aktivovat funkci, která má smysl <byte value="xd"/>pouze tehdy, když vaše mapa obsahuje alespoň nějaké patro. <byte value="xd"/>Ve vaší současné mapě ale žádné patro není. <byte value="xd"/>Spusťte &quot;Správce pater&quot; (Ctrl+F) a nějaké patro si vytvořte.</source>
+        <translation>You tried to use a function that makes sense <byte value="xd"/>only while your map has at least one floor. <byte value="xd"/>But your present map has no floor. <byte value="xd"/>Start the &quot;Floor manager&quot; (Ctrl+F) and create a floor.</translation>
+    </message>
+    <message>
+        <source>Aha, vtipálek, co? <byte value="xd"/>Nejdřív si mapu vytvoř, teprve poté ji můžeš ukládat!</source>
+        <translation>Aha, a joker, eh? <byte value="xd"/>Make a map first, only then can you save it!</translation>
+    </message>
+    <message>
+        <source>!! Vaše mapa se změnila od posledního uložení !!<byte value="xd"/>Jestliže ji nyní zavřete, neuložené změny budou nenávratně ztraceny!<byte value="xd"/>Chcete mapu nejdříve uložit?<byte value="xd"/>ANO / YES = Uložit a zavřít.<byte value="xd"/>NE / NO = Neukládat, zavřít.<byte value="xd"/>Storno/Cancel = Nezavírat.</source>
+        <translation>!! Your map has changed since it was last saved !!<byte value="xd"/>If you close it now, the unsaved changes are lost for good!<byte value="xd"/>Do you want to save the map first?<byte value="xd"/>YES = Save and close.<byte value="xd"/>NO = Do not save, close.<byte value="xd"/>Cancel = Do not close.</translation>
+    </message>
+    <message>
+        <source>Opravdu zavřít mapu? Mapa je uložena, nehrozí žádná ztráta...<byte value="xd"/>ANO / YES = Zavřít.<byte value="xd"/>Storno/Cancel = Nezavírat.</source>
+        <translation>Really close the map? The map is saved, nothing can be lost...<byte value="xd"/>YES = Close.<byte value="xd"/>Cancel = Do not close.</translation>
+    </message>
+    <message>
+        <source>Mapa nebyla uložena, nebude ani zavřena.</source>
+        <translation>The map was not saved, so it is not closed either.</translation>
+    </message>
+    <message>
+        <source>!! Vaše mapa se změnila od posledního uložení !!<byte value="xd"/>Jestliže nyní skončíte, neuložené změny budou nenávratně ztraceny!<byte value="xd"/>Chcete mapu nejdříve uložit?<byte value="xd"/>ANO / YES = Uložit a skončit.<byte value="xd"/>NE / NO = Neukládat, skončit.<byte value="xd"/>Storno/Cancel = Neukončovat program.</source>
+        <translation>!! Your map has changed since it was last saved !!<byte value="xd"/>If you quit now, the unsaved changes are lost for good!<byte value="xd"/>Do you want to save the map first?<byte value="xd"/>YES = Save and quit.<byte value="xd"/>NO = Do not save, quit.<byte value="xd"/>Cancel = Do not quit the program.</translation>
+    </message>
+    <message>
+        <source>Opravdu skončit?</source>
+        <translation>Really quit?</translation>
+    </message>
+    <message>
+        <source>%1 se nepodařilo uložit do souboru &quot;%2&quot;.<byte value="xd"/>Důvod: %3</source>
+        <translation>%1 could not be saved in the file &quot;%2&quot;.<byte value="xd"/>Reason: %3</translation>
+    </message>
+    <message>
+        <source>patro č. %1 v souboru chybí, bylo doplněno prázdné ve výchozí velikosti</source>
+        <translation>floor no. %1 is missing in the file, an empty one of the default size was added</translation>
+    </message>
+    <message>
+        <source>patra č. %1 v souboru chybí, byla doplněna prázdná ve výchozí velikosti</source>
+        <translation>floors no. %1 are missing in the file, empty ones of the default size were added</translation>
+    </message>
+    <message>
+        <source>obsah patra č. %1 je v souboru useknutý nebo poškozený, co chybí, zůstalo prázdné</source>
+        <translation>the content of floor no. %1 is cut off or damaged in the file, what is missing was left empty</translation>
+    </message>
+    <message>
+        <source>obsah pater č. %1 je v souboru useknutý nebo poškozený, co chybí, zůstalo prázdné</source>
+        <translation>the content of floors no. %1 is cut off or damaged in the file, what is missing was left empty</translation>
+    </message>
+    <message>
+        <source>bloků pater nad počet uvedený v hlavičce nenačteno: %1</source>
+        <translation>floor blocks beyond the number the header gives, not loaded: %1</translation>
+    </message>
+    <message>
+        <source>Mapa byla načtena neúplná: %1.<byte value="xd"/>Podrobnosti jsou v záznamu načítání &quot;%2&quot;.<byte value="xd"/>Uložením pod stejným jménem se původní soubor přepíše.</source>
+        <translation>The map was loaded incomplete: %1.<byte value="xd"/>The details are in the load log &quot;%2&quot;.<byte value="xd"/>Saving under the same name overwrites the original file.</translation>
+    </message>
+    <message>
+        <source>Jméno autora nesmí být prázdné.<byte value="xd"/>Název mapy nesmí být prázdný.<byte value="xd"/>Výchozí rozměry pater musí být v rozmezí:<byte value="xd"/>	(10-%1) x (10-%1)<byte value="xd"/><byte value="xd"/>Opravte nedostatky (vyznačeny červeně) a zkuste to znovu.</source>
+        <translation>The author&apos;s name must not be empty.<byte value="xd"/>The map name must not be empty.<byte value="xd"/>The default floor size must lie within:<byte value="xd"/>	(10-%1) x (10-%1)<byte value="xd"/><byte value="xd"/>Correct the faults (marked red) and try again.</translation>
+    </message>
+    <message>
+        <source>Uložit mapu do souboru...</source>
+        <translation>Save the map to a file...</translation>
+    </message>
+    <message>
+        <source>Mapu</source>
+        <translation>The map</translation>
+    </message>
+    <message>
+        <source>Nastavení</source>
+        <translation>The settings</translation>
+    </message>
+</context>
+<context>
     <name>Prefabs</name>
     <message>
         <source>Nejprve pomocí tažení myši označte obdélnou oblast, kterou chcete kopírovat.</source>
