@@ -607,6 +607,17 @@
     </message>
 </context>
 <context>
+    <name>TFatalError</name>
+    <message>
+        <source>Program narazil na neočekávanou chybu a bude ukončen.
+
+</source>
+        <translation>The program ran into an unexpected error and will end.
+
+</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageMenu</name>
     <message>
         <source>Jazyk / Language</source>
@@ -887,6 +898,25 @@
     </message>
 </context>
 <context>
+    <name>TQALmain</name>
+    <message>
+        <source>Správce pater...</source>
+        <translation>Floor manager...</translation>
+    </message>
+    <message>
+        <source>Správce pater (Ctrl+F)</source>
+        <translation>Floor manager (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Správce legend...</source>
+        <translation>Legend manager...</translation>
+    </message>
+    <message>
+        <source>Správce legend (Ctrl+L)</source>
+        <translation>Legend manager (Ctrl+L)</translation>
+    </message>
+</context>
+<context>
     <name>TQALpowerChanger</name>
     <message>
         <source>Zvolte Stav, který se má použít pro všechna ovlivněná <byte value="xd"/>políčka mapy. Jestliže zvolíte &quot;beze změny&quot;, nebude <byte value="xd"/>změněn Stav žádného políčka (změní se pouze Povrch - <byte value="xd"/>v závislosti na volbě povrchu vpravo).</source>
@@ -1000,6 +1030,28 @@
     <message>
         <source>Písmo</source>
         <translation>Font</translation>
+    </message>
+</context>
+<context>
+    <name>TRecentMapsMenu</name>
+    <message>
+        <source>Nedávné mapy</source>
+        <translation>Recent maps</translation>
+    </message>
+    <message>
+        <source>- žádné mapy -</source>
+        <translation>- no maps -</translation>
+    </message>
+</context>
+<context>
+    <name>TRedoCommand</name>
+    <message>
+        <source>Znovu</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Obnovit vrácenou změnu (Ctrl+Y)</source>
+        <translation>Restore the change taken back (Ctrl+Y)</translation>
     </message>
 </context>
 <context>

@@ -66,18 +66,20 @@ void SubstituteFonts() {
 void ConnectEditorWindows(TQALmain& win, TQtDialogs& dialogs, TQALFloorMng& floorManager,
                           TQALlegends& legends, TGridController& grid) {
     TEditorState& editor = win.Editor();
-    QAction* floors = win.AddMenuItem(TMainMenu::File, "QALmenuitemFloorManager",
-                                      QStringLiteral("Správce pater..."),
-                                      QStringLiteral("Správce pater (Ctrl+F)"),
-                                      QKeySequence(Qt::CTRL | Qt::Key_F), "QALmenuitemSaveMap");
+    QAction* floors =
+        win.AddMenuItem(TMainMenu::File, "QALmenuitemFloorManager",
+                        QCoreApplication::translate("TQALmain", "Správce pater..."),
+                        QCoreApplication::translate("TQALmain", "Správce pater (Ctrl+F)"),
+                        QKeySequence(Qt::CTRL | Qt::Key_F), "QALmenuitemSaveMap");
     QObject::connect(floors, &QAction::triggered, &win, [&] {
         floorManager.Run(editor, dialogs);
         win.AfterMapCommand();
     });
-    QAction* legendItem = win.AddMenuItem(TMainMenu::File, "QALmenuitemLegendsManager",
-                                          QStringLiteral("Správce legend..."),
-                                          QStringLiteral("Správce legend (Ctrl+L)"),
-                                          QKeySequence(Qt::CTRL | Qt::Key_L), "QALmenuitemSaveMap");
+    QAction* legendItem =
+        win.AddMenuItem(TMainMenu::File, "QALmenuitemLegendsManager",
+                        QCoreApplication::translate("TQALmain", "Správce legend..."),
+                        QCoreApplication::translate("TQALmain", "Správce legend (Ctrl+L)"),
+                        QKeySequence(Qt::CTRL | Qt::Key_L), "QALmenuitemSaveMap");
     QObject::connect(legendItem, &QAction::triggered, &win, [&] {
         legends.RunManager(editor, dialogs);
         win.UpdateTitle();
