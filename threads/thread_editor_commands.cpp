@@ -14,7 +14,8 @@ const char* const SaveNeedsEditor = UI_TR_NOOP(
     "ThreadEditor",
     "Tímto tlačítkem uložíte Vlákno, které vytvoříte/upravíte\rv editoru Vláken. Ten spustíe "
     "volbou \"Vytvoř nové vlákno\"\rnebo \"Načti vlákno\".");
-const char* const FileFilter = "Morvane Thread File (Soubory s vlákny)|*.atf";
+const char* const FileFilter =
+    UI_TR_NOOP("ThreadEditor", "Morvane Thread File (Soubory s vlákny)|*.atf");
 const char* const SaveTitle = UI_TR_NOOP("ThreadEditor", "Do kterého souboru uložit toto Vlákno?");
 const char* const NameCaption = UI_TR_NOOP("ThreadEditor", "Název vlákna");
 const char* const NamePrompt = UI_TR_NOOP("ThreadEditor", "Zadejte popisný název vlákna:");
@@ -33,7 +34,7 @@ TThreadEditorCommands::TThreadEditorCommands(TEditorState& editor, UserDialogs& 
 
 TFileDialogSetup TThreadEditorCommands::FileDialog() const {
     TFileDialogSetup setup;
-    setup.Filter = ThreadEditorTexts::FileFilter;
+    setup.Filter = UiTr("ThreadEditor", ThreadEditorTexts::FileFilter);
     setup.DefaultExtension = "atf";
     setup.StartFolder = m_folder.string();
     return setup;

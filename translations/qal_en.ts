@@ -1131,6 +1131,10 @@
         <source>Vlákno se nepodařilo uložit do souboru:<byte value="xd"/>%1<byte value="xd"/>%2</source>
         <translation>The thread could not be saved in the file:<byte value="xd"/>%1<byte value="xd"/>%2</translation>
     </message>
+    <message>
+        <source>Morvane Thread File (Soubory s vlákny)|*.atf</source>
+        <translation>Morvane Thread File (thread files)|*.atf</translation>
+    </message>
 </context>
 <context>
     <name>Ulmar</name>
