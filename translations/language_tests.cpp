@@ -1,5 +1,3 @@
-#include "language.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -7,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "language.h"
 #include "ui_text.h"
 
 namespace fs = std::filesystem;
@@ -59,4 +58,33 @@ TEST(UiText, ValuesGoIntoTheTemplateOnce) {
 
 TEST(Language, EnglishTranslationIsEmbedded) {
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/qal_en.qm")));
+}
+
+// Czech installs only Qt's own Czech (the standard dialogs); English installs ours and the hook
+// of the Qt-free layers, and taking it back leaves the Czech source texts again.
+TEST(Language, InstalledTranslationsFollowTheChoice) {
+    int argc = 1;
+    char name[] = "language_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const char* const helpText = "Soubor s nápovědou nenalezen.";
+
+    InstallLanguage(app, TLanguage::Czech);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Zrušit");
+    EXPECT_EQ(QCoreApplication::translate("TQALhelpCentral", helpText), helpText);
+    EXPECT_EQ(
+        UiTr("HelpBar", "Tažení L.T.M. = Napojovat vlákno.\rTažení P.T.M. = Rozpojovat vlákno."),
+        "Tažení L.T.M. = Napojovat vlákno.\rTažení P.T.M. = Rozpojovat vlákno.");
+    RemoveLanguage(app);
+
+    InstallLanguage(app, TLanguage::English);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    EXPECT_EQ(QCoreApplication::translate("TQALhelpCentral", helpText), "Help file not found.");
+    EXPECT_EQ(
+        UiTr("HelpBar", "Tažení L.T.M. = Napojovat vlákno.\rTažení P.T.M. = Rozpojovat vlákno."),
+        "Dragging with L.M.B. = Connect the thread.\rDragging with R.M.B. = Disconnect the "
+        "thread.");
+    RemoveLanguage(app);
+    EXPECT_EQ(QCoreApplication::translate("TQALhelpCentral", helpText), helpText);
+    EXPECT_EQ(UiTr("HelpBar", "Nelze."), "Nelze.");
 }
