@@ -378,5 +378,28 @@ TUserSwitches ReadUserSwitches(const TConfig& config) {
     u.UlmarGuard = config.ConfigValue("ULMARGUARD") != "OFF";
     u.MorvaneMode = config.ConfigHas("MORVANEMODE");
     u.OctaThreads = config.ConfigHas("OCTATHREADS");
+    if (config.ConfigHas("LANGUAGE")) u.Language = config.ConfigValue("LANGUAGE");
     return u;
+}
+
+void SetUserLanguage(const fs::path& userCfg, const std::string& code) {
+    std::error_code ec;
+    std::string text = fs::exists(userCfg, ec) ? ReadWholeFile(userCfg, MaxTextFileBytes) : "";
+    const std::string line = "LANGUAGE " + code;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::size_t cut = end;
+        if (cut > start && text[cut - 1] == '\r') --cut;
+        const auto entry = ParseConfigLine(text.substr(start, cut - start));
+        if (entry && entry->Keyword == "LANGUAGE") {
+            text.replace(start, cut - start, line);
+            WriteFileAtomically(userCfg, text);
+            return;
+        }
+        start = end + 1;
+    }
+    if (!text.empty() && text.back() != '\n') text += "\r\n";
+    WriteFileAtomically(userCfg, text + line + "\r\n");
 }

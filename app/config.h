@@ -139,8 +139,14 @@ struct TUserSwitches {
     bool UlmarGuard = true;
     bool MorvaneMode = false;
     bool OctaThreads = false;
+    std::string Language;  // LANGUAGE: "cs" (the default) or "en"; empty when not set
 };
 TUserSwitches ReadUserSwitches(const TConfig& config);
+
+// LANGUAGE for the next start, written into "user.cfg" (the whole path is given): the first
+// active LANGUAGE line gets the new value, or one is added at the end; every other byte of the
+// user's file stays. Throws TFileError.
+void SetUserLanguage(const std::filesystem::path& userCfg, const std::string& code);
 
 // Grid colours as the configuration writes them: a colour constant name ("clBlack") or a number
 // ("$00C08040", decimal also accepted). nullopt for anything else.

@@ -350,3 +350,25 @@ TEST(ConfigSettings, UserSwitches) {
     EXPECT_TRUE(u.UlmarMode);
     EXPECT_FALSE(u.DebugMode);
 }
+
+TEST_F(ConfigTest, LanguageForTheNextStartKeepsTheRestOfUserCfg) {
+    // cp1250 bytes and the commented example line must survive; the active line is replaced.
+    const std::string head = "# U\x9Eivatel\r\n#LANGUAGE en\r\nDEBUGMODE\r\n";
+    const fs::path cfg = Write("user.cfg", head + "LANGUAGE cs\r\nOCTATHREADS");
+    SetUserLanguage(cfg, "en");
+    EXPECT_EQ(ReadWholeFile(cfg), head + "LANGUAGE en\r\nOCTATHREADS");
+    TConfig c;
+    c.ConfigLoad(cfg);
+    EXPECT_EQ(ReadUserSwitches(c).Language, "en");
+
+    // No active line: one is appended, after a line end the file lacked.
+    Write("user.cfg", "DEBUGMODE");
+    SetUserLanguage(cfg, "cs");
+    EXPECT_EQ(ReadWholeFile(cfg), "DEBUGMODE\r\nLANGUAGE cs\r\n");
+
+    // No file: it is made.
+    fs::remove(cfg);
+    SetUserLanguage(cfg, "en");
+    EXPECT_EQ(ReadWholeFile(cfg), "LANGUAGE en\r\n");
+    EXPECT_EQ(ReadUserSwitches(TConfig{}).Language, "");
+}

@@ -7,33 +7,40 @@
 #include "file_io.h"
 #include "map_file.h"
 #include "text_helpers.h"
+#include "ui_text.h"
 
 namespace fs = std::filesystem;
 
-const char* const TextAskForCreatingMap =
+const char* const TextAskForCreatingMap = UI_TR_NOOP(
+    "MapCommands",
     "Pokusili jste se aktivovat funkci, která má smysl \rpouze tehdy, když máte otevřenu nějakou "
     "mapu. \rMomentálně ale žádnou mapu otevřenou nemáte. \rNovou mapu vytvoříte tak, že z "
     "nabídky Soubor zvolíte \"Nová mapa\".\rMapu ze souboru načtete pomocí \"Soubor\" - "
-    "\"Otevřít mapu\".";
-const char* const TextAskForCreatingFloor =
+    "\"Otevřít mapu\".");
+const char* const TextAskForCreatingFloor = UI_TR_NOOP(
+    "MapCommands",
     "Pokusili jste se aktivovat funkci, která má smysl \rpouze tehdy, když vaše mapa obsahuje "
     "alespoň nějaké patro. \rVe vaší současné mapě ale žádné patro není. \rSpusťte \"Správce "
-    "pater\" (Ctrl+F) a nějaké patro si vytvořte.";
-const char* const TextSaveWithoutMap =
-    "Aha, vtipálek, co? \rNejdřív si mapu vytvoř, teprve poté ji můžeš ukládat!";
-const char* const TextCloseModified =
+    "pater\" (Ctrl+F) a nějaké patro si vytvořte.");
+const char* const TextSaveWithoutMap = UI_TR_NOOP(
+    "MapCommands", "Aha, vtipálek, co? \rNejdřív si mapu vytvoř, teprve poté ji můžeš ukládat!");
+const char* const TextCloseModified = UI_TR_NOOP(
+    "MapCommands",
     "!! Vaše mapa se změnila od posledního uložení !!\rJestliže ji nyní zavřete, neuložené změny "
     "budou nenávratně ztraceny!\rChcete mapu nejdříve uložit?\rANO / YES = Uložit a zavřít.\rNE "
-    "/ NO = Neukládat, zavřít.\rStorno/Cancel = Nezavírat.";
+    "/ NO = Neukládat, zavřít.\rStorno/Cancel = Nezavírat.");
 const char* const TextCloseSaved =
-    "Opravdu zavřít mapu? Mapa je uložena, nehrozí žádná ztráta...\rANO / YES = "
-    "Zavřít.\rStorno/Cancel = Nezavírat.";
-const char* const TextNotSavedNotClosed = "Mapa nebyla uložena, nebude ani zavřena.";
-const char* const TextExitModified =
+    UI_TR_NOOP("MapCommands",
+               "Opravdu zavřít mapu? Mapa je uložena, nehrozí žádná ztráta...\rANO / YES = "
+               "Zavřít.\rStorno/Cancel = Nezavírat.");
+const char* const TextNotSavedNotClosed =
+    UI_TR_NOOP("MapCommands", "Mapa nebyla uložena, nebude ani zavřena.");
+const char* const TextExitModified = UI_TR_NOOP(
+    "MapCommands",
     "!! Vaše mapa se změnila od posledního uložení !!\rJestliže nyní skončíte, neuložené změny "
     "budou nenávratně ztraceny!\rChcete mapu nejdříve uložit?\rANO / YES = Uložit a skončit.\rNE "
-    "/ NO = Neukládat, skončit.\rStorno/Cancel = Neukončovat program.";
-const char* const TextExitSaved = "Opravdu skončit?";
+    "/ NO = Neukládat, skončit.\rStorno/Cancel = Neukončovat program.");
+const char* const TextExitSaved = UI_TR_NOOP("MapCommands", "Opravdu skončit?");
 
 namespace {
 
@@ -47,33 +54,50 @@ std::string NumberList(const std::vector<int>& numbers) {
 
 std::string SaveErrorText(const std::string& what, const std::string& path,
                           const std::exception& error) {
-    return FailureText(what + " se nepodařilo uložit do souboru \"" + path + "\".", error);
+    return FailureText(
+        UiFormat(UiTr("MapCommands", "%1 se nepodařilo uložit do souboru \"%2\"."), {what, path}),
+        error);
 }
 
 std::string LoadErrorText(const std::string& path, const std::exception& error) {
-    return FailureText("Mapu se nepodařilo načíst ze souboru \"" + path + "\".", error);
+    return FailureText(
+        UiFormat(UiTr("MapCommands", "Mapu se nepodařilo načíst ze souboru \"%1\"."), {path}),
+        error);
 }
 
 std::string IncompleteLoadText(const TLoadReport& report, const fs::path& logFile) {
     std::vector<std::string> parts;
     const std::size_t filled = report.FilledFloors.size();
     if (filled == 1)
-        parts.push_back("patro č. " + NumberList(report.FilledFloors) +
-                        " v souboru chybí, bylo doplněno prázdné ve výchozí velikosti");
+        parts.push_back(UiFormat(
+            UiTr("MapCommands",
+                 "patro č. %1 v souboru chybí, bylo doplněno prázdné ve výchozí velikosti"),
+            {NumberList(report.FilledFloors)}));
     else if (filled > 1)
-        parts.push_back("patra č. " + NumberList(report.FilledFloors) +
-                        " v souboru chybí, byla doplněna prázdná ve výchozí velikosti");
+        parts.push_back(UiFormat(
+            UiTr("MapCommands",
+                 "patra č. %1 v souboru chybí, byla doplněna prázdná ve výchozí velikosti"),
+            {NumberList(report.FilledFloors)}));
     if (!report.CutFloors.empty())
-        parts.push_back((report.CutFloors.size() == 1 ? "obsah patra č. " : "obsah pater č. ") +
-                        NumberList(report.CutFloors) +
-                        " je v souboru useknutý nebo poškozený, co chybí, zůstalo prázdné");
+        parts.push_back(
+            UiFormat(report.CutFloors.size() == 1
+                         ? UiTr("MapCommands",
+                                "obsah patra č. %1 je v souboru useknutý nebo poškozený, "
+                                "co chybí, zůstalo prázdné")
+                         : UiTr("MapCommands",
+                                "obsah pater č. %1 je v souboru useknutý nebo poškozený, "
+                                "co chybí, zůstalo prázdné"),
+                     {NumberList(report.CutFloors)}));
     if (report.SkippedBlocks > 0)
-        parts.push_back("bloků pater nad počet uvedený v hlavičce nenačteno: " +
-                        std::to_string(report.SkippedBlocks));
-    std::string text = "Mapa byla načtena neúplná: ";
-    for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? "; " : "") + parts[i];
-    return text + ".\rPodrobnosti jsou v záznamu načítání \"" + logFile.string() +
-           "\".\rUložením pod stejným jménem se původní soubor přepíše.";
+        parts.push_back(
+            UiFormat(UiTr("MapCommands", "bloků pater nad počet uvedený v hlavičce nenačteno: %1"),
+                     {std::to_string(report.SkippedBlocks)}));
+    std::string joined;
+    for (std::size_t i = 0; i < parts.size(); ++i) joined += (i ? "; " : "") + parts[i];
+    return UiFormat(UiTr("MapCommands",
+                         "Mapa byla načtena neúplná: %1.\rPodrobnosti jsou v záznamu načítání "
+                         "\"%2\".\rUložením pod stejným jménem se původní soubor přepíše."),
+                    {joined, logFile.string()});
 }
 
 std::string NotAMapText(const std::string& path, const fs::path& logFile) {
@@ -99,10 +123,11 @@ TNewMapValidation ValidateNewMap(const TNewMapInput& input) {
 
 std::string NewMapErrorText() {
     const std::string limit = std::to_string(MaxNewFloorSide);
-    return "Jméno autora nesmí být prázdné.\rNázev mapy nesmí být prázdný.\rVýchozí rozměry pater "
-           "musí být v rozmezí:\r\t(10-" +
-           limit + ") x (10-" + limit + ")" + "\r\r" +
-           "Opravte nedostatky (vyznačeny červeně) a zkuste to znovu.";
+    return UiFormat(UiTr("MapCommands",
+                         "Jméno autora nesmí být prázdné.\rNázev mapy nesmí být prázdný.\rVýchozí "
+                         "rozměry pater musí být v rozmezí:\r\t(10-%1) x (10-%1)\r\rOpravte "
+                         "nedostatky (vyznačeny červeně) a zkuste to znovu."),
+                    {limit});
 }
 
 TNewMapValidation ConfirmNewMap(const TNewMapInput& input, UserDialogs& dialogs) {
@@ -229,11 +254,11 @@ void TMapCommands::SaveMap() {
 
 void TMapCommands::SaveAs() {
     if (!m_state.MapOpen) {
-        m_dialogs.Info(TextSaveWithoutMap);
+        m_dialogs.Info(UiTr("MapCommands", TextSaveWithoutMap));
         return;
     }
     TFileDialogSetup setup = MapDialogSetup();
-    setup.Title = "Uložit mapu do souboru...";
+    setup.Title = UiTr("MapCommands", "Uložit mapu do souboru...");
     setup.FileName = m_state.MapFileName;
     setup.AskOverwrite = true;
     std::optional<std::string> path = m_dialogs.SaveFile(setup);
@@ -253,7 +278,7 @@ bool TMapCommands::SecretSave() {
     } catch (const std::exception& e) {
         m_window.HideSavingWindow();
         m_window.ShowMainWindow();
-        m_dialogs.Error(SaveErrorText("Mapu", m_state.MapFileName, e));
+        m_dialogs.Error(SaveErrorText(UiTr("MapCommands", "Mapu"), m_state.MapFileName, e));
         m_window.Repaint();
         return false;
     }
@@ -284,13 +309,14 @@ bool TMapCommands::CloseMap() {
     if (!m_state.MapOpen) {
         m_window.SetDefaultLook();
     } else if (m_state.MapModified) {
-        switch (m_dialogs.Message(TDlgKind::Warning, TextCloseModified, TDlgButtons::YesNoCancel)) {
+        switch (m_dialogs.Message(TDlgKind::Warning, UiTr("MapCommands", TextCloseModified),
+                                  TDlgButtons::YesNoCancel)) {
             case TDlgResult::Yes:
                 SaveMap();
                 if (!m_state.MapModified)
                     CloseNow();
                 else if (!m_state.ExpertMode)
-                    m_dialogs.Info(TextNotSavedNotClosed);
+                    m_dialogs.Info(UiTr("MapCommands", TextNotSavedNotClosed));
                 break;
             case TDlgResult::No:
                 CloseNow();
@@ -298,8 +324,8 @@ bool TMapCommands::CloseMap() {
             default:
                 break;
         }
-    } else if (m_dialogs.Message(TDlgKind::Confirmation, TextCloseSaved, TDlgButtons::YesCancel) ==
-               TDlgResult::Yes) {
+    } else if (m_dialogs.Message(TDlgKind::Confirmation, UiTr("MapCommands", TextCloseSaved),
+                                 TDlgButtons::YesCancel) == TDlgResult::Yes) {
         CloseNow();
     }
     AfterClose();
@@ -317,8 +343,8 @@ bool TMapCommands::WriteConfig() {
     try {
         SaveConfig(m_folders.ProgramFolder / QalConfigFileName, settings);
     } catch (const std::exception& e) {
-        m_dialogs.Error(
-            SaveErrorText("Nastavení", (m_folders.ProgramFolder / QalConfigFileName).string(), e));
+        m_dialogs.Error(SaveErrorText(UiTr("MapCommands", "Nastavení"),
+                                      (m_folders.ProgramFolder / QalConfigFileName).string(), e));
         return false;
     }
     return true;
@@ -332,7 +358,8 @@ bool TMapCommands::ExitQuery() {
         return true;
     }
     if (m_state.MapModified) {
-        switch (m_dialogs.Message(TDlgKind::Warning, TextExitModified, TDlgButtons::YesNoCancel)) {
+        switch (m_dialogs.Message(TDlgKind::Warning, UiTr("MapCommands", TextExitModified),
+                                  TDlgButtons::YesNoCancel)) {
             case TDlgResult::No:
                 ClearMap(m_state.CurrentMap);
                 WriteConfig();
@@ -347,8 +374,8 @@ bool TMapCommands::ExitQuery() {
                 return false;
         }
     }
-    if (m_dialogs.Message(TDlgKind::Confirmation, TextExitSaved, TDlgButtons::YesCancel) !=
-        TDlgResult::Yes)
+    if (m_dialogs.Message(TDlgKind::Confirmation, UiTr("MapCommands", TextExitSaved),
+                          TDlgButtons::YesCancel) != TDlgResult::Yes)
         return false;
     WriteConfig();
     ClearMap(m_state.CurrentMap);
@@ -356,11 +383,11 @@ bool TMapCommands::ExitQuery() {
 }
 
 void TMapCommands::AskForCreatingMap() {
-    m_dialogs.Info(TextAskForCreatingMap);
+    m_dialogs.Info(UiTr("MapCommands", TextAskForCreatingMap));
 }
 
 void TMapCommands::AskForCreatingFloor() {
-    m_dialogs.Info(TextAskForCreatingFloor);
+    m_dialogs.Info(UiTr("MapCommands", TextAskForCreatingFloor));
 }
 
 bool TMapCommands::OpenLastMap(const TConfig& config) {

@@ -138,7 +138,7 @@ std::string NotAMapText(const std::string& path, const std::filesystem::path& lo
 // The editor-state switches of the configuration: EXPERT, ULMARMODE and ULMARGUARD.
 void ApplyEditorSwitches(const TConfig& config, TEditorState& state);
 
-// Message texts (UTF-8).
+// Message texts (UTF-8, Czech source texts): shown through UiTr("MapCommands", ...).
 extern const char* const TextAskForCreatingMap;
 extern const char* const TextAskForCreatingFloor;
 extern const char* const TextSaveWithoutMap;

@@ -4,14 +4,16 @@
 #include <filesystem>
 
 #include "file_io.h"
+#include "ui_text.h"
 #include "ulmar_map.h"
 
 namespace fs = std::filesystem;
 
 std::string UlmarNameRefusedText(const std::string& path) {
-    return "Soubor \"" + fs::path(path).filename().string() +
-           "\" nelze otevřít jako Ulmar-mapu:\rjméno souboru musí končit příponou \".dat\" "
-           "(malými písmeny).";
+    return UiFormat(UiTr("Ulmar",
+                         "Soubor \"%1\" nelze otevřít jako Ulmar-mapu:\rjméno souboru "
+                         "musí končit příponou \".dat\" (malými písmeny)."),
+                    {fs::path(path).filename().string()});
 }
 
 TUlmarCommands::TUlmarCommands(TEditorState& state, UserDialogs& dialogs, const TFolders& folders,
@@ -67,7 +69,7 @@ bool TUlmarCommands::OpenUlmarMap() {
 
 bool TUlmarCommands::SaveUlmarMap() {
     if (!UlmarShapeOk(m_state.CurrentMap, m_state.MapOpen)) {
-        m_dialogs.Error(TextUlmarWrongShape);
+        m_dialogs.Error(UiTr("Ulmar", TextUlmarWrongShape));
         return false;
     }
     // The format has no place for a square without a partner tile; writing it anyway shifts
@@ -88,7 +90,7 @@ bool TUlmarCommands::SaveUlmarMap() {
             FailureText("Mapu pro Ulmar se nepodařilo uložit do souboru \"" + *path + "\".", e));
         return false;
     }
-    m_dialogs.Info(TextUlmarSaved);
+    m_dialogs.Info(UiTr("Ulmar", TextUlmarSaved));
     m_state.MapModified = false;
     m_window.Repaint();
     return true;

@@ -2,18 +2,23 @@
 
 #include "file_io.h"
 #include "text_helpers.h"
+#include "ui_text.h"
 
 namespace fs = std::filesystem;
 
-const char* const TextUlmarWrongShape =
+const char* const TextUlmarWrongShape = UI_TR_NOOP(
+    "Ulmar",
     "Je mi líto, vaše mapa nemá správné rozměry (1 patro, 30x30)\ra nemůže být tudíž uložena ve "
-    "formátu pro Ulmar";
-const char* const TextUlmarSaved = "Mapa byla uložena.";
+    "formátu pro Ulmar");
+const char* const TextUlmarSaved = UI_TR_NOOP("Ulmar", "Mapa byla uložena.");
 
 std::string UlmarMissingTilesWarning(int count) {
-    return "Pozor! Políček bez dlaždice pro Ulmar: " + std::to_string(count) +
-           ".\rTato políčka se do souboru nezapíší, a proto se mapa nenačte zpět\rna svá místa: "
-           "všechna další políčka by se posunula dopředu.\rOpravdu chcete mapu takto uložit?";
+    return UiFormat(
+        UiTr("Ulmar",
+             "Pozor! Políček bez dlaždice pro Ulmar: %1.\rTato políčka se do souboru nezapíší, a "
+             "proto se mapa nenačte zpět\rna svá místa: všechna další políčka by se posunula "
+             "dopředu.\rOpravdu chcete mapu takto uložit?"),
+        {std::to_string(count)});
 }
 
 namespace {

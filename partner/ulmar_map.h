@@ -42,7 +42,7 @@ std::string UlmarMapText(const TMorvaneMap& map);
 // error.
 bool WriteUlmarMap(const TMorvaneMap& map, const std::filesystem::path& path);
 
-// Message texts (UTF-8).
+// Message texts (UTF-8, Czech source texts): shown through UiTr("Ulmar", ...).
 extern const char* const TextUlmarWrongShape;
 extern const char* const TextUlmarSaved;
 // The warning before writing a map with squares the file cannot hold in place.

@@ -1,10 +1,12 @@
 #include "bulk_changer.h"
 
 #include "tile_catalogue.h"
+#include "ui_text.h"
 
 const char* const WholeFloorQuestion =
-    "Chcete nastavit celému patru jeden konkrétní Povrch a/nebo jeden konkrétní Stav?\r"
-    "ANO/YES = Zobrazení Rychloměniče.\rNE/NO = Nic takového :-) ";
+    UI_TR_NOOP("BulkChanger",
+               "Chcete nastavit celému patru jeden konkrétní Povrch a/nebo jeden konkrétní Stav?\r"
+               "ANO/YES = Zobrazení Rychloměniče.\rNE/NO = Nic takového :-) ");
 
 int BulkStatusFromItem(int item) {
     switch (item) {
@@ -53,8 +55,9 @@ bool ApplyBulkToFloor(TEditorState& state, const TBulkChoice& choice) {
 }
 
 bool WholeFloorChange(TEditorState& state, UserDialogs& dialogs, TBulkChooser& chooser) {
-    if (!state.ExpertMode && dialogs.Message(TDlgKind::Confirmation, WholeFloorQuestion,
-                                             TDlgButtons::YesNo) != TDlgResult::Yes)
+    if (!state.ExpertMode &&
+        dialogs.Message(TDlgKind::Confirmation, UiTr("BulkChanger", WholeFloorQuestion),
+                        TDlgButtons::YesNo) != TDlgResult::Yes)
         return false;
     const std::optional<TBulkChoice> choice = chooser.Choose(TBulkPurpose::WholeFloor);
     return choice && ApplyBulkToFloor(state, *choice);

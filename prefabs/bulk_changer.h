@@ -47,4 +47,5 @@ bool ApplyBulkToFloor(TEditorState& state, const TBulkChoice& choice);
 // then ApplyBulkToFloor. True when the map was changed.
 bool WholeFloorChange(TEditorState& state, UserDialogs& dialogs, TBulkChooser& chooser);
 
+// Czech source text: shown through UiTr("BulkChanger", ...).
 extern const char* const WholeFloorQuestion;

@@ -24,6 +24,7 @@ void ReportNoHotspot(UserDialogs& dialogs, bool expert);
 void SaveExtractedPrefab(TPrefab& prefab, const std::string& mapAuthor, UserDialogs& dialogs,
                          const std::filesystem::path& prefabsFolder, TPrefabs& library);
 
+// Czech source texts: shown through UiTr("Prefabs", PrefabTexts::...).
 namespace PrefabTexts {
 extern const char* const NoAreaToCopy;
 extern const char* const EmptyClipboard;

@@ -6,8 +6,9 @@
 #include "cp1250.h"
 #include "file_io.h"
 #include "text_helpers.h"
+#include "ui_text.h"
 
-const char* const NoPrefabsItem = "Žádné prefabrikáty k dispozici";
+const char* const NoPrefabsItem = UI_TR_NOOP("Prefabs", "Žádné prefabrikáty k dispozici");
 
 namespace {
 
@@ -181,6 +182,6 @@ void LoadKnownPrefabs(const std::filesystem::path& folder, TPrefabs& library) {
 std::vector<std::string> PrefabListItems(const TPrefabs& library) {
     std::vector<std::string> items;
     for (const TPrefab& p : library) items.push_back(p.PrefabName);
-    if (items.empty()) items.push_back(Utf8ToCp1250(NoPrefabsItem));
+    if (items.empty()) items.push_back(Utf8ToCp1250(UiTr("Prefabs", NoPrefabsItem)));
     return items;
 }

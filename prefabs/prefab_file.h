@@ -30,4 +30,4 @@ std::vector<std::string> PrefabListItems(const TPrefabs& library);
 constexpr std::size_t MaxPrefabFileSize = 16u << 20;
 constexpr std::size_t MaxPrefabSquares = 4u << 20;
 
-extern const char* const NoPrefabsItem;  // UTF-8
+extern const char* const NoPrefabsItem;  // UTF-8, Czech source: UiTr("Prefabs", ...)

@@ -10,14 +10,19 @@
 #include "main_window.h"
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
-        QStringList args;
-        for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    std::optional<TLanguage> language;
+    if (!TakeLanguageArgument(args, language)) return 2;
+    if (!args.isEmpty()) {
         QTextStream out(stdout), err(stderr);
         return RunGifBatch(args, out, err);
     }
     QApplication app(argc, argv);
-    InstallCzechTranslation(app);
+    // user.cfg of the program's folder, as for the tile-set editor.
+    QString folder = qEnvironmentVariable("QAL_HOME");
+    if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
+    InstallCompanionLanguage(app, language, folder);
     TQtGifDialogs dialogs;
     TfrmMain window(dialogs, QDir::currentPath());
     dialogs.SetParent(&window);

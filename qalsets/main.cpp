@@ -26,6 +26,8 @@ QString ProgramFolder(std::optional<std::string> homeOption) {
 int main(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    std::optional<TLanguage> language;
+    if (!TakeLanguageArgument(args, language)) return 2;
     // --home DIR picks the window's program folder; every other argument asks for the batch form.
     std::optional<std::string> homeOption;
     if (args.size() == 2 && args[0] == QLatin1String("--home")) {
@@ -38,9 +40,10 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     SetHintDelays(app);
-    InstallCzechTranslation(app);
+    const QString folder = ProgramFolder(homeOption);
+    InstallCompanionLanguage(app, language, folder);
     TQtSetsDialogs dialogs;
-    TQALSEmain window(dialogs, ProgramFolder(homeOption));
+    TQALSEmain window(dialogs, folder);
     dialogs.SetParent(&window);
     window.show();
     return app.exec();

@@ -4,18 +4,22 @@
 #include "file_io.h"
 #include "thread_file.h"
 #include "user_text.h"
+#include "ui_text.h"
 
 namespace ThreadEditorTexts {
-const char* const CloseMapFirst =
+const char* const CloseMapFirst = UI_TR_NOOP(
+    "ThreadEditor",
     "Během tvorby nového vlákna nesmíte mít otevřenu žádnou mapu.\rNyní vám bude aktivováno "
-    "zavření mapy. Jestliže ho zamítnete,\rmůžete pokračovat v Editaci mapy.";
-const char* const SaveNeedsEditor =
+    "zavření mapy. Jestliže ho zamítnete,\rmůžete pokračovat v Editaci mapy.");
+const char* const SaveNeedsEditor = UI_TR_NOOP(
+    "ThreadEditor",
     "Tímto tlačítkem uložíte Vlákno, které vytvoříte/upravíte\rv editoru Vláken. Ten spustíe "
-    "volbou \"Vytvoř nové vlákno\"\rnebo \"Načti vlákno\".";
-const char* const FileFilter = "Morvane Thread File (Soubory s vlákny)|*.atf";
-const char* const SaveTitle = "Do kterého souboru uložit toto Vlákno?";
-const char* const NameCaption = "Název vlákna";
-const char* const NamePrompt = "Zadejte popisný název vlákna:";
+    "volbou \"Vytvoř nové vlákno\"\rnebo \"Načti vlákno\".");
+const char* const FileFilter =
+    UI_TR_NOOP("ThreadEditor", "Morvane Thread File (Soubory s vlákny)|*.atf");
+const char* const SaveTitle = UI_TR_NOOP("ThreadEditor", "Do kterého souboru uložit toto Vlákno?");
+const char* const NameCaption = UI_TR_NOOP("ThreadEditor", "Název vlákna");
+const char* const NamePrompt = UI_TR_NOOP("ThreadEditor", "Zadejte popisný název vlákna:");
 }  // namespace ThreadEditorTexts
 
 TThreadEditorCommands::TThreadEditorCommands(TEditorState& editor, UserDialogs& dialogs,
@@ -31,7 +35,7 @@ TThreadEditorCommands::TThreadEditorCommands(TEditorState& editor, UserDialogs& 
 
 TFileDialogSetup TThreadEditorCommands::FileDialog() const {
     TFileDialogSetup setup;
-    setup.Filter = ThreadEditorTexts::FileFilter;
+    setup.Filter = UiTr("ThreadEditor", ThreadEditorTexts::FileFilter);
     setup.DefaultExtension = "atf";
     setup.StartFolder = m_folder.string();
     return setup;
@@ -45,7 +49,8 @@ bool TThreadEditorCommands::CloseMapFirst() {
 }
 
 void TThreadEditorCommands::New() {
-    if (m_editor.MapOpen && !m_editor.ExpertMode) m_dialogs.Info(ThreadEditorTexts::CloseMapFirst);
+    if (m_editor.MapOpen && !m_editor.ExpertMode)
+        m_dialogs.Info(UiTr("ThreadEditor", ThreadEditorTexts::CloseMapFirst));
     if (!CloseMapFirst()) return;
     m_model.Init();
     m_model.CurrentTile = 0;
@@ -59,7 +64,8 @@ void TThreadEditorCommands::Load() {
     TThreadDef thread;
     if (!ReadThreadFile(*file, thread)) {
         // The editor keeps what it held; the list is read again, the folder may have changed.
-        m_dialogs.Error("Soubor s vláknem nelze otevřít:\r" + *file);
+        m_dialogs.Error(
+            UiFormat(UiTr("ThreadEditor", "Soubor s vláknem nelze otevřít:\r%1"), {*file}));
         ReloadThreads();
         return;
     }
@@ -74,17 +80,18 @@ void TThreadEditorCommands::Save() {
         if (m_editor.ExpertMode)
             m_dialogs.Beep();
         else
-            m_dialogs.Info(ThreadEditorTexts::SaveNeedsEditor);
+            m_dialogs.Info(UiTr("ThreadEditor", ThreadEditorTexts::SaveNeedsEditor));
         return;
     }
     TFileDialogSetup setup = FileDialog();
-    setup.Title = ThreadEditorTexts::SaveTitle;
+    setup.Title = UiTr("ThreadEditor", ThreadEditorTexts::SaveTitle);
     setup.AskOverwrite = true;
     if (const std::optional<std::string> file = m_dialogs.SaveFile(setup)) {
         const std::string proposal =
             m_model.ThreadName.empty() ? m_host.ChosenSetName() : m_model.ThreadName;
         const std::optional<std::string> answer = m_dialogs.InputBox(
-            ThreadEditorTexts::NameCaption, ThreadEditorTexts::NamePrompt, Cp1250ToUtf8(proposal));
+            UiTr("ThreadEditor", ThreadEditorTexts::NameCaption),
+            UiTr("ThreadEditor", ThreadEditorTexts::NamePrompt), Cp1250ToUtf8(proposal));
         std::string name = answer ? UserTextToModel(*answer, m_dialogs) : proposal;
         if (name.size() > MaxThreadNameLength) name.resize(MaxThreadNameLength);
         m_model.ThreadName = name;
@@ -92,7 +99,10 @@ void TThreadEditorCommands::Save() {
             WriteThreadFile(*file, name, m_model.Tiles());
         } catch (const TFileError& e) {
             m_dialogs.Error(
-                FailureText("Vlákno se nepodařilo uložit do souboru \"" + *file + "\".", e));
+                FailureText(UiFormat(UiTr("ThreadEditor",
+                                          "Vlákno se nepodařilo uložit do souboru \"%1\"."),
+                                     {*file}),
+                            e));
         }
     }
     ReloadThreads();

@@ -26,6 +26,7 @@ class TThreadEditorHost {
     virtual void ThreadsReloaded() = 0;
 };
 
+// Czech source texts: shown through UiTr("ThreadEditor", ...).
 namespace ThreadEditorTexts {
 extern const char* const CloseMapFirst;
 extern const char* const SaveNeedsEditor;

@@ -2,9 +2,11 @@
 
 #include "cp1250.h"
 #include "text_helpers.h"
+#include "ui_text.h"
 
 std::vector<std::string> SchemeComboItems(const TTileCatalogue& catalogue) {
-    std::vector<std::string> items{"Všechny dlaždice"};
+    // The same entry as the combo box shows before the catalogue is there.
+    std::vector<std::string> items{UiTr("SchemeCombo", "Všechny dlaždice")};
     for (const TOneSet& set : catalogue.KnownSets) items.push_back(Cp1250ToUtf8(set.Name));
     return items;
 }

@@ -29,31 +29,50 @@ struct TText {
 
 const TText Texts[TQALcomplexHelp::TextCount] = {
     {474, 0,
-     "Kliknutím na číslo sloupce zobrazíte Sloupcovou nabídku, která umožňuje vložit nové "
-     "sloupce..."},
+     QT_TRANSLATE_NOOP(
+         "TQALcomplexHelp",
+         "Kliknutím na číslo sloupce zobrazíte Sloupcovou nabídku, která umožňuje vložit nové "
+         "sloupce...")},
     {471, 48,
-     "Obdobně kliknutím na kód řádku zobrazíte Řádkovou nabídku, která umožňuje vložit nové "
-     "řádky..."},
+     QT_TRANSLATE_NOOP(
+         "TQALcomplexHelp",
+         "Obdobně kliknutím na kód řádku zobrazíte Řádkovou nabídku, která umožňuje vložit nové "
+         "řádky...")},
     {471, 144,
-     "Takto přeškrtnutá políčka buď nemají stanoven povrch, nebo pro něj není k dispozici "
-     "grafika."},
+     QT_TRANSLATE_NOOP(
+         "TQALcomplexHelp",
+         "Takto přeškrtnutá políčka buď nemají stanoven povrch, nebo pro něj není k dispozici "
+         "grafika.")},
     {471, 192,
-     "Šrafování označuje políčka, jejichž STAV je \"Skryté políčko\" (Hrdinové netuší, co zde "
-     "je)"},
+     QT_TRANSLATE_NOOP(
+         "TQALcomplexHelp",
+         "Šrafování označuje políčka, jejichž STAV je \"Skryté políčko\" (Hrdinové netuší, co zde "
+         "je)")},
     {471, 234,
-     "Ztmavení (zešednutí) označuje políčka, jejichž STAV je \"Kreslené tužkou\" (Tuší, ale "
-     "neviděli)."},
+     QT_TRANSLATE_NOOP(
+         "TQALcomplexHelp",
+         "Ztmavení (zešednutí) označuje políčka, jejichž STAV je \"Kreslené tužkou\" (Tuší, ale "
+         "neviděli).")},
     {471, 288,
-     "Políčka, která hrdinové spatřili, jsou zobrazena normálně (\"Kreslené normálně\")."},
-    {471, 330, "Kliknutí na otazník zobrazí tuto Komplexní nápovědu."},
+     QT_TRANSLATE_NOOP(
+         "TQALcomplexHelp",
+         "Políčka, která hrdinové spatřili, jsou zobrazena normálně (\"Kreslené normálně\").")},
+    {471, 330,
+     QT_TRANSLATE_NOOP("TQALcomplexHelp", "Kliknutí na otazník zobrazí tuto Komplexní nápovědu.")},
     {471, 378,
-     "Kliknutí na \"Značku nultého řádku\" umožňuje vložit řádky \"nad\" severní okraj patra."},
+     QT_TRANSLATE_NOOP("TQALcomplexHelp",
+                       "Kliknutí na \"Značku nultého řádku\" umožňuje vložit řádky \"nad\" severní "
+                       "okraj patra.")},
     {465, 432,
-     "Obdobně, kliknutí na \"značku nultého sloupce\" umožňuje vložit sloupce vlevo od levého "
-     "okraje."},
+     QT_TRANSLATE_NOOP(
+         "TQALcomplexHelp",
+         "Obdobně, kliknutí na \"značku nultého sloupce\" umožňuje vložit sloupce vlevo od levého "
+         "okraje.")},
     {471, 480,
-     "Toto pole umožňuje manipulovat se všemi políčky patra najednou, v závislosti na zvoleném "
-     "nástroji..."},
+     QT_TRANSLATE_NOOP(
+         "TQALcomplexHelp",
+         "Toto pole umožňuje manipulovat se všemi políčky patra najednou, v závislosti na zvoleném "
+         "nástroji...")},
 };
 
 constexpr int DialogWidth = 646;
@@ -195,7 +214,7 @@ void TGlyphButton::paintEvent(QPaintEvent*) {
 TQALcomplexHelp::TQALcomplexHelp(const TGridPictures* pictures, QWidget* parent)
     : QDialog(parent), m_source(pictures) {
     setObjectName(QStringLiteral("QALcomplexHelpform"));
-    setWindowTitle(QStringLiteral("Komplexní nápověda"));
+    setWindowTitle(tr("Komplexní nápověda"));
     QFont designFont(QStringLiteral("MS Sans Serif"));
     designFont.setPixelSize(11);
     setFont(designFont);
@@ -211,7 +230,7 @@ TQALcomplexHelp::TQALcomplexHelp(const TGridPictures* pictures, QWidget* parent)
     }
     for (int i = 0; i < TextCount; ++i) {
         const int bottom = i + 1 < TextCount ? Texts[i + 1].Y : DialogHeight;
-        auto* text = new QLabel(QString::fromUtf8(Texts[i].Text), this);
+        auto* text = new QLabel(tr(Texts[i].Text), this);
         text->setObjectName(QStringLiteral("HelpText%1").arg(i + 1));
         text->setGeometry(Texts[i].X, Texts[i].Y, TextWidth, bottom - Texts[i].Y);
         text->setWordWrap(true);
@@ -226,7 +245,7 @@ TQALcomplexHelp::TQALcomplexHelp(const TGridPictures* pictures, QWidget* parent)
         m_texts[i] = text;
     }
 
-    m_ok = new TGlyphButton(CheckGlyph(), QStringLiteral("OK"), this);
+    m_ok = new TGlyphButton(CheckGlyph(), tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("OKButton"));
     QFont okFont(QStringLiteral("Arial"));
     okFont.setPointSize(24);

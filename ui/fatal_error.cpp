@@ -1,18 +1,20 @@
 #include "fatal_error.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <cstdio>
 #include <exception>
 
 QString FatalErrorText(const std::string& what) {
-    return QStringLiteral("Program narazil na neočekávanou chybu a bude ukončen.\n\n") +
+    return QCoreApplication::translate(
+               "TFatalError", "Program narazil na neočekávanou chybu a bude ukončen.\n\n") +
            QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size()));
 }
 
 void ShowFatalError(const std::string& what) {
     try {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Chyba"), FatalErrorText(what),
-                        QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("TQtDialogs", "Chyba"),
+                        FatalErrorText(what), QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         box.exec();
     } catch (...) {

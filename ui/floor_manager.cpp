@@ -21,8 +21,8 @@
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* caption, const char* hint) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+QPushButton* Button(QWidget* parent, const QString& caption, const QString& hint) {
+    auto* b = new QPushButton(caption, parent);
     b->setToolTip(DialogText(hint));
     b->setAutoDefault(false);
     return b;
@@ -35,7 +35,7 @@ std::string Latin(const QLineEdit* edit) {
 }  // namespace
 
 TQALFloorMng::TQALFloorMng(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QString::fromUtf8("Správce pater (Nápověda = klikněte na otazník)"));
+    setWindowTitle(tr("Správce pater (Nápověda = klikněte na otazník)"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
@@ -45,58 +45,58 @@ TQALFloorMng::TQALFloorMng(QWidget* parent) : QDialog(parent) {
     FloorList->setFixedSize(438, 213);
     SetupStringGrid(FloorList);
 
-    auto* newGroup = new QGroupBox(QString::fromUtf8("Nové patro:"), this);
+    auto* newGroup = new QGroupBox(tr("Nové patro:"), this);
     NewFloorNameEdit = new QLineEdit(newGroup);
     NewFloorNameEdit->setMaxLength(static_cast<int>(MaxNameLength));
-    NewFloorNameEdit->setToolTip(DialogText("Zadejte název patra"));
+    NewFloorNameEdit->setToolTip(DialogText(tr("Zadejte název patra")));
     NewFloorWidthEdit = new QLineEdit(newGroup);
     NewFloorWidthEdit->setMaxLength(3);
-    NewFloorWidthEdit->setToolTip(DialogText("Zadejte výchozí šířku patra (počet sloupců)"));
+    NewFloorWidthEdit->setToolTip(DialogText(tr("Zadejte výchozí šířku patra (počet sloupců)")));
     NewFloorHeightEdit = new QLineEdit(newGroup);
     NewFloorHeightEdit->setMaxLength(3);
-    NewFloorHeightEdit->setToolTip(DialogText("Zadejte výchozí délku patra (počet řádků)"));
+    NewFloorHeightEdit->setToolTip(DialogText(tr("Zadejte výchozí délku patra (počet řádků)")));
     UnsupportedCharsLabel = NewCp1250WarningLabel(this);
     InstallCp1250Guard(NewFloorNameEdit, UnsupportedCharsLabel);
 
-    btnAddFloor = new QPushButton(QString::fromUtf8("Přidej"), newGroup);
-    btnAddFloor->setToolTip(DialogText("Nové patro bude přidáno ZA poslední patro v tabulce."));
+    btnAddFloor = new QPushButton(tr("Přidej"), newGroup);
+    btnAddFloor->setToolTip(DialogText(tr("Nové patro bude přidáno ZA poslední patro v tabulce.")));
     QFont bold = btnAddFloor->font();
     bold.setBold(true);
     btnAddFloor->setFont(bold);
     btnAddFloor->setDefault(true);
-    btnInsertFloor =
-        Button(newGroup, "Vsuň mezi", "Nové patro bude vloženo PŘED patro, vybrané v tabulce.");
+    btnInsertFloor = Button(newGroup, tr("Vsuň mezi"),
+                            tr("Nové patro bude vloženo PŘED patro, vybrané v tabulce."));
 
     auto* newLayout = new QGridLayout(newGroup);
-    newLayout->addWidget(new QLabel(QString::fromUtf8("Název patra:"), newGroup), 0, 0);
+    newLayout->addWidget(new QLabel(tr("Název patra:"), newGroup), 0, 0);
     newLayout->addWidget(NewFloorNameEdit, 0, 1, 1, 3);
-    newLayout->addWidget(new QLabel(QString::fromUtf8("Šířka (X):"), newGroup), 1, 0);
+    newLayout->addWidget(new QLabel(tr("Šířka (X):"), newGroup), 1, 0);
     newLayout->addWidget(NewFloorWidthEdit, 1, 1);
-    newLayout->addWidget(new QLabel(QString::fromUtf8("Délka (Y):"), newGroup), 1, 2);
+    newLayout->addWidget(new QLabel(tr("Délka (Y):"), newGroup), 1, 2);
     newLayout->addWidget(NewFloorHeightEdit, 1, 3);
     newLayout->addWidget(btnAddFloor, 2, 0, 1, 2);
     newLayout->addWidget(btnInsertFloor, 2, 2, 1, 2);
 
-    auto* toolGroup = new QGroupBox(QString::fromUtf8("Nástroje"), this);
-    btnMoveFloor = Button(toolGroup, "Přesuň patro",
-                          "Přesunutí patra jinam - Postup:\rZvolte patro, které chcete "
-                          "přesunout.\rKlikněte na toto tlačítko.\rKlikněte na pořadové číslo "
-                          "patra, kam chcete patro přesunout.\rOstatní patra se přesunou "
-                          "odpovídajícím způsobem.");
-    btnSwapFloors = Button(toolGroup, "Prohoď 2 patra",
-                           "Prohození dvou pater - Postup:\rZvolte jedno z pater, která chcete "
-                           "prohodit.\rKlikněte na toto tlačítko.\rKlikněte na pořadové číslo "
-                           "druhého prohazovaného patra.\rOstatní patra zůstanou na svých "
-                           "místech.");
-    btnRemoveFloor = Button(toolGroup, "Odstraň patro",
-                            "Odstranění patra - Postup:\rZvolte patro, které chcete "
-                            "odstranit.\rKlikněte na toto tlačítko a potvrďte smazání.");
+    auto* toolGroup = new QGroupBox(tr("Nástroje"), this);
+    btnMoveFloor = Button(toolGroup, tr("Přesuň patro"),
+                          tr("Přesunutí patra jinam - Postup:\rZvolte patro, které chcete "
+                             "přesunout.\rKlikněte na toto tlačítko.\rKlikněte na pořadové číslo "
+                             "patra, kam chcete patro přesunout.\rOstatní patra se přesunou "
+                             "odpovídajícím způsobem."));
+    btnSwapFloors = Button(toolGroup, tr("Prohoď 2 patra"),
+                           tr("Prohození dvou pater - Postup:\rZvolte jedno z pater, která chcete "
+                              "prohodit.\rKlikněte na toto tlačítko.\rKlikněte na pořadové číslo "
+                              "druhého prohazovaného patra.\rOstatní patra zůstanou na svých "
+                              "místech."));
+    btnRemoveFloor = Button(toolGroup, tr("Odstraň patro"),
+                            tr("Odstranění patra - Postup:\rZvolte patro, které chcete "
+                               "odstranit.\rKlikněte na toto tlačítko a potvrďte smazání."));
     auto* toolLayout = new QVBoxLayout(toolGroup);
     toolLayout->addWidget(btnMoveFloor);
     toolLayout->addWidget(btnSwapFloors);
     toolLayout->addWidget(btnRemoveFloor);
 
-    btnClose = Button(this, "Opustit Správce pater", "");
+    btnClose = Button(this, tr("Opustit Správce pater"), {});
     btnClose->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto* groups = new QHBoxLayout;

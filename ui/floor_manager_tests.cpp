@@ -12,8 +12,10 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "cp1250.h"
+#include "english_ui.h"
 #include "floor_manager.h"
 #include "gui_test_app.h"
 #include "scripted_dialogs.h"
@@ -496,6 +498,81 @@ TEST_F(FloorManager, RunOpensModallyAndSetsTheCurrentFloor) {
     });
     EXPECT_TRUE(dlg->Run(state, dialogs));
     EXPECT_EQ(state.CurrentFloor, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog, its table and its question in the language the program runs in, word for word.
+TEST(FloorManagerLanguage, DialogAndQuestionInCzechAndEnglish) {
+    EnsureTestApplication();
+    struct TTexts {
+        const char* Title;
+        std::vector<const char*> Headers;
+        const char* Add;
+        const char* Insert;
+        const char* Move;
+        const char* Close;
+        const char* RemoveHint;
+        const char* Question;
+    };
+    const TTexts czech = {
+        "Správce pater (Nápověda = klikněte na otazník)",
+        {"Název patra", "Šířka (X)", "Délka (Y)", "Posun X", "Posun Y"},
+        "Přidej",
+        "Vsuň mezi",
+        "Přesuň patro",
+        "Opustit Správce pater",
+        "Odstranění patra - Postup:\nZvolte patro, které chcete odstranit.\nKlikněte na toto "
+        "tlačítko a potvrďte smazání.",
+        "Opravdu chcete odstranit patro č.2 (Sklep %1) ?"};
+    const TTexts english = {
+        "Floor manager (Help = click the question mark)",
+        {"Floor name", "Width (X)", "Length (Y)", "Offset X", "Offset Y"},
+        "Add",
+        "Insert",
+        "Move floor",
+        "Leave the Floor manager",
+        "Deleting a floor - Steps:\nChoose the floor you want to delete.\nClick this button and "
+        "confirm the deletion.",
+        "Do you really want to delete floor no. 2 (Sklep %1)?"};
+    for (const bool inEnglish : {false, true}) {
+        SCOPED_TRACE(inEnglish ? "en" : "cs");
+        std::optional<TEnglishUi> language;
+        if (inEnglish) language.emplace();
+        const TTexts& want = inEnglish ? english : czech;
+        TEditorState state;
+        InitMap(state.CurrentMap, "autor", "mapa");
+        state.MapOpen = true;
+        InsertFloor(state.CurrentMap, "Hrad", 10, -1, 10);
+        // A floor name with a marker of its own must come out as it is.
+        InsertFloor(state.CurrentMap, "Sklep %1", 10, -1, 10);
+        state.HasFloors = true;
+        TScriptedDialogs dialogs;
+        TQALFloorMng dlg;
+        dlg.Prepare(state, dialogs);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+
+        EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8(want.Title));
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(dlg.FloorList->horizontalHeaderItem(c)->text(),
+                      QString::fromUtf8(want.Headers[c]));
+        EXPECT_EQ(dlg.btnAddFloor->text(), QString::fromUtf8(want.Add));
+        EXPECT_EQ(dlg.btnInsertFloor->text(), QString::fromUtf8(want.Insert));
+        EXPECT_EQ(dlg.btnMoveFloor->text(), QString::fromUtf8(want.Move));
+        EXPECT_EQ(dlg.btnClose->text(), QString::fromUtf8(want.Close));
+        EXPECT_EQ(dlg.btnRemoveFloor->toolTip(), QString::fromUtf8(want.RemoveHint));
+
+        QHeaderView* h = dlg.FloorList->verticalHeader();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->width() / 2, h->sectionViewportPosition(1) + 5));
+        dialogs.Answers = {TDlgResult::Cancel};
+        QTest::mouseClick(dlg.btnRemoveFloor, Qt::LeftButton);
+        ASSERT_EQ(dialogs.Messages().size(), 1u);
+        EXPECT_EQ(dialogs.Messages()[0], want.Question);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "help_central.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -22,8 +23,13 @@
 namespace {
 
 const char* const TopicCaptions[TQALhelpCentral::TopicCount] = {
-    "Zrychlení programu", "Prefabrikáty", "Kopírování oblastí", "Export pro Morvane",
-    "Export do grafiky",  "Tipy a triky", "Práce s Vlákny"};
+    QT_TRANSLATE_NOOP("TQALhelpCentral", "Zrychlení programu"),
+    QT_TRANSLATE_NOOP("TQALhelpCentral", "Prefabrikáty"),
+    QT_TRANSLATE_NOOP("TQALhelpCentral", "Kopírování oblastí"),
+    QT_TRANSLATE_NOOP("TQALhelpCentral", "Export pro Morvane"),
+    QT_TRANSLATE_NOOP("TQALhelpCentral", "Export do grafiky"),
+    QT_TRANSLATE_NOOP("TQALhelpCentral", "Tipy a triky"),
+    QT_TRANSLATE_NOOP("TQALhelpCentral", "Práce s Vlákny")};
 
 QFont ArialFont(int points) {
     QFont f(QStringLiteral("Arial"));
@@ -45,7 +51,7 @@ std::optional<QStringList> ReadHelpFile(const std::filesystem::path& path) {
 TQALhelpCentral::TQALhelpCentral(std::filesystem::path helpFolder, QWidget* parent)
     : QWidget(parent, Qt::Window), m_helpFolder(std::move(helpFolder)) {
     setObjectName(QStringLiteral("QALhelpCentralform"));
-    setWindowTitle(QStringLiteral("Nápověda"));
+    setWindowTitle(tr("Nápověda"));
     QFont designFont(QStringLiteral("MS Sans Serif"));
     designFont.setPixelSize(11);
     setFont(designFont);
@@ -65,7 +71,7 @@ TQALhelpCentral::TQALhelpCentral(std::filesystem::path helpFolder, QWidget* pare
     tabRows->setSpacing(0);
     for (int i = 0; i < TopicCount; ++i) {
         auto* tab = new QToolButton(tabList);
-        tab->setText(QString::fromUtf8(TopicCaptions[i]));
+        tab->setText(tr(TopicCaptions[i]));
         tab->setObjectName(QStringLiteral("HelpTab%1").arg(i));
         tab->setCheckable(true);
         tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -97,9 +103,8 @@ TQALhelpCentral::TQALhelpCentral(std::filesystem::path helpFolder, QWidget* pare
     bottom->setObjectName(QStringLiteral("BottomGroup"));
     auto* bottomLayout = new QVBoxLayout(bottom);
     bottomLayout->setContentsMargins(6, 4, 6, 4);
-    m_label = new QLabel(QStringLiteral("Tuto nápovědu můžete ponechat otevřenou a pokračovat v "
-                                        "práci. Okno lze zavřít opětovným stiskem F1 v hlavním "
-                                        "editoru."),
+    m_label = new QLabel(tr("Tuto nápovědu můžete ponechat otevřenou a pokračovat v práci. Okno "
+                            "lze zavřít opětovným stiskem F1 v hlavním editoru."),
                          bottom);
     m_label->setFont(ArialFont(9));
     m_label->setAlignment(Qt::AlignCenter);
@@ -131,7 +136,7 @@ void TQALhelpCentral::ChooseTab(int index) {
     const std::string name = "help" + std::to_string(index) + ".txt";
     const std::optional<QStringList> lines = ReadHelpFile(ResolveDataPath(m_helpFolder, name));
     m_memo->setPlainText(lines ? lines->join(QLatin1Char('\n'))
-                               : QStringLiteral("Soubor s nápovědou nenalezen."));
+                               : tr("Soubor s nápovědou nenalezen."));
     m_memo->show();
 }
 
@@ -149,9 +154,9 @@ bool TQALhelpCentral::event(QEvent* event) {
 }
 
 QAction* AddContextHelpItem(TQALmain& win, TQALhelpCentral& help) {
-    QAction* item =
-        win.AddMenuItem(TMainMenu::Help, "QALmenuitemContextHelp", QStringLiteral("Co mám dělat?"),
-                        {}, QKeySequence(Qt::Key_F1), "QALmenuitemAbout");
+    QAction* item = win.AddMenuItem(TMainMenu::Help, "QALmenuitemContextHelp",
+                                    QCoreApplication::translate("TQALhelpCentral", "Co mám dělat?"),
+                                    {}, QKeySequence(Qt::Key_F1), "QALmenuitemAbout");
     item->setCheckable(true);
     // The tick toggles before triggered: ticked now means show, unticked hide.
     QObject::connect(item, &QAction::triggered, &help, [&help](bool ticked) {
@@ -164,4 +169,8 @@ QAction* AddContextHelpItem(TQALmain& win, TQALhelpCentral& help) {
         }
     });
     return item;
+}
+
+std::filesystem::path HelpFolderFor(const std::filesystem::path& helpFolder, TLanguage language) {
+    return language == TLanguage::English ? helpFolder / "en" : helpFolder;
 }

@@ -7,6 +7,8 @@
 #include <array>
 #include <filesystem>
 
+#include "language.h"
+
 class QAction;
 class QLabel;
 class QPlainTextEdit;
@@ -48,3 +50,7 @@ class TQALhelpCentral : public QWidget {
 // the window, an unticked one hides it. Closing the window with its own close button leaves the
 // tick as it is, so the next F1 only unticks. Placed before "O programu" when that is there.
 QAction* AddContextHelpItem(TQALmain& win, TQALhelpCentral& help);
+
+// Where the help files of a language are: the Czech ones in the help folder, the English ones
+// beside them in its subfolder "en" (same names).
+std::filesystem::path HelpFolderFor(const std::filesystem::path& helpFolder, TLanguage language);

@@ -18,6 +18,7 @@
 #include "cell_painter.h"
 #include "complex_help.h"
 #include "edit_grid.h"
+#include "english_ui.h"
 #include "grid_controller.h"
 #include "help_central.h"
 #include "logo_screen.h"
@@ -66,12 +67,9 @@ TEST_F(HelpWindowsTest, TabLoadsItsTopicFile) {
         const char* text;
     };
     const TCase cases[] = {
-        {5, "TIPY A TRIKY\n\nPřidržte CTRL"},
-        {1, "Prefabrikáty"},
-        {2, "Soubor s nápovědou nenalezen."},
-        {6, "Soubor s nápovědou nenalezen."},
-        {3, "Soubor s nápovědou nenalezen."},
-        {4, "Soubor s nápovědou nenalezen."},
+        {5, "TIPY A TRIKY\n\nPřidržte CTRL"}, {1, "Prefabrikáty"},
+        {2, "Soubor s nápovědou nenalezen."}, {6, "Soubor s nápovědou nenalezen."},
+        {3, "Soubor s nápovědou nenalezen."}, {4, "Soubor s nápovědou nenalezen."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.tab);
@@ -85,6 +83,41 @@ TEST_F(HelpWindowsTest, TabLoadsItsTopicFile) {
     help.Activate();
     EXPECT_EQ(help.SelectedTab(), TQALhelpCentral::NoTab);
     EXPECT_TRUE(help.HelpMemo()->isHidden());
+}
+
+TEST_F(HelpWindowsTest, EnglishHelpComesFromItsOwnFiles) {
+    EnsureTestApplication();
+    EXPECT_EQ(HelpFolderFor(Folders.HelpFolder, TLanguage::Czech), Folders.HelpFolder);
+    const fs::path english = HelpFolderFor(Folders.HelpFolder, TLanguage::English);
+    EXPECT_EQ(english, Folders.HelpFolder / "en");
+    WriteHelp("help5.txt", "TIPY A TRIKY\r\n");
+    fs::create_directories(english);
+    std::ofstream(english / "help5.txt", std::ios::binary) << "TIPS AND TRICKS\r\n\r\n- CTRL\r\n";
+
+    TEnglishUi language;
+    TQALhelpCentral help(english);
+    EXPECT_EQ(help.windowTitle(), "Help");
+    const char* const tabs[] = {
+        "Making the program faster", "Prefabs",         "Copying areas",       "Export for Morvane",
+        "Export to pictures",        "Tips and tricks", "Working with threads"};
+    for (int i = 0; i < TQALhelpCentral::TopicCount; ++i)
+        EXPECT_EQ(help.TabButton(i)->text(), tabs[i]);
+    EXPECT_EQ(help.BottomLabel()->text(),
+              "You can keep this help open and go on working. Press F1 in the main editor again "
+              "to close the window.");
+    help.show();
+    QTest::mouseClick(help.TabButton(5), Qt::LeftButton);
+    EXPECT_EQ(help.HelpMemo()->toPlainText(), "TIPS AND TRICKS\n\n- CTRL");
+    QTest::mouseClick(help.TabButton(1), Qt::LeftButton);
+    EXPECT_EQ(help.HelpMemo()->toPlainText(), "Help file not found.");
+
+    // Every topic the program ships has its English file beside the Czech one.
+    const fs::path shipped = fs::path(QAL_TESTDATA).parent_path().parent_path() / "data" / "help";
+    for (int i = 0; i < TQALhelpCentral::TopicCount; ++i) {
+        const std::string name = "help" + std::to_string(i) + ".txt";
+        EXPECT_TRUE(fs::is_regular_file(shipped / name)) << name;
+        EXPECT_TRUE(fs::is_regular_file(HelpFolderFor(shipped, TLanguage::English) / name)) << name;
+    }
 }
 
 TEST_F(HelpWindowsTest, F1TogglesTheHelpWindow) {

@@ -109,7 +109,7 @@ bool PaintStringGridCorner(QTableWidget* table, QObject* watched, QEvent* event)
 
 TQALlegends::TQALlegends(TQALlegendEditor& editor, const TConfig& config, QWidget* parent)
     : QDialog(parent), m_editor(editor), m_config(config) {
-    setWindowTitle(QString::fromUtf8("Přehled legend (nápověda: ?)"));
+    setWindowTitle(tr("Přehled legend (nápověda: ?)"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     LegendTable = new QTableWidget(this);
@@ -120,15 +120,15 @@ TQALlegends::TQALlegends(TQALlegendEditor& editor, const TConfig& config, QWidge
     LegendTable->setFont(courier);
     SetupStringGrid(LegendTable);
 
-    btnNewLegend = new QPushButton(QString::fromUtf8("Nová"), this);
+    btnNewLegend = new QPushButton(tr("Nová"), this);
     btnNewLegend->setToolTip(
-        DialogText("Zobrazí Editor legend, ve kterém vytvoříte novou legendu. Této "
-                   "legendě bude přiděleno nové číslo."));
+        DialogText(tr("Zobrazí Editor legend, ve kterém vytvoříte novou legendu. Této "
+                      "legendě bude přiděleno nové číslo.")));
     btnNewLegend->setAutoDefault(false);
-    btnEdit = new QPushButton(QString::fromUtf8("Edituj"), this);
+    btnEdit = new QPushButton(tr("Edituj"), this);
     btnEdit->setVisible(false);
-    btnExit = new QPushButton(QString::fromUtf8("Odejít"), this);
-    btnExit->setToolTip(DialogText("Návrat zpět do Hlavního editoru."));
+    btnExit = new QPushButton(tr("Odejít"), this);
+    btnExit->setToolTip(DialogText(tr("Návrat zpět do Hlavního editoru.")));
     btnExit->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
@@ -157,7 +157,7 @@ void TQALlegends::Attach(TEditorState& state, UserDialogs& dialogs) {
 }
 
 void TQALlegends::MakeTableEmpty() {
-    FillStringGrid(LegendTable, {{"?", "Mapa neobsahuje žádné legendy"}}, {350});
+    FillStringGrid(LegendTable, {{"?", tr("Mapa neobsahuje žádné legendy").toStdString()}}, {350});
 }
 
 void TQALlegends::FillTableWithLegends() {

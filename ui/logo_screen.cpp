@@ -1,6 +1,7 @@
 #include "logo_screen.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -33,7 +34,7 @@ QLabel* Line(QWidget* parent, const QString& text, int points, const char* color
 TQALlogoScreen::TQALlogoScreen(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("QALlogoScreenForm"));
-    setWindowTitle(QStringLiteral("O programu"));
+    setWindowTitle(tr("O programu"));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
@@ -46,19 +47,20 @@ TQALlogoScreen::TQALlogoScreen(QWidget* parent)
     m_title->setObjectName(QStringLiteral("TitleLabel"));
     m_title->setFixedHeight(111);
     layout->addWidget(m_title);
-    layout->addWidget(
-        Line(this, QStringLiteral("Oficiální editor serverů Ulmar a Morvane"), 14, "silver"));
+    layout->addWidget(Line(this, tr("Oficiální editor serverů Ulmar a Morvane"), 14, "silver"));
     layout->addSpacing(60);
-    layout->addWidget(Line(this, QStringLiteral("Autoři:"), 18, "yellow"));
+    layout->addWidget(Line(this, tr("Autoři:"), 18, "yellow"));
     layout->addSpacing(6);
     for (const char* credit :
-         {"Námět: Tým QAL", "Programování: Tým QAL", "Významně pomáhal: Hráči serveru Morvane"})
-        layout->addWidget(Line(this, QString::fromUtf8(credit), 16, "silver"));
+         {QT_TRANSLATE_NOOP("TQALlogoScreen", "Námět: Tým QAL"),
+          QT_TRANSLATE_NOOP("TQALlogoScreen", "Programování: Tým QAL"),
+          QT_TRANSLATE_NOOP("TQALlogoScreen", "Významně pomáhal: Hráči serveru Morvane")})
+        layout->addWidget(Line(this, tr(credit), 16, "silver"));
     layout->addStretch(1);
 
     m_close = new QPushButton(QStringLiteral("x"), this);
     m_close->setObjectName(QStringLiteral("CloseButton"));
-    m_close->setToolTip(QStringLiteral("Zpět"));
+    m_close->setToolTip(tr("Zpět"));
     QFont closeFont(QStringLiteral("Arial Rounded MT Bold"));
     closeFont.setPointSize(24);
     closeFont.setBold(true);
@@ -94,8 +96,8 @@ void TQALlogoScreen::resizeEvent(QResizeEvent* event) {
 }
 
 QAction* AddAboutItem(TQALmain& win, TQALlogoScreen& logo) {
-    QAction* item =
-        win.AddMenuItem(TMainMenu::Help, "QALmenuitemAbout", QStringLiteral("O programu"));
+    QAction* item = win.AddMenuItem(TMainMenu::Help, "QALmenuitemAbout",
+                                    QCoreApplication::translate("TQALlogoScreen", "O programu"));
     QObject::connect(item, &QAction::triggered, &logo, [&logo] { logo.Run(); });
     return item;
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QToolBar>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@
 #include "grid_controller.h"
 #include "heap_policy.h"
 #include "help_central.h"
+#include "language.h"
+#include "language_menu.h"
 #include "legend_editor.h"
 #include "legends_overview.h"
 #include "logo_screen.h"
@@ -65,18 +68,20 @@ void SubstituteFonts() {
 void ConnectEditorWindows(TQALmain& win, TQtDialogs& dialogs, TQALFloorMng& floorManager,
                           TQALlegends& legends, TGridController& grid) {
     TEditorState& editor = win.Editor();
-    QAction* floors = win.AddMenuItem(TMainMenu::File, "QALmenuitemFloorManager",
-                                      QStringLiteral("Správce pater..."),
-                                      QStringLiteral("Správce pater (Ctrl+F)"),
-                                      QKeySequence(Qt::CTRL | Qt::Key_F), "QALmenuitemSaveMap");
+    QAction* floors =
+        win.AddMenuItem(TMainMenu::File, "QALmenuitemFloorManager",
+                        QCoreApplication::translate("TQALmain", "Správce pater..."),
+                        QCoreApplication::translate("TQALmain", "Správce pater (Ctrl+F)"),
+                        QKeySequence(Qt::CTRL | Qt::Key_F), "QALmenuitemSaveMap");
     QObject::connect(floors, &QAction::triggered, &win, [&] {
         floorManager.Run(editor, dialogs);
         win.AfterMapCommand();
     });
-    QAction* legendItem = win.AddMenuItem(TMainMenu::File, "QALmenuitemLegendsManager",
-                                          QStringLiteral("Správce legend..."),
-                                          QStringLiteral("Správce legend (Ctrl+L)"),
-                                          QKeySequence(Qt::CTRL | Qt::Key_L), "QALmenuitemSaveMap");
+    QAction* legendItem =
+        win.AddMenuItem(TMainMenu::File, "QALmenuitemLegendsManager",
+                        QCoreApplication::translate("TQALmain", "Správce legend..."),
+                        QCoreApplication::translate("TQALmain", "Správce legend (Ctrl+L)"),
+                        QKeySequence(Qt::CTRL | Qt::Key_L), "QALmenuitemSaveMap");
     QObject::connect(legendItem, &QAction::triggered, &win, [&] {
         legends.RunManager(editor, dialogs);
         win.UpdateTitle();
@@ -106,7 +111,6 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("QAL"));
     SetHintDelays(app);
     SubstituteFonts();
-    InstallCzechTranslation(app);
 
     std::vector<std::string> arguments;
     std::optional<std::string> homeOption;
@@ -118,17 +122,27 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
         }
         arguments.push_back(std::move(argument));
     }
+    // "--lang cs|en" is no part of the map name the other arguments make.
+    const TLanguageOption languageOption = TakeLanguageOption(arguments);
+    if (!languageOption.Error.empty()) {
+        std::fprintf(stderr, "qal: %s\n", languageOption.Error.c_str());
+        return 2;
+    }
 
     TProgram program;
     TQtDialogs dialogs;
     std::unique_ptr<TQALmain> mainWindow;
     std::unique_ptr<TQALgfx> tileWindow;
     std::unique_ptr<TLegendDialogsHost> legendHost;
+    TLanguage language = TLanguage::Czech;
     {
         // The splash window is freed when this block ends, also when a step throws.
         program.Folders = TFolders(ProgramFolderOfProcess(homeOption));
         LoadStartupConfig(program.Config, program.Folders.ProgramFolder, arguments);
         const TUserSwitches switches = ReadUserSwitches(program.Config);
+        language = languageOption.Language.value_or(
+            LanguageFromCode(switches.Language).value_or(TLanguage::Czech));
+        InstallLanguage(app, language);
         auto splash =
             std::make_unique<TQALsplash>(SplashLookFor(switches.MorvaneMode, switches.UlmarMode));
         splash->SetProgressMax(15);
@@ -166,12 +180,14 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
         AddRedoCommand(*mainWindow);
         new TRecentMapsMenu(*mainWindow);
         new TZoomStatusBar(*mainWindow);
+        AddLanguageMenu(*mainWindow, program.Folders.ProgramFolder / UserConfigFileName, language);
         auto* loading = new TQALloading(mainWindow.get());
         splash->Advance();
         auto* saving = new TQALsaving(mainWindow.get());
         mainWindow->SetWaitWindows(loading, saving);
         splash->Advance();
-        auto* helpCentral = new TQALhelpCentral(program.Folders.HelpFolder, mainWindow.get());
+        auto* helpCentral = new TQALhelpCentral(HelpFolderFor(program.Folders.HelpFolder, language),
+                                                mainWindow.get());
         AddContextHelpItem(*mainWindow, *helpCentral);
         splash->Advance();
         // The picture help draws its pictures from the tiles loaded further down.

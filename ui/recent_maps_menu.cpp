@@ -10,7 +10,7 @@
 TRecentMapsMenu::TRecentMapsMenu(TQALmain& window) : QObject(&window), m_window(window) {
     window.Commands().Recent().Load(window.Config());
     QMenu* file = window.Menu(TMainMenu::File);
-    m_menu = new QMenu(QStringLiteral("Nedávné mapy"), file);
+    m_menu = new QMenu(tr("Nedávné mapy"), file);
     m_menu->setObjectName(QStringLiteral("QALsubmenuRecentMaps"));
     m_menu->setToolTipsVisible(true);
     const QList<QAction*> items = file->actions();
@@ -27,7 +27,7 @@ void TRecentMapsMenu::Refresh() {
     m_menu->clear();
     const std::vector<std::string>& paths = m_window.Commands().Recent().Paths();
     if (paths.empty()) {
-        m_menu->addAction(QStringLiteral("- žádné mapy -"))->setEnabled(false);
+        m_menu->addAction(tr("- žádné mapy -"))->setEnabled(false);
         return;
     }
     int number = 0;

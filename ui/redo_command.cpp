@@ -1,6 +1,7 @@
 #include "redo_command.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QToolBar>
@@ -26,8 +27,9 @@ QIcon RedoIcon() {
 }  // namespace
 
 QAction* AddRedoCommand(TQALmain& win) {
-    QAction* redo = win.AddMenuItem(TMainMenu::Edit, "QALmenuitemRedo", QStringLiteral("Znovu"),
-                                    QStringLiteral("Obnovit vrácenou změnu (Ctrl+Y)"));
+    QAction* redo = win.AddMenuItem(
+        TMainMenu::Edit, "QALmenuitemRedo", QCoreApplication::translate("TRedoCommand", "Znovu"),
+        QCoreApplication::translate("TRedoCommand", "Obnovit vrácenou změnu (Ctrl+Y)"));
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     // Right after "Zpět", whatever else the menu holds.

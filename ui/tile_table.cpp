@@ -14,7 +14,7 @@
 // ---- SchemeCombo ----------------------------------------------------------------------------
 
 SchemeCombo::SchemeCombo(QWidget* parent) : QComboBox(parent) {
-    addItem(QStringLiteral("Všechny dlaždice"));
+    addItem(tr("Všechny dlaždice"));
     connect(this, &QComboBox::currentIndexChanged, this, [this](int item) {
         if (!m_filling && item >= 0) emit SchemeChosen(item);
     });
@@ -32,7 +32,7 @@ void SchemeCombo::Refill() {
         for (const std::string& item : SchemeComboItems(*m_catalogue))
             addItem(QString::fromStdString(item));
     } else {
-        addItem(QStringLiteral("Všechny dlaždice"));
+        addItem(tr("Všechny dlaždice"));
     }
     setCurrentIndex(0);
     m_filling = false;

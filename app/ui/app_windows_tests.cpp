@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
+#include <optional>
 
+#include "english_ui.h"
 #include "gui_test_app.h"
 #include "new_map_dialog.h"
 #include "qt_dialogs.h"
@@ -111,11 +113,12 @@ TEST_F(AppWindowsTest, NewMapDialogShowsTheStoredFormOfForeignCharacters) {
 
 // Clicks the message box button with this caption as soon as the box is shown.
 void ClickWhenShown(const QString& caption, QString* seenButtons, QString* seenText,
-                    Qt::TextFormat* seenFormat = nullptr) {
+                    Qt::TextFormat* seenFormat = nullptr, QString* seenTitle = nullptr) {
     QTimer::singleShot(10, [=] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return ClickWhenShown(caption, seenButtons, seenText, seenFormat);
+        if (!box) return ClickWhenShown(caption, seenButtons, seenText, seenFormat, seenTitle);
         if (seenFormat) *seenFormat = box->textFormat();
+        if (seenTitle) *seenTitle = box->windowTitle();
         QStringList captions;
         QAbstractButton* target = nullptr;
         for (QAbstractButton* b : box->buttons()) {
@@ -162,6 +165,54 @@ TEST_F(AppWindowsTest, MessageBoxesHaveCzechButtonsAndLineBreaks) {
     EXPECT_EQ(QtNameFilters("Morvane Map Editor MAP|*.arm"), "Morvane Map Editor MAP (*.arm)");
     EXPECT_EQ(QtNameFilters("Obrázky|*.bmp;*.gif|Vše|*.*"),
               QString::fromUtf8("Obrázky (*.bmp *.gif);;Vše (*.*)"));
+}
+
+// Titles and buttons in the chosen language; the message itself is the caller's.
+TEST_F(AppWindowsTest, MessageBoxesFollowTheLanguage) {
+    struct TCase {
+        TDlgKind Kind;
+        TDlgButtons Buttons;
+        const char* Click;
+        const char* Title;
+        const char* Captions;
+        TDlgResult Result;
+    };
+    const TCase czech[] = {
+        {TDlgKind::Information, TDlgButtons::Ok, "OK", "Informace", "OK", TDlgResult::Ok},
+        {TDlgKind::Warning, TDlgButtons::YesNoCancel, "Ne", "Varování", "Ano,Ne,Storno",
+         TDlgResult::No},
+        {TDlgKind::Error, TDlgButtons::OkCancel, "Storno", "Chyba", "OK,Storno",
+         TDlgResult::Cancel},
+        {TDlgKind::Confirmation, TDlgButtons::YesCancel, "Ano", "Potvrzení", "Ano,Storno",
+         TDlgResult::Yes},
+    };
+    const TCase english[] = {
+        {TDlgKind::Information, TDlgButtons::Ok, "OK", "Information", "OK", TDlgResult::Ok},
+        {TDlgKind::Warning, TDlgButtons::YesNoCancel, "No", "Warning", "Yes,No,Cancel",
+         TDlgResult::No},
+        {TDlgKind::Error, TDlgButtons::OkCancel, "Cancel", "Error", "OK,Cancel",
+         TDlgResult::Cancel},
+        {TDlgKind::Confirmation, TDlgButtons::YesCancel, "Yes", "Confirmation", "Yes,Cancel",
+         TDlgResult::Yes},
+    };
+    TQtDialogs dialogs;
+    for (const bool inEnglish : {false, true}) {
+        std::optional<TEnglishUi> language;
+        if (inEnglish) language.emplace();
+        for (const TCase& c : inEnglish ? english : czech) {
+            SCOPED_TRACE(c.Title);
+            QString buttons, text, title;
+            ClickWhenShown(QString::fromUtf8(c.Click), &buttons, &text, nullptr, &title);
+            EXPECT_EQ(dialogs.Message(c.Kind, "Mapa", c.Buttons), c.Result);
+            QStringList seen = buttons.split(',');
+            QStringList expected = QString::fromUtf8(c.Captions).split(',');
+            seen.sort();
+            expected.sort();
+            EXPECT_EQ(seen, expected);
+            EXPECT_EQ(title, QString::fromUtf8(c.Title));
+            EXPECT_EQ(text, "Mapa");
+        }
+    }
 }
 
 // Legend texts, floor names and file names reach message boxes and tool tips as typed, also

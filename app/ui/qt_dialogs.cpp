@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -16,13 +17,13 @@ namespace {
 QString Title(TDlgKind kind) {
     switch (kind) {
         case TDlgKind::Information:
-            return QStringLiteral("Informace");
+            return QCoreApplication::translate("TQtDialogs", "Informace");
         case TDlgKind::Warning:
-            return QStringLiteral("Varování");
+            return QCoreApplication::translate("TQtDialogs", "Varování");
         case TDlgKind::Error:
-            return QStringLiteral("Chyba");
+            return QCoreApplication::translate("TQtDialogs", "Chyba");
         case TDlgKind::Confirmation:
-            return QStringLiteral("Potvrzení");
+            return QCoreApplication::translate("TQtDialogs", "Potvrzení");
     }
     return {};
 }
@@ -48,7 +49,8 @@ QString FromStd(const std::string& s) {
     return QString::fromUtf8(s.data(), (qsizetype)s.size());
 }
 
-// File dialogs are Qt's own so they look the same everywhere and follow the Czech translation.
+// File dialogs are Qt's own so they look the same everywhere and follow Qt's translation of the
+// chosen language.
 void PrepareFileDialog(QFileDialog& dialog, const TFileDialogSetup& setup) {
     if (!setup.Title.empty()) dialog.setWindowTitle(FromStd(setup.Title));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -60,7 +62,15 @@ void PrepareFileDialog(QFileDialog& dialog, const TFileDialogSetup& setup) {
 }  // namespace
 
 QString DialogText(const std::string& utf8) {
-    QString text = FromStd(utf8);
+    return DialogText(FromStd(utf8));
+}
+
+QString DialogText(const char* utf8) {
+    return DialogText(QString::fromUtf8(utf8));
+}
+
+QString DialogText(const QString& source) {
+    QString text = source;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QChar('\r'), QChar('\n'));
     return text;
@@ -99,24 +109,34 @@ TDlgResult TQtDialogs::Message(TDlgKind kind, const std::string& text, TDlgButto
     QPushButton* cancel = nullptr;
     switch (buttons) {
         case TDlgButtons::Ok:
-            ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            ok = box.addButton(QCoreApplication::translate("TQtDialogs", "OK"),
+                               QMessageBox::AcceptRole);
             break;
         case TDlgButtons::YesNo:
-            yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
-            no = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+            yes = box.addButton(QCoreApplication::translate("TQtDialogs", "Ano"),
+                                QMessageBox::YesRole);
+            no =
+                box.addButton(QCoreApplication::translate("TQtDialogs", "Ne"), QMessageBox::NoRole);
             break;
         case TDlgButtons::YesNoCancel:
-            yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
-            no = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
-            cancel = box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole);
+            yes = box.addButton(QCoreApplication::translate("TQtDialogs", "Ano"),
+                                QMessageBox::YesRole);
+            no =
+                box.addButton(QCoreApplication::translate("TQtDialogs", "Ne"), QMessageBox::NoRole);
+            cancel = box.addButton(QCoreApplication::translate("TQtDialogs", "Storno"),
+                                   QMessageBox::RejectRole);
             break;
         case TDlgButtons::YesCancel:
-            yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
-            cancel = box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole);
+            yes = box.addButton(QCoreApplication::translate("TQtDialogs", "Ano"),
+                                QMessageBox::YesRole);
+            cancel = box.addButton(QCoreApplication::translate("TQtDialogs", "Storno"),
+                                   QMessageBox::RejectRole);
             break;
         case TDlgButtons::OkCancel:
-            ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-            cancel = box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole);
+            ok = box.addButton(QCoreApplication::translate("TQtDialogs", "OK"),
+                               QMessageBox::AcceptRole);
+            cancel = box.addButton(QCoreApplication::translate("TQtDialogs", "Storno"),
+                                   QMessageBox::RejectRole);
             break;
     }
     box.setDefaultButton(ok ? ok : yes);
@@ -138,8 +158,8 @@ std::optional<std::string> TQtDialogs::InputBox(const std::string& caption,
     dialog.setWindowTitle(DialogText(caption));
     dialog.setLabelText(DialogText(prompt));
     dialog.setTextValue(FromStd(initial));
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Storno"));
+    dialog.setOkButtonText(QCoreApplication::translate("TQtDialogs", "OK"));
+    dialog.setCancelButtonText(QCoreApplication::translate("TQtDialogs", "Storno"));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return ToStd(dialog.textValue());
 }
@@ -170,7 +190,8 @@ void TQtDialogs::Beep() {
 
 std::optional<uint32_t> TQtDialogs::ChooseColor(uint32_t initial) {
     const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
-    const QColor chosen = QColorDialog::getColor(start, m_parent, QStringLiteral("Barva"));
+    const QColor chosen =
+        QColorDialog::getColor(start, m_parent, QCoreApplication::translate("TQtDialogs", "Barva"));
     if (!chosen.isValid()) return std::nullopt;
     return uint32_t(chosen.red()) | (uint32_t(chosen.green()) << 8) |
            (uint32_t(chosen.blue()) << 16);
@@ -187,7 +208,8 @@ std::optional<TFontChoice> TQtDialogs::ChooseFont(const TFontChoice& initial) {
     start.setItalic(initial.Italic);
     start.setUnderline(initial.Underline);
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, start, m_parent, QStringLiteral("Písmo"));
+    const QFont chosen = QFontDialog::getFont(&ok, start, m_parent,
+                                              QCoreApplication::translate("TQtDialogs", "Písmo"));
     if (!ok) return std::nullopt;
     TFontChoice result = initial;  // the character set and colour are not part of the dialog
     // The same family keeps the name it was given, so the settings keep "Arial".

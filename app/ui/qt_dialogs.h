@@ -1,5 +1,5 @@
 #pragma once
-// UserDialogs with real Qt dialogs: message boxes with Czech buttons, input boxes, file, colour
+// UserDialogs with real Qt dialogs: message boxes with Czech (or translated) buttons, input boxes, file, colour
 // and font dialogs. parent (may be null) owns the dialogs while they are shown.
 
 #include <QString>
@@ -28,6 +28,8 @@ class TQtDialogs : public UserDialogs {
 
 // A dialog text with "\r" (alone or before "\n") turned into a line break.
 QString DialogText(const std::string& utf8);
+QString DialogText(const char* utf8);
+QString DialogText(const QString& text);
 // A tool tip that shows the text as it is. Tool tips have no text format of their own: Qt takes
 // a text that looks like HTML for HTML, so such a text is escaped and kept preformatted.
 QString PlainToolTip(const QString& text);

@@ -1,6 +1,7 @@
 #include "splash_screen.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -27,17 +28,17 @@ QPixmap DrawLogo(TSplashLook look) {
     switch (look) {
         case TSplashLook::Morvane:
             title = QStringLiteral("MORVANE");
-            subtitle = QStringLiteral("Editor map pro Morvane");
+            subtitle = QCoreApplication::translate("TQALsplash", "Editor map pro Morvane");
             colour = QColor(200, 160, 16);
             break;
         case TSplashLook::Ulmar:
             title = QStringLiteral("ULMAR");
-            subtitle = QStringLiteral("Editor map pro Ulmar");
+            subtitle = QCoreApplication::translate("TQALsplash", "Editor map pro Ulmar");
             colour = QColor(0, 255, 255);
             break;
         case TSplashLook::Own:
             title = QStringLiteral("QAL");
-            subtitle = QStringLiteral("Editor map pro hry na hrdiny");
+            subtitle = QCoreApplication::translate("TQALsplash", "Editor map pro hry na hrdiny");
             colour = QColor(0xF0, 0xF0, 0x00);
             break;
     }
@@ -103,7 +104,7 @@ TQALsplash::TQALsplash(TSplashLook look, QWidget* parent)
     m_version->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     layout->addWidget(m_version);
 
-    m_waiting = new QLabel(QStringLiteral("Generuji ruční vzhled, čekejte..."), this);
+    m_waiting = new QLabel(tr("Generuji ruční vzhled, čekejte..."), this);
     m_waiting->setAlignment(Qt::AlignCenter);
     m_waiting->setFont(QFont(QStringLiteral("Arial"), 9));
     QPalette waitPal = m_waiting->palette();

@@ -35,13 +35,13 @@ void TWaitWindow::ShowNow() {
 }
 
 TQALloading::TQALloading(QWidget* parent)
-    : TWaitWindow(QStringLiteral("LOADING MAP..."),
-                  QStringLiteral("Načítám mapu, prosím, čekejte..."), QColor(0, 0, 128), parent) {
+    : TWaitWindow(QStringLiteral("LOADING MAP..."), tr("Načítám mapu, prosím, čekejte..."),
+                  QColor(0, 0, 128), parent) {
     setObjectName(QStringLiteral("QALloadingform"));
 }
 
 TQALsaving::TQALsaving(QWidget* parent)
-    : TWaitWindow(QStringLiteral("SAVING MAP..."), QStringLiteral("Ukládám mapu, prosím, čekejte"),
+    : TWaitWindow(QStringLiteral("SAVING MAP..."), tr("Ukládám mapu, prosím, čekejte"),
                   QColor(255, 0, 0), parent) {
     setObjectName(QStringLiteral("QALsavingform"));
 }

@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QProxyStyle>
-#include <QTranslator>
+#include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -23,11 +24,23 @@ void SetHintDelays(QApplication& app) {
     app.setStyle(new THintStyle);
 }
 
-void InstallCzechTranslation(QApplication& app) {
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_cs"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(translator);
-    else
-        delete translator;
+bool TakeLanguageArgument(QStringList& args, std::optional<TLanguage>& language) {
+    std::vector<std::string> arguments;
+    for (const QString& a : args) arguments.push_back(a.toStdString());
+    const TLanguageOption option = TakeLanguageOption(arguments);
+    if (!option.Error.empty()) {
+        std::fprintf(stderr, "%s\n", option.Error.c_str());
+        return false;
+    }
+    args.clear();
+    for (const std::string& a : arguments) args << QString::fromStdString(a);
+    language = option.Language;
+    return true;
+}
+
+void InstallCompanionLanguage(QApplication& app, std::optional<TLanguage> option,
+                              const QString& programFolder) {
+    const std::filesystem::path userCfg =
+        std::filesystem::path(programFolder.toStdString()) / "user.cfg";
+    InstallLanguage(app, option ? *option : LanguageOfUserConfig(userCfg).value_or(TLanguage::Czech));
 }

@@ -25,20 +25,17 @@ TAreaPanel::TAreaPanel(QWidget* parent) : QWidget(parent) {
         layout->addWidget(b);
         return b;
     };
-    m_copy =
-        button("btnCopyPrefab", QStringLiteral("Kopíruj (Ctrl+C)"), QStringLiteral("Ctrl+C"), true);
-    m_paste =
-        button("btnPastePrefab", QStringLiteral("Vlož (Ctrl+V)"), QStringLiteral("Ctrl+V"), true);
-    m_extract = button("btnExtractPrefab", QStringLiteral("Extrahuj prefabrikát"), {}, false);
-    layout->addWidget(new QLabel(QStringLiteral("Existující prefabrikáty:"), this));
+    m_copy = button("btnCopyPrefab", tr("Kopíruj (Ctrl+C)"), QStringLiteral("Ctrl+C"), true);
+    m_paste = button("btnPastePrefab", tr("Vlož (Ctrl+V)"), QStringLiteral("Ctrl+V"), true);
+    m_extract = button("btnExtractPrefab", tr("Extrahuj prefabrikát"), {}, false);
+    layout->addWidget(new QLabel(tr("Existující prefabrikáty:"), this));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("PrefabList"));
-    m_list->setToolTip(
-        QStringLiteral("Zvolte prefabrikát z nabídky a dále se řiďte dolní nápovědou."));
+    m_list->setToolTip(tr("Zvolte prefabrikát z nabídky a dále se řiďte dolní nápovědou."));
     QPalette pal = m_list->palette();
     pal.setColor(QPalette::Text, QColor(0, 128, 0));
     m_list->setPalette(pal);
-    m_list->addItem(QStringLiteral("- Statické prefabrikáty -"));
+    m_list->addItem(tr("- Statické prefabrikáty -"));
     layout->addWidget(m_list, 1);
 
     connect(m_copy, &QPushButton::clicked, this, &TAreaPanel::copyClicked);

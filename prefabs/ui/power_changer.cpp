@@ -1,6 +1,7 @@
 #include "power_changer.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,14 +19,16 @@
 
 namespace {
 
-const char* const StatusHint =
+const char* const StatusHint = QT_TRANSLATE_NOOP(
+    "TQALpowerChanger",
     "Zvolte Stav, který se má použít pro všechna ovlivněná \rpolíčka mapy. Jestliže zvolíte "
     "\"beze změny\", nebude \rzměněn Stav žádného políčka (změní se pouze Povrch - \rv "
-    "závislosti na volbě povrchu vpravo).";
-const char* const TileHint =
+    "závislosti na volbě povrchu vpravo).");
+const char* const TileHint = QT_TRANSLATE_NOOP(
+    "TQALpowerChanger",
     "Zvolte (kliknutím) Povrch, který se má použít \rpro všechná ovlivněná políčka "
     "mapy.\rZvolíte-li políčko \"s křížkem\" (nedefinovaný povrch),\rnebude povrch žádného "
-    "políčka změněn (změní se pouze Stav \rv závislosti na volbě Stavu vlevo)";
+    "políčka změněn (změní se pouze Stav \rv závislosti na volbě Stavu vlevo)");
 
 }  // namespace
 
@@ -36,7 +39,7 @@ TPowerTileTable::TPowerTileTable(const TTileCatalogue& catalogue, QWidget* paren
     setObjectName("PowerTileTable");
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setToolTip(DialogText(TileHint));
+    setToolTip(DialogText(QCoreApplication::translate("TQALpowerChanger", TileHint)));
     const int width = PowerTileColumns * Pitch + LineWidth;
     const int height = VisibleRows * Pitch + LineWidth;
     setFixedSize(width + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
@@ -124,30 +127,31 @@ void TPowerTileTable::mousePressEvent(QMouseEvent* event) {
 TQALpowerChanger::TQALpowerChanger(const TTileCatalogue& catalogue, QWidget* parent)
     : QDialog(parent), m_catalogue(catalogue) {
     setObjectName("QALPowerChangerForm");
-    setWindowTitle(QString::fromUtf8("Rychloměnič"));
+    setWindowTitle(tr("Rychloměnič"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* statusBox = new QGroupBox(QString::fromUtf8("Nový Stav:"), this);
+    auto* statusBox = new QGroupBox(tr("Nový Stav:"), this);
     statusBox->setObjectName("PowerStatusRadio");
-    statusBox->setToolTip(DialogText(StatusHint));
+    statusBox->setToolTip(DialogText(tr(StatusHint)));
     auto* statusLayout = new QVBoxLayout(statusBox);
     m_status = new QButtonGroup(this);
-    const char* const items[] = {"Skrytý", "Tužka", "Normální", "Neměnit"};
+    const char* const items[] = {QT_TR_NOOP("Skrytý"), QT_TR_NOOP("Tužka"), QT_TR_NOOP("Normální"),
+                                 QT_TR_NOOP("Neměnit")};
     for (int i = 0; i < 4; ++i) {
-        auto* button = new QRadioButton(QString::fromUtf8(items[i]), statusBox);
+        auto* button = new QRadioButton(tr(items[i]), statusBox);
         m_status->addButton(button, i);
         statusLayout->addWidget(button);
     }
     statusLayout->addStretch();
     m_status->button(0)->setChecked(true);
 
-    auto* tileLabel = new QLabel(QString::fromUtf8("Nový povrch:"), this);
+    auto* tileLabel = new QLabel(tr("Nový povrch:"), this);
     m_table = new TPowerTileTable(catalogue, this);
 
-    m_apply = new QPushButton(QString::fromUtf8("Aplikovat"), this);
+    m_apply = new QPushButton(tr("Aplikovat"), this);
     m_apply->setObjectName("btnApply");
     m_apply->setDefault(true);
-    m_cancel = new QPushButton(QString::fromUtf8("Zrušit"), this);
+    m_cancel = new QPushButton(tr("Zrušit"), this);
     m_cancel->setObjectName("btnCancel");
     connect(m_apply, &QPushButton::clicked, this, &TQALpowerChanger::Apply);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

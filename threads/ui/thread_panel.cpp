@@ -25,18 +25,18 @@ TThreadPanel::TThreadPanel(QWidget* schemeCombo, QWidget* tileTable, QWidget* pa
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(2);
-    auto button = [&](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+    auto button = [&](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         // As narrow as the caption: the style's least button width would widen the whole panel.
         b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
         buttons->addWidget(b);
         return b;
     };
-    m_create = button("btnCreateThread", "Nové");
-    m_create->setToolTip(QStringLiteral("Zavře vaši mapu a zobrazí Editor vláken (prázdný)"));
-    m_load = button("btnLoadThread", "Načti");
-    m_save = button("btnSaveThread", "Ulož");
+    m_create = button("btnCreateThread", tr("Nové"));
+    m_create->setToolTip(tr("Zavře vaši mapu a zobrazí Editor vláken (prázdný)"));
+    m_load = button("btnLoadThread", tr("Načti"));
+    m_save = button("btnSaveThread", tr("Ulož"));
     layout->addLayout(buttons);
 
     m_list = new QComboBox(this);
@@ -46,14 +46,15 @@ TThreadPanel::TThreadPanel(QWidget* schemeCombo, QWidget* tileTable, QWidget* pa
         if (!m_filling && m_hasThreads && index >= 0) emit threadChosen(index);
     });
 
-    m_statusGroup = new QGroupBox(QStringLiteral("Stav"), this);
+    m_statusGroup = new QGroupBox(tr("Stav"), this);
     m_statusGroup->setObjectName(QStringLiteral("ThreadStatusRadio"));
     auto* statusLayout = new QGridLayout(m_statusGroup);
     statusLayout->setContentsMargins(4, 2, 4, 2);
     m_status = new QButtonGroup(this);
-    const char* captions[4] = {"Skryté", "Tužka", "Normální", "Neměnit"};
+    const char* const captions[4] = {QT_TR_NOOP("Skryté"), QT_TR_NOOP("Tužka"),
+                                     QT_TR_NOOP("Normální"), QT_TR_NOOP("Neměnit")};
     for (int i = 0; i < 4; ++i) {
-        auto* radio = new QRadioButton(QString::fromUtf8(captions[i]), m_statusGroup);
+        auto* radio = new QRadioButton(tr(captions[i]), m_statusGroup);
         radio->setObjectName(QStringLiteral("ThreadStatusRadio%1").arg(i));
         m_status->addButton(radio, i);
         statusLayout->addWidget(radio, i / 2, i % 2);
@@ -63,7 +64,7 @@ TThreadPanel::TThreadPanel(QWidget* schemeCombo, QWidget* tileTable, QWidget* pa
             [this](int id) { emit statusChosen(Statuses[id]); });
     layout->addWidget(m_statusGroup);
 
-    m_fillGroup = new QGroupBox(QStringLiteral("Vyplňování vlákna"), this);
+    m_fillGroup = new QGroupBox(tr("Vyplňování vlákna"), this);
     m_fillGroup->setObjectName(QStringLiteral("ThreadFillGroup"));
     auto* fill = new QVBoxLayout(m_fillGroup);
     fill->setContentsMargins(4, 2, 4, 4);
@@ -86,7 +87,7 @@ void TThreadPanel::FillThreadList(const TKnownThreads& threads) {
     m_list->clear();
     m_hasThreads = !threads.empty();
     for (const TThreadDef& t : threads) m_list->addItem(QStringFromCp1250(t.Name));
-    if (!m_hasThreads) m_list->addItem(QStringLiteral("Žádná Vlákna k dispozici"));
+    if (!m_hasThreads) m_list->addItem(tr("Žádná Vlákna k dispozici"));
     m_list->setCurrentIndex(0);
     m_filling = false;
 }

@@ -34,7 +34,7 @@ void Show(QLabel* label, const QImage& img) {
 
 TQALgfx::TQALgfx(const TTileCatalogue* catalogue, QWidget* parent)
     : QDialog(parent), m_catalogue(catalogue) {
-    setWindowTitle(QStringLiteral("Dlaždice"));
+    setWindowTitle(tr("Dlaždice"));
     m_hlpTIMG40 = PictureLabel(40, this);
     m_hlpTIMG20 = PictureLabel(20, this);
     m_hlpTIMG10 = PictureLabel(10, this);
@@ -49,8 +49,7 @@ TQALgfx::TQALgfx(const TTileCatalogue* catalogue, QWidget* parent)
     m_jump = new QLineEdit(QStringLiteral("0"), this);
     m_jump->setObjectName(QStringLiteral("JumpToTileEdit"));
     m_jump->setMaxLength(5);
-    m_jump->setToolTip(
-        QStringLiteral("Zadejte číslo dlaždice, kterou chcete vidět, a stiskněte Enter."));
+    m_jump->setToolTip(tr("Zadejte číslo dlaždice, kterou chcete vidět, a stiskněte Enter."));
     m_known = new QCheckBox(QStringLiteral("Known?"), this);
     m_seen = new QCheckBox(QStringLiteral("... and Seen?"), this);
 

@@ -6,23 +6,34 @@
 #include "grid_commands.h"
 #include "map_limits.h"
 #include "text_helpers.h"
+#include "ui_text.h"
 #include "undo.h"
 
 namespace {
 
 const char* const kHelpTexts[] = {
-    "Toto je Správce pater,                    \rnástroj pro zakládání nových pater a pro  "
-    "\rpřesouvání a mazání existujících pater.   \r                                          "
-    "\rChcete další informace?                   ",
-    "Tato tabulka obsahuje informace o všech   \rpatrech ve vaší mapě.                     "
-    "\rVidíte zde název, rozměry, i posun patra  \rvůči ostatním patrům.                     "
-    "\rChcete další informace?                   ",
-    "Tvorba nového patra:                      \rDo pole pod tabulkou zadejte název nového "
-    "\rpatra a do dalších dvou polí jeho velikost.\r\"Přidej\" přidá patro jako poslední.       "
-    "\r\"Vsuň mezi\" patro přidá PŘED vybrané patro.\rChcete další informace?                   ",
-    "Kliknutí na název patra nebo hodnotu jeho \rposunu umožňuje tyto hodnoty změnit.      "
-    "\rVelikost patra se mění přímo v editoru.   \rPatro \"vyberete\" kliknutím na jeho        "
-    "\rpořadové číslo.                           \rKonec nápovědy.                           ",
+    UI_TR_NOOP(
+        "FloorManager",
+        "Toto je Správce pater,                    \rnástroj pro zakládání nových pater a pro  "
+        "\rpřesouvání a mazání existujících pater.   \r                                          "
+        "\rChcete další informace?                   "),
+    UI_TR_NOOP(
+        "FloorManager",
+        "Tato tabulka obsahuje informace o všech   \rpatrech ve vaší mapě.                     "
+        "\rVidíte zde název, rozměry, i posun patra  \rvůči ostatním patrům.                     "
+        "\rChcete další informace?                   "),
+    UI_TR_NOOP(
+        "FloorManager",
+        "Tvorba nového patra:                      \rDo pole pod tabulkou zadejte název nového "
+        "\rpatra a do dalších dvou polí jeho velikost.\r\"Přidej\" přidá patro jako poslední.      "
+        " "
+        "\r\"Vsuň mezi\" patro přidá PŘED vybrané patro.\rChcete další informace?                  "
+        " "),
+    UI_TR_NOOP(
+        "FloorManager",
+        "Kliknutí na název patra nebo hodnotu jeho \rposunu umožňuje tyto hodnoty změnit.      "
+        "\rVelikost patra se mění přímo v editoru.   \rPatro \"vyberete\" kliknutím na jeho        "
+        "\rpořadové číslo.                           \rKonec nápovědy.                           "),
 };
 
 int SideOf(const std::string& text) {
@@ -31,11 +42,11 @@ int SideOf(const std::string& text) {
 
 void ShowHelp(UserDialogs& dialogs) {
     for (int i = 0; i < 3; ++i) {
-        if (dialogs.Message(TDlgKind::Confirmation, kHelpTexts[i], TDlgButtons::YesNo) !=
-            TDlgResult::Yes)
+        if (dialogs.Message(TDlgKind::Confirmation, UiTr("FloorManager", kHelpTexts[i]),
+                            TDlgButtons::YesNo) != TDlgResult::Yes)
             return;
     }
-    dialogs.Message(TDlgKind::Confirmation, kHelpTexts[3], TDlgButtons::Ok);
+    dialogs.Message(TDlgKind::Confirmation, UiTr("FloorManager", kHelpTexts[3]), TDlgButtons::Ok);
 }
 
 // A whole number from an input box; the largest int is not accepted as an offset.
@@ -51,7 +62,7 @@ bool ReadOffset(const std::optional<std::string>& text, int& value) {
 bool NewFloorFits(const TEditorState& state, const std::string& widthText,
                   const std::string& heightText, UserDialogs* dialogs) {
     if (FloorSizeFits(state.CurrentMap, -1, SideOf(widthText), SideOf(heightText))) return true;
-    if (dialogs) dialogs->Info(GridTexts::MapTooLarge);
+    if (dialogs) dialogs->Info(UiTr("GridCommands", GridTexts::MapTooLarge));
     return false;
 }
 
@@ -60,10 +71,12 @@ bool NewFloorFits(const TEditorState& state, const std::string& widthText,
 std::vector<std::vector<std::string>> FloorTableCells(const TMorvaneMap& map) {
     std::vector<std::vector<std::string>> cells;
     if (map.Floors.empty()) {
-        cells.push_back({"?", "Mapa neobsahuje žádná patra"});
+        cells.push_back({"?", UiTr("FloorManager", "Mapa neobsahuje žádná patra")});
         return cells;
     }
-    cells.push_back({"?", "Název patra", "Šířka (X)", "Délka (Y)", "Posun X", "Posun Y"});
+    cells.push_back({"?", UiTr("FloorManager", "Název patra"), UiTr("FloorManager", "Šířka (X)"),
+                     UiTr("FloorManager", "Délka (Y)"), UiTr("FloorManager", "Posun X"),
+                     UiTr("FloorManager", "Posun Y")});
     for (std::size_t i = 0; i < map.Floors.size(); ++i) {
         const TFloor& f = map.Floors[i];
         cells.push_back({std::to_string(i + 1), Cp1250ToUtf8(f.Name), std::to_string(f.Width()),
@@ -136,9 +149,9 @@ void TFloorManagerLogic::StartSwap() {
 void TFloorManagerLogic::Remove(TEditorState& state, UserDialogs& dialogs) {
     TMorvaneMap& map = state.CurrentMap;
     if (m_selectedFloor >= 0 && m_selectedFloor < static_cast<int>(map.Floors.size())) {
-        const std::string question = "Opravdu chcete odstranit patro č." +
-                                     std::to_string(m_selectedFloor + 1) + " (" +
-                                     Cp1250ToUtf8(map.Floors[m_selectedFloor].Name) + ") ?";
+        const std::string question = UiFormat(
+            UiTr("FloorManager", "Opravdu chcete odstranit patro č.%1 (%2) ?"),
+            {std::to_string(m_selectedFloor + 1), Cp1250ToUtf8(map.Floors[m_selectedFloor].Name)});
         if (dialogs.Message(TDlgKind::Confirmation, question, TDlgButtons::YesCancel) ==
             TDlgResult::Yes) {
             ClearUndo(state.UndoHistory);
@@ -208,7 +221,8 @@ void TFloorManagerLogic::Deselect() {
 void TFloorManagerLogic::RenameFloor(TEditorState& state, UserDialogs& dialogs, int floor) {
     TFloor& f = state.CurrentMap.Floors[floor];
     const std::optional<std::string> text =
-        dialogs.InputBox("Nový název patra", "Zadejte nový název patra", Cp1250ToUtf8(f.Name));
+        dialogs.InputBox(UiTr("FloorManager", "Nový název patra"),
+                         UiTr("FloorManager", "Zadejte nový název patra"), Cp1250ToUtf8(f.Name));
     if (text && !text->empty()) {
         const std::string name = UserTextToModel(*text, dialogs);
         ClearUndo(state.UndoHistory);
@@ -222,13 +236,15 @@ void TFloorManagerLogic::RenameFloor(TEditorState& state, UserDialogs& dialogs, 
 void TFloorManagerLogic::EditOffsets(TEditorState& state, UserDialogs& dialogs, int floor) {
     TFloor& f = state.CurrentMap.Floors[floor];
     int value = 0;
-    if (ReadOffset(dialogs.InputBox("X-ový posun patra", "Zadejte nový posun patra (osa X)",
+    if (ReadOffset(dialogs.InputBox(UiTr("FloorManager", "X-ový posun patra"),
+                                    UiTr("FloorManager", "Zadejte nový posun patra (osa X)"),
                                     std::to_string(f.OffsetX)),
                    value)) {
         ClearUndo(state.UndoHistory);
         f.OffsetX = value;
         state.MapModified = true;
-        if (ReadOffset(dialogs.InputBox("Y-ový posun patra", "Zadejte nový posun patra (osa Y)",
+        if (ReadOffset(dialogs.InputBox(UiTr("FloorManager", "Y-ový posun patra"),
+                                        UiTr("FloorManager", "Zadejte nový posun patra (osa Y)"),
                                         std::to_string(f.OffsetY)),
                        value))
             f.OffsetY = value;
@@ -261,8 +277,9 @@ bool FloorManagerMayOpen(const TEditorState& state, UserDialogs& dialogs) {
         dialogs.Beep();
         return false;
     }
-    return UlmarManagerMayOpen(state, dialogs, "Mapy pro Ulmar zatím nemohou být vícepatrové.",
-                               "Pozor! Mapy pro Ulmar zatím nesmí být vícepatrové.\rJedno patro "
-                               "již v mapě máte, takže Správce pater nepotřebujete.\rOpravdu "
-                               "chcete vstoupit do Správce pater??");
+    return UlmarManagerMayOpen(
+        state, dialogs, UiTr("FloorManager", "Mapy pro Ulmar zatím nemohou být vícepatrové."),
+        UiTr("FloorManager",
+             "Pozor! Mapy pro Ulmar zatím nesmí být vícepatrové.\rJedno patro již v mapě máte, "
+             "takže Správce pater nepotřebujete.\rOpravdu chcete vstoupit do Správce pater??"));
 }

@@ -5,31 +5,37 @@
 #include <cstdlib>
 
 #include "grid_commands.h"
+#include "ui_text.h"
 
 namespace GestureTexts {
-const char* const ChooseStatusFirst =
+const char* const ChooseStatusFirst = UI_TR_NOOP(
+    "Gestures",
     "Děláte to téměř skvěle, až na to, že je potřeba nejprve vlevo z \"rádio-nabídky\"nazvané "
-    "\"Stav čtverců\" vybrat, jaký stav se má čtvercům nastavit.";
-const char* const ChooseTileFirst =
+    "\"Stav čtverců\" vybrat, jaký stav se má čtvercům nastavit.");
+const char* const ChooseTileFirst = UI_TR_NOOP(
+    "Gestures",
     "Děláte to téměř skvěle, až na to, že si nejdřív musíte z nabídky dlaždic vlevo vybrat "
-    "dlaždici, kterou chcete do mapy vložit...";
+    "dlaždici, kterou chcete do mapy vložit...");
 const char* const PictureHelpQuestion =
-    "Přejete si obdržet KOMPLEXNÍ nápovědu ke všem funkcím Editační tabulky?\rANO/YES = "
-    "Zobrazení Komplexní nápovědy.\rNE/NO = Komplexní nápovědu nezobrazovat.";
-const char* const RemoveLegendsQuestion =
+    UI_TR_NOOP("Gestures",
+               "Přejete si obdržet KOMPLEXNÍ nápovědu ke všem funkcím Editační tabulky?\rANO/YES = "
+               "Zobrazení Komplexní nápovědy.\rNE/NO = Komplexní nápovědu nezobrazovat.");
+const char* const RemoveLegendsQuestion = UI_TR_NOOP(
+    "Gestures",
     "Chcete odstranit všechny legendy z tohoto patra?\rANO/YES = Odstranit legendy.\rNE/NO = "
-    "Neodstraňovat legendy. ";
+    "Neodstraňovat legendy. ");
 const char* const RemoveLegendsWarning =
-    "Opravdu chcete odstranit všechny legendy z tohoto patra???";
+    UI_TR_NOOP("Gestures", "Opravdu chcete odstranit všechny legendy z tohoto patra???");
 const char* const MarkFloorQuestion =
-    "Chcete označit celé patro jako Oblast?\rANO/YES = Označit celé patro.\rNE/NO = Nic "
-    "neoznačovat. ";
+    UI_TR_NOOP("Gestures",
+               "Chcete označit celé patro jako Oblast?\rANO/YES = Označit celé patro.\rNE/NO = Nic "
+               "neoznačovat. ");
 }  // namespace GestureTexts
 
 namespace {
 
 bool Yes(UserDialogs& dialogs, TDlgKind kind, const char* text) {
-    return dialogs.Message(kind, text, TDlgButtons::YesNo) == TDlgResult::Yes;
+    return dialogs.Message(kind, UiTr("Gestures", text), TDlgButtons::YesNo) == TDlgResult::Yes;
 }
 
 TRect Whole(const THighlightRect& r) {
@@ -252,11 +258,11 @@ void TGestureMachine::PressSquare(const TGridMouse& mouse, int col, int row, TGe
     switch (w.ActiveTool) {
         case toolSurface: {
             if (w.PaintStatus < 0) {
-                m_dialogs.Info(GestureTexts::ChooseStatusFirst);
+                m_dialogs.Info(UiTr("Gestures", GestureTexts::ChooseStatusFirst));
                 return;
             }
             if (left && w.ToolParam <= 0) {
-                m_dialogs.Info(GestureTexts::ChooseTileFirst);
+                m_dialogs.Info(UiTr("Gestures", GestureTexts::ChooseTileFirst));
                 return;
             }
             const TButtonDrag d = ButtonDrag(w, left);

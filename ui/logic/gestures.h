@@ -119,6 +119,7 @@ class TGestureMachine {
 void AddSlotChange(std::vector<TRect>& dirty, const THighlightRect& before,
                    const THighlightRect& after);
 
+// Czech source texts: shown through UiTr("Gestures", GestureTexts::...).
 namespace GestureTexts {
 extern const char* const ChooseStatusFirst;
 extern const char* const ChooseTileFirst;

@@ -7,34 +7,44 @@
 #include "map_limits.h"
 #include "text_helpers.h"
 #include "tile_catalogue.h"
+#include "ui_text.h"
 
 namespace GridTexts {
-const char* const UlmarWarning =
+const char* const UlmarWarning = UI_TR_NOOP(
+    "GridCommands",
     "Tato funkce není zatím použitelná pro Ulmar!\rOpravdu ji chcete použít a riskovat, že vaši "
-    "mapu\rnebudete moci použít pro Ulmar?";
-const char* const InsertRowsQuestion =
+    "mapu\rnebudete moci použít pro Ulmar?");
+const char* const InsertRowsQuestion = UI_TR_NOOP(
+    "GridCommands",
     "Pomocí tohoto nástroje můžete odsunout všechny řady POD touto o určitý počet řad níž, čímž "
-    "vznikne \"mezera\", kterou následně můžete vyplnit.\rChcete pod tuto řadu vložit nějaké řady?";
-const char* const InsertColumnsQuestion =
+    "vznikne \"mezera\", kterou následně můžete vyplnit.\rChcete pod tuto řadu vložit nějaké "
+    "řady?");
+const char* const InsertColumnsQuestion = UI_TR_NOOP(
+    "GridCommands",
     "Pomocí tohoto nástroje můžete odsunout všechny sloupce ZA tímto o určitý počet sloupců "
     "doprava, čímž vznikne \"mezera\", kterou následně můžete vyplnit.\rChcete za tento sloupec "
-    "vložit nějaké sloupce?";
-const char* const NotPossible = "Nelze provést.";
-const char* const DeleteFloorQuestion = "Chcete odstranit celé patro?";
-const char* const DeleteFloorWarning =
-    "OPRAVDU chcete odstranit celé toto patro??? Tuto operaci NELZE vzít zpět!";
-const char* const TopFloor =
-    "Nahoru?? Snad pánu bohu do postele, ne? \rJsi v nejvyšším patře, tak jakýpak nahoru!?";
-const char* const BottomFloor =
-    "Dolů?? Pod tímhle patrem bydlí Ďábel, \rdochází ti to vůbec? (Jsi v nejspodnějším patře.)";
-const char* const OutsideAbove =
-    "Sorry, tento čtvereček nelze probublat, protože se nachází mimo obvod patra nahoře.";
+    "vložit nějaké sloupce?");
+const char* const NotPossible = UI_TR_NOOP("GridCommands", "Nelze provést.");
+const char* const DeleteFloorQuestion = UI_TR_NOOP("GridCommands", "Chcete odstranit celé patro?");
+const char* const DeleteFloorWarning = UI_TR_NOOP(
+    "GridCommands", "OPRAVDU chcete odstranit celé toto patro??? Tuto operaci NELZE vzít zpět!");
+const char* const TopFloor = UI_TR_NOOP(
+    "GridCommands",
+    "Nahoru?? Snad pánu bohu do postele, ne? \rJsi v nejvyšším patře, tak jakýpak nahoru!?");
+const char* const BottomFloor = UI_TR_NOOP(
+    "GridCommands",
+    "Dolů?? Pod tímhle patrem bydlí Ďábel, \rdochází ti to vůbec? (Jsi v nejspodnějším patře.)");
+const char* const OutsideAbove = UI_TR_NOOP(
+    "GridCommands",
+    "Sorry, tento čtvereček nelze probublat, protože se nachází mimo obvod patra nahoře.");
 const char* const OutsideBelow =
-    "Sorry, tento čtvereček nelze probublat, protože se nachází mimo obvod patra dole.";
-const char* const Moved = "Úspěšně probubláno... ";
-const char* const MapTooLarge =
+    UI_TR_NOOP("GridCommands",
+               "Sorry, tento čtvereček nelze probublat, protože se nachází mimo obvod patra dole.");
+const char* const Moved = UI_TR_NOOP("GridCommands", "Úspěšně probubláno... ");
+const char* const MapTooLarge = UI_TR_NOOP(
+    "GridCommands",
     "Mapa by byla větší, než jakou lze uložit a znovu otevřít:\rpatro může mít nejvýše 10000 "
-    "řad i sloupců, mapa nejvýše 10000 pater a 16777216 čtverečků.";
+    "řad i sloupců, mapa nejvýše 10000 pater a 16777216 čtverečků.");
 }  // namespace GridTexts
 
 namespace {
@@ -42,17 +52,19 @@ namespace {
 enum class TAxis { Rows, Columns };
 
 struct TInsertTexts {
-    const char* Question;
-    const char* Caption;
-    const char* Prompt;
+    std::string Question;
+    std::string Caption;
+    std::string Prompt;
 };
 
 TInsertTexts TextsFor(TAxis axis) {
     if (axis == TAxis::Rows)
-        return {GridTexts::InsertRowsQuestion, "Vložení řádků",
-                "Kolik řádků vložit? (1 až 10, jinak nic)"};
-    return {GridTexts::InsertColumnsQuestion, "Vložení sloupců",
-            "Kolik sloupců vložit? (1 až 10, jinak nic)"};
+        return {UiTr("GridCommands", GridTexts::InsertRowsQuestion),
+                UiTr("GridCommands", "Vložení řádků"),
+                UiTr("GridCommands", "Kolik řádků vložit? (1 až 10, jinak nic)")};
+    return {UiTr("GridCommands", GridTexts::InsertColumnsQuestion),
+            UiTr("GridCommands", "Vložení sloupců"),
+            UiTr("GridCommands", "Kolik sloupců vložit? (1 až 10, jinak nic)")};
 }
 
 // Asks for the count; 0 when cancelled or not 1..10.
@@ -91,7 +103,7 @@ bool InsertFits(TEditorState& state, UserDialogs& dialogs, TAxis axis, int count
     const int width = floor.Width() + (axis == TAxis::Columns ? count : 0);
     const int height = floor.Height() + (axis == TAxis::Rows ? count : 0);
     if (FloorSizeFits(state.CurrentMap, state.CurrentFloor, width, height)) return true;
-    dialogs.Info(GridTexts::MapTooLarge);
+    dialogs.Info(UiTr("GridCommands", GridTexts::MapTooLarge));
     return false;
 }
 
@@ -107,7 +119,7 @@ TCommandOutcome InsertAfterSelection(TEditorState& state, UserDialogs& dialogs,
     int line = Along(axis, leftEnd);
     if (line < 1 || line > extent) line = Along(axis, rightEnd);
     if (line < 1 || line > extent) {
-        dialogs.Info(GridTexts::NotPossible);
+        dialogs.Info(UiTr("GridCommands", GridTexts::NotPossible));
         return {};
     }
     if (!InsertFits(state, dialogs, axis, count)) return {};
@@ -154,11 +166,13 @@ TCommandOutcome DeleteSelection(TEditorState& state, UserDialogs& dialogs, TAxis
         state.MapModified = true;
         return {true, false};
     }
-    if (dialogs.Message(TDlgKind::Confirmation, GridTexts::DeleteFloorQuestion,
+    if (dialogs.Message(TDlgKind::Confirmation,
+                        UiTr("GridCommands", GridTexts::DeleteFloorQuestion),
                         TDlgButtons::YesNo) != TDlgResult::Yes)
         return {};
-    if (!state.ExpertMode && dialogs.Message(TDlgKind::Warning, GridTexts::DeleteFloorWarning,
-                                             TDlgButtons::YesCancel) != TDlgResult::Yes)
+    if (!state.ExpertMode &&
+        dialogs.Message(TDlgKind::Warning, UiTr("GridCommands", GridTexts::DeleteFloorWarning),
+                        TDlgButtons::YesCancel) != TDlgResult::Yes)
         return {};
     ClearUndo(state.UndoHistory);
     DeleteFloor(state.CurrentMap, state.CurrentFloor);
@@ -178,15 +192,16 @@ TCommandOutcome MoveSquare(TEditorState& state, UserDialogs& dialogs, TPoint squ
     const bool up = direction < 0;
     switch (MoveSquareToFloor(state, square.X, square.Y, direction)) {
         case TMoveSquareResult::NoFloorThere:
-            dialogs.Info(up ? GridTexts::TopFloor : GridTexts::BottomFloor);
+            dialogs.Info(UiTr("GridCommands", up ? GridTexts::TopFloor : GridTexts::BottomFloor));
             return {};
         case TMoveSquareResult::OutsideTarget:
-            dialogs.Info(up ? GridTexts::OutsideAbove : GridTexts::OutsideBelow);
+            dialogs.Info(
+                UiTr("GridCommands", up ? GridTexts::OutsideAbove : GridTexts::OutsideBelow));
             return {};
         case TMoveSquareResult::Moved:
             break;
     }
-    dialogs.Info(GridTexts::Moved);
+    dialogs.Info(UiTr("GridCommands", GridTexts::Moved));
     return {true, false};
 }
 
@@ -212,12 +227,12 @@ bool RedoCommand(TEditorState& state, UserDialogs& dialogs) {
 bool UlmarAllows(const TEditorState& state, UserDialogs& dialogs) {
     if (!state.UlmarMode) return true;
     if (state.UlmarGuard) return false;
-    return dialogs.Message(TDlgKind::Warning, GridTexts::UlmarWarning, TDlgButtons::YesNo) ==
-           TDlgResult::Yes;
+    return dialogs.Message(TDlgKind::Warning, UiTr("GridCommands", GridTexts::UlmarWarning),
+                           TDlgButtons::YesNo) == TDlgResult::Yes;
 }
 
-bool UlmarManagerMayOpen(const TEditorState& state, UserDialogs& dialogs, const char* refusal,
-                         const char* warning) {
+bool UlmarManagerMayOpen(const TEditorState& state, UserDialogs& dialogs,
+                         const std::string& refusal, const std::string& warning) {
     if (!state.UlmarMode) return true;
     if (state.UlmarGuard) {
         dialogs.Info(refusal);

@@ -25,8 +25,8 @@ struct TCommandOutcome {
 bool UlmarAllows(const TEditorState& state, UserDialogs& dialogs);
 // The same for the managers of floors and legends: under the guard refusal is shown; otherwise
 // the window opens unless the warning is answered No.
-bool UlmarManagerMayOpen(const TEditorState& state, UserDialogs& dialogs, const char* refusal,
-                         const char* warning);
+bool UlmarManagerMayOpen(const TEditorState& state, UserDialogs& dialogs,
+                         const std::string& refusal, const std::string& warning);
 
 // "Přidat řady pod tuto..." / "Přidat sloupce ZA tento...": below the row (after the column) of
 // leftEnd, else of rightEnd.
@@ -70,7 +70,8 @@ bool RedoCommand(TEditorState& state, UserDialogs& dialogs);
 // The count typed into the insert input boxes: 1 to 10, else 0.
 int ParseInsertCount(const std::string& text);
 
-// Texts the tests and the window share.
+// Texts the tests and the window share: Czech source texts, shown through
+// UiTr("GridCommands", GridTexts::...) so that they follow the interface language.
 namespace GridTexts {
 extern const char* const UlmarWarning;
 extern const char* const MapTooLarge;

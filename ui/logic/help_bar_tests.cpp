@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cp1250.h"
+#include "english_ui.h"
 #include "help_bar.h"
 
 namespace {
@@ -98,6 +99,55 @@ const std::pair<std::string, std::optional<std::string>> kRowTexts[] =
          std::nullopt},  // 22
 };
 
+// The same rows in English.
+const std::pair<std::string, std::optional<std::string>> kRowTextsEn[] = {
+    {"", std::nullopt},  // 0: no row
+    {"Create a new map = Ctrl+N   Open an existing map saved in a file = Ctrl+O\rMore information - rest the mouse over this area.",
+     "This area always shows brief help on the current tool;\rwhen you rest the mouse pointer over the text, more detailed help appears.\rThere is no more to say about the present state (no map, no floors) -\rchoose \"File - New map\" or \"File - Open map\"."},  // 1
+    {"No map is open at the moment. You can create a new thread,\ror load an existing one and edit it.",
+     ""},  // 2
+    {"In the area \"Filling the thread\" choose (a set and) a tile, then\rput it at its place in the thread. More in the help (F1)",
+     ""},  // 3
+    {"L.M.B. = Put the chosen tile into the thread.\rR.M.B. = Remove the tile from the thread. (more...)",
+     "In the area \"Filling the thread\" choose the set and the tile \ryou want to put into a cell of the thread.\rThen click the cell whose \"help shape\" matches \rthis tile."},  // 4
+    {"Your map has no floors, so it cannot be edited.\rStart the Floor manager (Ctrl+F)",
+     "The Floor manager creates and renames the floors of your map, and shifts and moves\rthem (vertically and horizontally)."},  // 5
+    {"No editing tool is chosen (Surface / Legend / Areas / Threads). \rChoose a tool with the buttons on the left. ALT + R.M.B. = Local menu of the square.",
+     std::nullopt},  // 6
+    {"You chose to edit the surface; now choose the surface you want among the tiles.\rR.M.B. = change the STATE of squares. +CTRL = in an area. ALT+R.M.B. = Local menu of the square.",
+     "Without a \"surface\" chosen in the table on the left (no \"tile\"),\ryou cannot change the surface of the squares in the map. \rWith the right mouse button you can still change the state (Unknown / Known / Seen) \rof squares."},  // 7
+    {"L.M.B./R.M.B = change the SURFACE/STATE of squares. +CTRL = in an area.\rALT + R.M.B. = Local menu of the square.",
+     "Press the left button and drag the mouse pointer over the squares you want to change.\rHold CTRL as well to change the squares of a rectangular area (it is highlighted).\rThe right button changes the state of squares the same way (Unknown / Known / Seen).\rAlt+Right button shows the local menu of the square."},  // 8
+    {"Choose the thread you want among the threads.\rTo make or edit a thread choose \"Create new\" or \"Load\".",
+     std::nullopt},  // 9
+    {"Dragging with L.M.B. = Connect the thread.\rDragging with R.M.B. = Disconnect the thread.",
+     std::nullopt},  // 10
+    {"L.M.B. = Put in a new legend/Remove the legend \rR.M.B. = Put in an existing legend",
+     "A left click opens the Legend editor, where you make a new legend. \rIt is then put into that square.\rA click on a square with a legend removes the legend FROM IT \r\rA right click offers the list of all legends made so far.\rA click on any legend of the list puts it into that square."},  // 11
+    {"L.M.B. = Put in a new legend/Remove the legend   R.M.B. = Put in an existing legend\rCTRL + mouse button = Put in the same legend again (more...)",
+     "Hold CTRL while clicking to put this legend into the square:\r>> Past na medvědy <<"},  // 12
+    {"Drag the mouse with the left button held to mark a rectangular area.\rIt is the same as with Surfaces, but you need not hold CTRL.",
+     std::nullopt},  // 13
+    {"Drag the mouse with the left button held to mark another area.\rOr click one of the tools on the left.",
+     std::nullopt},  // 14
+    {"[Prefab extraction:] - Click with L.M.B. on \rany square INSIDE the prefab to set the [HOTSPOT] / [Dynamic Column and Row].",
+     std::nullopt},  // 15
+    {"[Prefab extraction:] - When you are content, click \"Extract prefab\".",
+     std::nullopt},  // 16
+    {"[Placing a prefab] - Static placement.\rThe prefab fills the marked area.    R.M.B. = Cancel.",
+     std::nullopt},  // 17
+    {"[Placing a prefab] - Only the corner pieces would be placed now.\rDrag the mouse outwards for a bigger piece.   R.M.B. = Cancel.",
+     std::nullopt},  // 18
+    {"[Placing a prefab] - Partly dynamic placement.\rDrag the mouse outwards for a bigger piece.   R.M.B. = Cancel.",
+     std::nullopt},  // 19
+    {"[Placing a prefab] - Dynamic size.\rEvery part of the prototype will be used.   R.M.B. = Cancel.",
+     std::nullopt},  // 20
+    {"[Placing a prefab] - Too small (make the area bigger)\rReleasing the mouse button now leaves the map unchanged.",
+     std::nullopt},  // 21
+    {"[Placing a prefab] - Static placement: move the yellow outline and click.\rThis prefab cannot be placed dynamically.   R.M.B. = Cancel.",
+     std::nullopt},  // 22
+};
+
 struct TCase {
     const char* Name;
     bool MapOpen;
@@ -160,19 +210,25 @@ TEST_F(HelpBarTest, EveryStateFindsItsRowAndLook) {
         {"place too small", true, true, toolArea, apPlacePrefab, 21, 0xFF0000, true, 11, 4},
         {"place waiting", true, true, toolArea, apPlacePrefab, 22, 0x808080, true, 11, 5},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        Set(c);
-        const THelpBarLook look = HelpGroupUpdate(editor, window);
-        EXPECT_EQ(look.Row, c.Row);
-        ASSERT_TRUE(look.Text.has_value());
-        ASSERT_LT(std::size_t(c.Row), std::size(kRowTexts));
-        EXPECT_EQ(*look.Text, kRowTexts[c.Row].first);
-        EXPECT_EQ(look.Hint, kRowTexts[c.Row].second);
-        ASSERT_TRUE(look.ColorRgb.has_value());
-        EXPECT_EQ(*look.ColorRgb, c.Rgb);
-        EXPECT_EQ(look.Bold, c.Bold);
-        EXPECT_EQ(look.PointSize, c.Size);
+    // Czech as the program starts by default, then English as "--lang en" makes it.
+    for (const bool english : {false, true}) {
+        std::optional<TEnglishUi> language;
+        if (english) language.emplace();
+        const auto& texts = english ? kRowTextsEn : kRowTexts;
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + (english ? " (en)" : " (cs)"));
+            Set(c);
+            const THelpBarLook look = HelpGroupUpdate(editor, window);
+            EXPECT_EQ(look.Row, c.Row);
+            ASSERT_TRUE(look.Text.has_value());
+            ASSERT_LT(std::size_t(c.Row), std::size(texts));
+            EXPECT_EQ(*look.Text, texts[c.Row].first);
+            EXPECT_EQ(look.Hint, texts[c.Row].second);
+            ASSERT_TRUE(look.ColorRgb.has_value());
+            EXPECT_EQ(*look.ColorRgb, c.Rgb);
+            EXPECT_EQ(look.Bold, c.Bold);
+            EXPECT_EQ(look.PointSize, c.Size);
+        }
     }
 }
 

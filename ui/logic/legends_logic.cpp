@@ -3,26 +3,35 @@
 #include "cp1250.h"
 #include "grid_commands.h"
 #include "text_helpers.h"
+#include "ui_text.h"
 
 namespace {
 
 const char* const kColumnHelp[] = {
-    "Obecná nápověda (klikněte na názvy dalších sloupců pro víc)\rToto je přehled všech legend "
-    "ve vaší mapě. Na každém řádku \rje uveden text legendy a dále její příznaky (nastavení "
-    "vzhledu).\rTlačítko \"Nová\" slouží k vytvoření nové legendy,               \rkliknutí na "
-    "legendu umožňuje její editaci.                     ",
-    "Tento sloupec obsahuje texty (nápisy) legend.              \rKliknutím levým tlačítkem na "
-    "text legendy ji vyberete.     \rV závislosti na způsobu, jakým jste toto okno zobrazili,   "
-    "\rse buď zobrazí editor legend (pro úpravu vybrané legendy), \rnebo bude vybraná legenda "
-    "vložena do mapy.                 ",
-    "Toto jsou příznaky legendy. Kód má dvě části:              \rČást před závorkou, která "
-    "může obsahovat znaky I, B, _ a @,\ra část v závorce, která má podobu (V./B.) "
-    "(Velikost/Barva) \rI = kurzíva    B = tučné   _ = podtržené   @ = ruční písmo \rVelikost "
-    "se pohybuje v rozmezí -1 až +2, 0 je typická.     \rBarva může být Z (Základní), P "
-    "(Přátelská), V (Varovná),   \rN (Nebezpečí).",
+    UI_TR_NOOP(
+        "Legends",
+        "Obecná nápověda (klikněte na názvy dalších sloupců pro víc)\rToto je přehled všech legend "
+        "ve vaší mapě. Na každém řádku \rje uveden text legendy a dále její příznaky (nastavení "
+        "vzhledu).\rTlačítko \"Nová\" slouží k vytvoření nové legendy,               \rkliknutí na "
+        "legendu umožňuje její editaci.                     "),
+    UI_TR_NOOP(
+        "Legends",
+        "Tento sloupec obsahuje texty (nápisy) legend.              \rKliknutím levým tlačítkem na "
+        "text legendy ji vyberete.     \rV závislosti na způsobu, jakým jste toto okno zobrazili,  "
+        " "
+        "\rse buď zobrazí editor legend (pro úpravu vybrané legendy), \rnebo bude vybraná legenda "
+        "vložena do mapy.                 "),
+    UI_TR_NOOP(
+        "Legends",
+        "Toto jsou příznaky legendy. Kód má dvě části:              \rČást před závorkou, která "
+        "může obsahovat znaky I, B, _ a @,\ra část v závorce, která má podobu (V./B.) "
+        "(Velikost/Barva) \rI = kurzíva    B = tučné   _ = podtržené   @ = ruční písmo \rVelikost "
+        "se pohybuje v rozmezí -1 až +2, 0 je typická.     \rBarva může být Z (Základní), P "
+        "(Přátelská), V (Varovná),   \rN (Nebezpečí)."),
 };
 
-const char* const kTableFull = "Mapa už obsahuje největší možný počet legend, další nelze přidat.";
+const char* const kTableFull =
+    UI_TR_NOOP("Legends", "Mapa už obsahuje největší možný počet legend, další nelze přidat.");
 
 const char* const kColorKeys[] = {"COLBASIC", "COLFRIENDLY", "COLWARNING", "COLDANGER"};
 
@@ -40,10 +49,11 @@ const TLegend* LegendOrNull(const TMorvaneMap& map, int index) {
 
 }  // namespace
 
-const char* const EmptyLegendRowError =
+const char* const EmptyLegendRowError = UI_TR_NOOP(
+    "Legends",
     "Klikli jste na prázdný řádek. Tyto řádky vznikají tehdy, když ručně pozměníte soubor s "
     "mapou a odstraníte nebo změníte číslo nějaké legendy. Prázdnou legendu nelze použít ani "
-    "vybrat. Je mi líto.";
+    "vybrat. Je mi líto.");
 
 std::string LegendFlagsCode(uint8_t flags) {
     static const char* const sizes[] = {" 0/", "-1/", "+2/", "+1/"};
@@ -108,10 +118,10 @@ bool MapHasRealLegends(const TMorvaneMap& map) {
 std::vector<std::vector<std::string>> LegendTableCells(const TMorvaneMap& map) {
     std::vector<std::vector<std::string>> cells;
     if (!MapHasRealLegends(map)) {
-        cells.push_back({"?", "Mapa neobsahuje žádné legendy"});
+        cells.push_back({"?", UiTr("TQALlegends", "Mapa neobsahuje žádné legendy")});
         return cells;
     }
-    cells.push_back({"?", "Text legendy", "Příznaky"});
+    cells.push_back({"?", UiTr("Legends", "Text legendy"), UiTr("Legends", "Příznaky")});
     for (std::size_t i = 1; i < map.Legends.size(); ++i) {
         const TLegend& l = map.Legends[i];
         cells.push_back({std::to_string(i), Cp1250ToUtf8(l.Text), LegendFlagsCode(l.Flags)});
@@ -139,14 +149,15 @@ TOverviewOutcome LegendsOverviewRelease(TEditorState& state, UserDialogs& dialog
     }
     if (row < 1) {
         if (col >= 0 && col <= 2)
-            dialogs.Message(TDlgKind::Information, kColumnHelp[col], TDlgButtons::Ok);
+            dialogs.Message(TDlgKind::Information, UiTr("Legends", kColumnHelp[col]),
+                            TDlgButtons::Ok);
         return TOverviewOutcome::Stay;
     }
     const TLegend* legend = LegendOrNull(map, row);
     if (!legend) return TOverviewOutcome::Stay;
     if (mode == TOverviewMode::Pick) {
         if (legend->Text.empty()) {
-            dialogs.Error(EmptyLegendRowError);
+            dialogs.Error(UiTr("Legends", EmptyLegendRowError));
             return TOverviewOutcome::Refill;
         }
         pickedLegend = row;
@@ -154,14 +165,14 @@ TOverviewOutcome LegendsOverviewRelease(TEditorState& state, UserDialogs& dialog
     }
     if (col < 1) return TOverviewOutcome::Stay;
     if (legend->Text.empty()) {
-        dialogs.Error(EmptyLegendRowError);
+        dialogs.Error(UiTr("Legends", EmptyLegendRowError));
         return TOverviewOutcome::Refill;
     }
     const TLegend current = *legend;
     const std::optional<TLegend> edited = editor.RunLegendEditor(&current);
     if (edited) {
         if (edited->Text.empty()) {
-            dialogs.Info("Legenda nemůže být \"prázdná\".");
+            dialogs.Info(UiTr("Legends", "Legenda nemůže být \"prázdná\"."));
         } else {
             map.Legends[row] = TLegend{CutTo(edited->Text, MaxLegendLength), edited->Flags};
             state.MapModified = true;
@@ -174,11 +185,11 @@ bool LegendsOverviewNew(TEditorState& state, UserDialogs& dialogs, TLegendEditor
     const std::optional<TLegend> made = editor.RunLegendEditor(nullptr);
     if (!made) return false;
     if (made->Text.empty()) {
-        dialogs.Info("Nelze přidat \"Prázdnou\" legendu.");
+        dialogs.Info(UiTr("Legends", "Nelze přidat \"Prázdnou\" legendu."));
         return false;
     }
     if (AppendLegend(state.CurrentMap, {CutTo(made->Text, MaxLegendLength), made->Flags}) < 0) {
-        dialogs.Error(kTableFull);
+        dialogs.Error(UiTr("Legends", kTableFull));
         return false;
     }
     state.MapModified = true;
@@ -187,9 +198,11 @@ bool LegendsOverviewNew(TEditorState& state, UserDialogs& dialogs, TLegendEditor
 
 bool LegendsManagerMayOpen(const TEditorState& state, UserDialogs& dialogs) {
     if (!state.MapOpen) return false;
-    return UlmarManagerMayOpen(state, dialogs, "Legendy nejsou přístupné pro mapy pro Ulmar",
-                               "Pozor! Mapy pro Ulmar nemohou obsahovat legendy.\rSkutečně "
-                               "chcete spustit Správce legend??");
+    return UlmarManagerMayOpen(
+        state, dialogs, UiTr("Legends", "Legendy nejsou přístupné pro mapy pro Ulmar"),
+        UiTr("Legends",
+             "Pozor! Mapy pro Ulmar nemohou obsahovat legendy.\rSkutečně chcete spustit Správce "
+             "legend??"));
 }
 
 TLegendToolAction LegendToolRelease(TEditorState& state, TWindowState& window,

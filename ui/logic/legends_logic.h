@@ -68,6 +68,7 @@ bool LegendsOverviewNew(TEditorState& state, UserDialogs& dialogs, TLegendEditor
 // map refused or not confirmed).
 bool LegendsManagerMayOpen(const TEditorState& state, UserDialogs& dialogs);
 
+// Czech source text (marked for translation): show it through UiTr("Legends", ...).
 extern const char* const EmptyLegendRowError;
 
 // ---- The legend tool of the edit grid ----

@@ -5,6 +5,8 @@
 #include "cp1250.h"
 #include "map_model.h"
 #include "text_helpers.h"
+#include "ui_text.h"
+#include "ui_text.h"
 
 int ZoomedSquareSize(int size, int steps) {
     const int index = std::clamp(size / 10 - 1, 0, 3);
@@ -28,13 +30,13 @@ namespace {
 std::string StatusName(int status) {
     switch (status) {
         case ssHidden:
-            return "Skryté";
+            return UiTr("StatusBar", "Skryté");
         case ssMixed:
-            return "Smíšené";
+            return UiTr("StatusBar", "Smíšené");
         case ssPencil:
-            return "Tužka";
+            return UiTr("StatusBar", "Tužka");
         case ssNormal:
-            return "Normální";
+            return UiTr("StatusBar", "Normální");
         default:
             return std::to_string(status);
     }
@@ -52,19 +54,23 @@ std::string StatusBarText(const TEditorState& editor, int squareSize, int col, i
     const int index = editor.CurrentFloor;
     if (!editor.MapOpen || !editor.HasFloors || index < 0 ||
         index >= static_cast<int>(editor.CurrentMap.Floors.size()))
-        return std::string(editor.MapOpen ? "Žádné patro" : "Žádná mapa") + "   |   " + zoom;
+        return (editor.MapOpen ? UiTr("StatusBar", "Žádné patro")
+                               : UiTr("StatusBar", "Žádná mapa")) +
+               "   |   " + zoom;
     const TFloor& floor = editor.CurrentMap.Floors[index];
-    std::string text =
-        "Patro " + PadNumber(index + 1, 2, '0') + " - " + OneLine(Cp1250ToUtf8(floor.Name));
+    std::string text = UiFormat(UiTr("StatusBar", "Patro %1 - %2"),
+                                {PadNumber(index + 1, 2, '0'), OneLine(Cp1250ToUtf8(floor.Name))});
     if (floor.Contains(col, row)) {
         const TSquare& sq = floor.Squares[col][row];
-        text += "   |   Sloupec " + PadNumber(col + 1, 4, '0');
-        text += "   |   Řada " + NumberToLetters(row, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 4, 'A');
-        text += "   |   Povrch " + std::to_string(sq.Surface);
-        text += "   |   Stav " + StatusName(sq.Status);
+        text += UiFormat(UiTr("StatusBar", "   |   Sloupec %1"), {PadNumber(col + 1, 4, '0')});
+        text += UiFormat(UiTr("StatusBar", "   |   Řada %1"),
+                         {NumberToLetters(row, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 4, 'A')});
+        text += UiFormat(UiTr("StatusBar", "   |   Povrch %1"), {std::to_string(sq.Surface)});
+        text += UiFormat(UiTr("StatusBar", "   |   Stav %1"), {StatusName(sq.Status)});
         const TLegend* legend = editor.CurrentMap.LegendAt(sq.LegendIndex);
-        text += "   |   Legenda " +
-                (legend ? "\"" + OneLine(Cp1250ToUtf8(legend->Text)) + "\"" : std::string("-"));
+        text += UiFormat(
+            UiTr("StatusBar", "   |   Legenda %1"),
+            {legend ? "\"" + OneLine(Cp1250ToUtf8(legend->Text)) + "\"" : std::string("-")});
     }
     return text + "   |   " + zoom;
 }
