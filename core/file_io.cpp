@@ -57,7 +57,9 @@ int TFd::Close() {
     return result;
 }
 
-std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
+namespace {
+// Opens a regular file of at most maxBytes for a whole read; its descriptor and size.
+int OpenForWholeRead(const fs::path& path, std::uintmax_t maxBytes, std::size_t& size) {
     // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; only regular files are read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) throw TFileError(ErrnoText("Cannot open", path));
@@ -73,11 +75,16 @@ std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
         throw TFileError(ErrnoText("Cannot read", path) + " (larger than " +
                          std::to_string(maxBytes) + " bytes)");
     }
-    std::string content(static_cast<std::size_t>(st.st_size), '\0');
+    size = static_cast<std::size_t>(st.st_size);
+    return guard.Release();
+}
+
+// Reads up to size bytes into data; how many came. The file may shrink or grow while it is
+// read: the declared size is all that is taken.
+std::size_t ReadUpTo(int fd, char* data, std::size_t size, const fs::path& path) {
     std::size_t done = 0;
-    // The file may shrink or grow while it is read: the declared size is all that is taken.
-    while (done < content.size()) {
-        const ssize_t n = ::read(fd, content.data() + done, content.size() - done);
+    while (done < size) {
+        const ssize_t n = ::read(fd, data + done, size - done);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN) continue;
             throw TFileError(ErrnoText("Cannot read", path));
@@ -85,8 +92,25 @@ std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
     }
-    content.resize(done);
+    return done;
+}
+}  // namespace
+
+std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
+    std::size_t size = 0;
+    TFd fd(OpenForWholeRead(path, maxBytes, size));
+    std::string content(size, '\0');
+    content.resize(ReadUpTo(fd.Get(), content.data(), size, path));
     return content;
+}
+
+TFileBytes ReadFileBytes(const fs::path& path, std::uintmax_t maxBytes) {
+    std::size_t size = 0;
+    TFd fd(OpenForWholeRead(path, maxBytes, size));
+    TFileBytes bytes;
+    bytes.m_data.reset(new char[size]);  // not value-initialised: no pass of zeros
+    bytes.m_size = ReadUpTo(fd.Get(), bytes.m_data.get(), size, path);
+    return bytes;
 }
 
 namespace {

@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +52,21 @@ constexpr std::uintmax_t MaxMapFileBytes = std::uintmax_t{1} << 30;
 // read, is no regular file (a FIFO is refused without waiting for a writer) or is larger.
 std::string ReadWholeFile(const std::filesystem::path& path,
                           std::uintmax_t maxBytes = MaxMapFileBytes);
+// A file's bytes in memory that was not cleared first: for files of hundreds of megabytes
+// (maps), where a pass of zeros before the read costs as much as parsing.
+class TFileBytes {
+  public:
+    std::string_view View() const { return {m_data.get(), m_size}; }
+
+  private:
+    friend TFileBytes ReadFileBytes(const std::filesystem::path&, std::uintmax_t);
+    std::unique_ptr<char[]> m_data;
+    std::size_t m_size = 0;
+};
+// ReadWholeFile's read into such memory; the same checks and errors.
+TFileBytes ReadFileBytes(const std::filesystem::path& path,
+                         std::uintmax_t maxBytes = MaxMapFileBytes);
+
 // Writes the content to a temporary file beside the target and renames it over the target once
 // everything was written and synced, then syncs the folder. A symbolic link is written through
 // to the file it points to; the target keeps its permission bits; a target that is no regular
