@@ -285,20 +285,31 @@ std::optional<std::string> FindNoCase(const fs::path& folder, const std::string&
 }
 }  // namespace
 
-std::optional<std::string> TFolderListings::Find(const fs::path& folder, const std::string& name) {
-    std::lock_guard lock(m_mutex);
+const TFolderListings::TListing& TFolderListings::Listing(const fs::path& folder) {
     auto [it, added] = m_folders.try_emplace(folder.string());
     if (added) {
         std::error_code ec;
         for (fs::directory_iterator dir(folder, ec), end; !ec && dir != end; dir.increment(ec)) {
             std::string entry = dir->path().filename().string();
-            auto [slot, fresh] = it->second.try_emplace(LowerAscii(entry), entry);
+            it->second.Names.insert(entry);
+            auto [slot, fresh] = it->second.ByLowerCase.try_emplace(LowerAscii(entry), entry);
             if (!fresh && entry < slot->second) slot->second = std::move(entry);
         }
     }
-    const auto found = it->second.find(LowerAscii(name));
-    if (found == it->second.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string> TFolderListings::Find(const fs::path& folder, const std::string& name) {
+    std::lock_guard lock(m_mutex);
+    const TListing& listing = Listing(folder);
+    const auto found = listing.ByLowerCase.find(LowerAscii(name));
+    if (found == listing.ByLowerCase.end()) return std::nullopt;
     return found->second;
+}
+
+bool TFolderListings::Has(const fs::path& folder, const std::string& name) {
+    std::lock_guard lock(m_mutex);
+    return Listing(folder).Names.count(name) != 0;
 }
 
 void TFolderListings::Clear() {
@@ -324,7 +335,12 @@ fs::path ResolveDataPath(const fs::path& base, const std::string& winPath,
     for (const std::string& part : parts) {
         fs::path exact = result / part;
         std::error_code ec;
-        if (!exists || fs::exists(exact, ec)) {
+        // "." and ".." are in no listing.
+        const auto there = [&] {
+            return listings && part != "." && part != ".." ? listings->Has(result, part)
+                                                           : fs::exists(exact, ec);
+        };
+        if (!exists || there()) {
             result = exact;
             continue;
         }

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // A file could not be read or written. what() is a UTF-8 text that names the file.
@@ -89,13 +90,19 @@ class TFolderListings {
     // The name in folder that equals name without regard to case (of several, the first in
     // byte order), or nothing.
     std::optional<std::string> Find(const std::filesystem::path& folder, const std::string& name);
+    // Whether folder lists name with exactly that spelling (of any file type).
+    bool Has(const std::filesystem::path& folder, const std::string& name);
     // Forgets every listing.
     void Clear();
 
   private:
+    struct TListing {
+        std::unordered_map<std::string, std::string> ByLowerCase;  // → the name on disk
+        std::unordered_set<std::string> Names;
+    };
+    const TListing& Listing(const std::filesystem::path& folder);  // with m_mutex held
     std::mutex m_mutex;
-    // Folder → lower-case name → name on disk.
-    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> m_folders;
+    std::unordered_map<std::string, TListing> m_folders;
 };
 
 // The same write for content that comes in pieces (pictures written band by band): the
@@ -127,7 +134,8 @@ class TAtomicFile {
 // Turns a path written in a data file ("Hrad\zed.bmp") into a path below base: backslashes
 // become separators, and a component that does not exist with that exact case is replaced by
 // one that matches without regard to case (searched in listings when given, else in a fresh
-// listing). Components that match nothing are kept as written.
+// listing). Components that match nothing are kept as written. With listings, whether a
+// component exists is also seen in them: no file is asked about on its own.
 std::filesystem::path ResolveDataPath(const std::filesystem::path& base, const std::string& winPath,
                                       TFolderListings* listings = nullptr);
 

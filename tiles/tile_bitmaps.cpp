@@ -136,10 +136,19 @@ QImage DecodeTileBitmap(std::string_view bytes) {
 }
 
 QImage ReadTileBitmap(const fs::path& path) {
+    bool found = false;
+    struct timespec modified {};
+    return ReadTileBitmap(path, found, modified);
+}
+
+QImage ReadTileBitmap(const fs::path& path, bool& found, struct timespec& modified) {
+    found = false;
     TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.Get() < 0) return {};
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    found = true;
+    modified = info.st_mtim;
     std::string bytes;
     if (!ReadUpTo(fd.Get(), bytes, 54)) return {};
     const std::size_t declared = DeclaredBitmapBytes(bytes);
