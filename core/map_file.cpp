@@ -420,7 +420,7 @@ void ReadColumn(TLoadLog& log, TSquareFlight* column, int64_t height, TBodyText&
         log << squareText << " | ";
         // Copies are clamped to the column; those that would fall outside are logged once.
         const int64_t inside = std::min(repeat, height - row);
-        for (int64_t k = 0; k < inside; ++k) column->push_back(sq);
+        if (inside > 0) column->insert(column->end(), static_cast<std::size_t>(inside), sq);
         if (repeat >= 2 && row + repeat > height) log << " !X! ";
         row = std::min(row + repeat, height);
     }
