@@ -150,7 +150,10 @@ QImage ReadTileBitmap(const fs::path& path, bool& found, struct timespec& modifi
     found = true;
     modified = info.st_mtim;
     std::string bytes;
-    if (!ReadUpTo(fd.Get(), bytes, 54)) return {};
+    // Tile pictures are a few kilobytes: one read takes the headers and, mostly, all the rest.
+    constexpr std::size_t kFirstRead = 64 << 10;
+    if (!ReadUpTo(fd.Get(), bytes, std::min<std::size_t>(kFirstRead, std::size_t(info.st_size))))
+        return {};
     const std::size_t declared = DeclaredBitmapBytes(bytes);
     if (declared == 0) return {};
     const std::size_t size = std::min<std::size_t>(declared, std::size_t(info.st_size));
