@@ -123,7 +123,9 @@ void BM_OneSquare(benchmark::State& state) {
     f.Render();
     int i = 0;
     for (auto _ : state) {
-        const int c = 1 + (i * 7) % 100, r = 1 + (i * 13) % 60;
+        const int size = static_cast<int>(state.range(0));
+        const int c = 1 + (i * 7) % (ViewW / (size + 1) - 2);
+        const int r = 1 + (i * 13) % (ViewH / (size + 1) - 2);
         ++i;
         TSquare& sq = f.scene.editor.CurrentMap.Floors[0].Squares[c - 1][r - 1];
         sq.Surface = static_cast<uint16_t>(1 + i % 64);
@@ -195,16 +197,22 @@ bool Summary() {
         TFrame f(false, size);
         f.Render();
         // As a drag does: another square each time gets another tile and state, then its cell
-        // is painted.
-        int i = 0;
-        const TTimes one = TimeRuns(51, [&] {
-            const int c = 1 + (i * 7) % 100, r = 1 + (i * 13) % 60;
-            ++i;
-            TSquare& sq = f.scene.editor.CurrentMap.Floors[0].Squares[c - 1][r - 1];
-            sq.Surface = static_cast<uint16_t>(1 + (sq.Surface + i) % 64);
-            sq.Status = static_cast<uint16_t>((sq.Status + 1) % 4);
-            f.Render(f.geometry.CellRect(c, r));
-        });
+        // is painted. Its look is composed anew (nothing composed is kept), as for a tile the
+        // map has not shown at this size yet.
+        int i = 0, c = 1, r = 1;
+        const TTimes one = TimeRuns(
+            51,
+            [&] {
+                // Squares on the screen at this size.
+                c = 1 + (i * 7) % (ViewW / (size + 1) - 2);
+                r = 1 + (i * 13) % (ViewH / (size + 1) - 2);
+                ++i;
+                TSquare& sq = f.scene.editor.CurrentMap.Floors[0].Squares[c - 1][r - 1];
+                sq.Surface = static_cast<uint16_t>(1 + (sq.Surface + i) % 64);
+                sq.Status = static_cast<uint16_t>((sq.Status + 1) % 4);
+                f.Forget();
+            },
+            [&] { f.Render(f.geometry.CellRect(c, r)); });
         std::snprintf(what, sizeof what, "one-square update (changed square), %d px", size);
         ok &= Verdict(what, "<= 500 us", one.Median * 1000, "us", one.Median <= OneSquareTarget);
     }
