@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -104,12 +106,41 @@ std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
     return content;
 }
 
+TFileBytes::~TFileBytes() {
+    if (m_mapped)
+        ::munmap(m_data, m_mapped);
+    else
+        delete[] m_data;
+}
+
+void TFileBytes::Allocate(std::size_t size) {
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    // Smaller files come from the heap, which keeps its huge pages from load to load.
+    if (size < (std::size_t{16} << 20)) {
+        m_data = new char[size];  // not value-initialised: no pass of zeros
+        return;
+    }
+    const std::size_t length = (size + kHugePage - 1) & ~(kHugePage - 1);
+    // One huge page more, so that the mapping can start on a huge page's boundary.
+    void* raw = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t aligned = (start + kHugePage - 1) & ~std::uintptr_t(kHugePage - 1);
+    if (aligned > start) ::munmap(raw, aligned - start);
+    const std::uintptr_t end = start + length + kHugePage;
+    if (end > aligned + length) ::munmap(reinterpret_cast<void*>(aligned + length), end - aligned - length);
+    m_data = reinterpret_cast<char*>(aligned);
+    m_mapped = length;
+    ::madvise(m_data, length, MADV_HUGEPAGE);  // a refusal only costs the small pages
+}
+
 TFileBytes ReadFileBytes(const fs::path& path, std::uintmax_t maxBytes) {
     std::size_t size = 0;
     TFd fd(OpenForWholeRead(path, maxBytes, size));
     TFileBytes bytes;
-    bytes.m_data.reset(new char[size]);  // not value-initialised: no pass of zeros
-    bytes.m_size = ReadUpTo(fd.Get(), bytes.m_data.get(), size, path);
+    bytes.Allocate(size);
+    bytes.m_size = ReadUpTo(fd.Get(), bytes.m_data, size, path);
     return bytes;
 }
 

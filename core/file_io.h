@@ -13,6 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 // A file could not be read or written. what() is a UTF-8 text that names the file.
@@ -55,14 +56,30 @@ std::string ReadWholeFile(const std::filesystem::path& path,
                           std::uintmax_t maxBytes = MaxMapFileBytes);
 // A file's bytes in memory that was not cleared first: for files of hundreds of megabytes
 // (maps), where a pass of zeros before the read costs as much as parsing.
+// A large file gets a mapping of its own on huge pages where the system gives them on request,
+// so that its pages cost a fault every 2 MB, not every 4 KB.
 class TFileBytes {
   public:
-    std::string_view View() const { return {m_data.get(), m_size}; }
+    TFileBytes() = default;
+    ~TFileBytes();
+    TFileBytes(TFileBytes&& other) noexcept { Swap(other); }
+    TFileBytes& operator=(TFileBytes&& other) noexcept {
+        Swap(other);
+        return *this;
+    }
+    std::string_view View() const { return {m_data, m_size}; }
 
   private:
     friend TFileBytes ReadFileBytes(const std::filesystem::path&, std::uintmax_t);
-    std::unique_ptr<char[]> m_data;
+    void Allocate(std::size_t size);
+    void Swap(TFileBytes& other) noexcept {
+        std::swap(m_data, other.m_data);
+        std::swap(m_size, other.m_size);
+        std::swap(m_mapped, other.m_mapped);
+    }
+    char* m_data = nullptr;
     std::size_t m_size = 0;
+    std::size_t m_mapped = 0;  // the mapping's length; 0: m_data is from new[]
 };
 // ReadWholeFile's read into such memory; the same checks and errors.
 TFileBytes ReadFileBytes(const std::filesystem::path& path,
