@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "file_io.h"
+#include "heap_policy.h"
 #include "text_helpers.h"
 
 namespace fs = std::filesystem;
@@ -701,6 +702,7 @@ class TMapReader {
             floor->OffsetX = header.OffsetX;
             floor->OffsetY = header.OffsetY;
             floor->Squares.assign(header.Width, {});  // filled by the body
+            PrepareHeapFor(static_cast<std::size_t>(squares) * sizeof(TSquare));
         } else {
             (m_log << "** Floor block beyond FLOORCOUNT, not stored").EndLine();
             ++m_report.SkippedBlocks;
