@@ -97,6 +97,7 @@ struct TScene : TBenchFloor {
         QMouseEvent event(type, pos, View()->mapToGlobal(pos), button, held, mods);
         QApplication::sendEvent(View(), &event);
         QApplication::processEvents();
+        SyncWithServer();  // the server has drawn it before the next movement
     }
 
     // Every square the path covers back to tile 1, hidden, so that the drag changes them all.

@@ -3,7 +3,9 @@
 // random pixels, each its own pencil picture, flat masks, one open map with a side x side
 // floor), timing by minimum and median, and the one-line verdict each figure ends with.
 
+#include <QGuiApplication>
 #include <QImage>
+#include <cstdlib>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -18,6 +20,33 @@
 #include "cell_painter.h"
 #include "map_model.h"
 #include "tile_catalogue.h"
+
+#ifdef QAL_BENCH_XCB
+#include <xcb/xcb.h>
+#endif
+
+// Whether SyncWithServer waits for a server: for the figures' notes.
+inline bool ServerRoundTrip() {
+#ifdef QAL_BENCH_XCB
+    return qGuiApp && QGuiApplication::platformName() == QLatin1String("xcb");
+#else
+    return false;
+#endif
+}
+
+// Waits until the X server has done every request sent to it (a round trip, as XSync does), so
+// that a widget figure under X includes the server's drawing of the repaint. Offscreen, or
+// built without libxcb, it does nothing.
+inline void SyncWithServer() {
+#ifdef QAL_BENCH_XCB
+    if (!ServerRoundTrip()) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (connection)
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+#endif
+}
+
 
 struct TBenchFloor {
     const int Tiles;

@@ -1,6 +1,7 @@
 // Edit grid drawing: a 200 x 200 floor in a 1920 x 1080 viewport at each square size, painted
 // through the renderer the grid widget paints with, and through the widget itself (the copy to
-// the screen included: offscreen, or the X server when DISPLAY is set).
+// the screen included: offscreen, or the X server when DISPLAY is set, up to the server having
+// drawn it: a round trip to the server after each repaint).
 // Two scenes: 5,000 distinct tiles where every visible square differs from every other (the
 // first paint after opening a big map), and 64 tiles in random squares (256 distinct squares).
 // Targets: first (cold) full paint <= 8 ms and warm full paint <= 4 ms at every size; a
@@ -122,7 +123,9 @@ void BM_OneSquare(benchmark::State& state) {
     f.Render();
     int i = 0;
     for (auto _ : state) {
-        const int c = 1 + (i * 7) % 100, r = 1 + (i * 13) % 60;
+        const int size = static_cast<int>(state.range(0));
+        const int c = 1 + (i * 7) % (ViewW / (size + 1) - 2);
+        const int r = 1 + (i * 13) % (ViewH / (size + 1) - 2);
         ++i;
         TSquare& sq = f.scene.editor.CurrentMap.Floors[0].Squares[c - 1][r - 1];
         sq.Surface = static_cast<uint16_t>(1 + i % 64);
@@ -146,7 +149,11 @@ struct TWidget {
         QApplication::processEvents();
     }
     void Forget() { grid.Renderer().Painter.ClearCache(); }
-    void Repaint() { grid.viewport()->repaint(); }
+    // The repaint and, under X, the server's drawing of it.
+    void Repaint() {
+        grid.viewport()->repaint();
+        SyncWithServer();
+    }
 };
 
 void BM_WidgetFullRepaint(benchmark::State& state) {
@@ -171,7 +178,7 @@ bool Summary() {
         "\nbench_grid summary: %d x %d floor, %d x %d viewport, median of 21 (min in "
         "brackets), %s, platform %s\n",
         FloorSide, FloorSide, ViewW, ViewH, CoreNote().c_str(), platform.c_str());
-    char what[96], extra[48];
+    char what[96], extra[64];
     for (bool distinct : {true, false}) {
         for (int size : Sizes) {
             TFrame f(distinct, size);
@@ -189,8 +196,24 @@ bool Summary() {
     for (int size : {10, 40}) {
         TFrame f(false, size);
         f.Render();
-        const TTimes one = TimeRuns(51, [&] { f.Render(f.geometry.CellRect(5, 5)); });
-        std::snprintf(what, sizeof what, "one-square update, %d px", size);
+        // As a drag does: another square each time gets another tile and state, then its cell
+        // is painted. Its look is composed anew (nothing composed is kept), as for a tile the
+        // map has not shown at this size yet.
+        int i = 0, c = 1, r = 1;
+        const TTimes one = TimeRuns(
+            51,
+            [&] {
+                // Squares on the screen at this size.
+                c = 1 + (i * 7) % (ViewW / (size + 1) - 2);
+                r = 1 + (i * 13) % (ViewH / (size + 1) - 2);
+                ++i;
+                TSquare& sq = f.scene.editor.CurrentMap.Floors[0].Squares[c - 1][r - 1];
+                sq.Surface = static_cast<uint16_t>(1 + (sq.Surface + i) % 64);
+                sq.Status = static_cast<uint16_t>((sq.Status + 1) % 4);
+                f.Forget();
+            },
+            [&] { f.Render(f.geometry.CellRect(c, r)); });
+        std::snprintf(what, sizeof what, "one-square update (changed square), %d px", size);
         ok &= Verdict(what, "<= 500 us", one.Median * 1000, "us", one.Median <= OneSquareTarget);
     }
     for (int size : Sizes) {
@@ -204,7 +227,8 @@ bool Summary() {
                 [&] { w.Repaint(); });
             std::snprintf(what, sizeof what, "widget %s repaint, distinct tiles, %d px",
                           cold ? "first" : "warm", size);
-            std::snprintf(extra, sizeof extra, "(min %.3f, %s)", t.Min, platform.c_str());
+            std::snprintf(extra, sizeof extra, "(min %.3f, %s%s)", t.Min, platform.c_str(),
+                          ServerRoundTrip() ? ", server included" : "");
             const double target = cold ? ColdTarget : WarmTarget;
             ok &= Verdict(what, cold ? "<= 8 ms" : "<= 4 ms", t.Median, "ms", t.Median <= target,
                           extra);

@@ -1,9 +1,15 @@
 // Map file speed, in wall time on one core: saving (the atomic write with its fsync included)
 // and loading (the load log included) two maps of 20 floors of 200 x 200 squares, and how both
-// grow with a map four times larger.
-// The maps: "mixed", stretches of equal columns and runs of squares with some noise, and
-// "run-heavy", long runs and many repeated columns, as walls, corridors and open ground give.
-// Targets: load and save >= 150 MB/s; 4x the map <= 4.5x the time.
+// grow with a map four times larger; then single floors of 250 x 250 to 4000 x 4000 squares,
+// where every buffer of a load or save would grow with the floor if any did.
+// The 20-floor maps: "mixed", stretches of equal columns and runs of squares with some noise,
+// and "run-heavy", long runs and many repeated columns, as walls, corridors and open ground
+// give. The single floors: "random", every square a random one of 256 tiles (no runs, the
+// largest file a floor can make), and "noisy", the mixed shape on one floor.
+// A save without fsync is the same save into a tmpfs folder (/dev/shm), where syncing costs
+// nothing; the fsync's cost is the difference to the save on disk, shown apart.
+// Targets: load and save >= 150 MB/s on the 20-floor maps; on single floors load (a fresh
+// process each) and save without fsync >= 300 MB/s; 4x the squares <= 4.5x the time.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -27,7 +33,9 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr double kSpeedTarget = 150;  // MB/s
+constexpr double kFloorSpeedTarget = 300;  // MB/s, single floors
 constexpr double kRatioLimit = 4.5;
+constexpr int kSides[] = {250, 500, 1000, 2000, 4000};
 
 struct TShape {
     const char* Name;
@@ -64,6 +72,24 @@ TMorvaneMap MakeMap(const TShape& shape, int floors, int side, unsigned seed) {
             }
         }
     }
+    for (int i = 1; i <= 50; ++i)
+        map.Legends.push_back({"Legenda " + std::to_string(i), static_cast<uint8_t>(i)});
+    return map;
+}
+
+// One side x side floor of random squares out of 256 tiles, states and a legend now and then.
+TMorvaneMap MakeRandomFloor(int side, unsigned seed) {
+    std::mt19937 rng(seed);
+    TMorvaneMap map;
+    InitMap(map, "Benchmark", "Velky hrad");
+    InsertFloor(map, "Patro 1", side, -1, side);
+    for (TSquareFlight& column : map.Floors.back().Squares)
+        for (TSquare& sq : column) {
+            const uint32_t r = rng();
+            sq.Surface = static_cast<uint16_t>(1 + (r & 255));
+            sq.Status = static_cast<uint16_t>((r >> 8) % 4);
+            if ((r >> 16) % 16 == 0) sq.LegendIndex = static_cast<uint16_t>(1 + (r >> 20) % 50);
+        }
     for (int i = 1; i <= 50; ++i)
         map.Legends.push_back({"Legenda " + std::to_string(i), static_cast<uint8_t>(i)});
     return map;
@@ -150,7 +176,9 @@ constexpr const char* kLoadOnce = "--load_once";
 // seconds, and the fastest in best; a process that fails counts as never finishing.
 double MedianFreshSeconds(const fs::path& file, const fs::path& logFolder, double& best) {
     std::vector<double> times;
-    for (int i = 0; i < 11; ++i) {
+    // Files of hundreds of megabytes take seconds each: five runs are enough for them.
+    const int runs = fs::file_size(file) > (std::uintmax_t{50} << 20) ? 5 : 11;
+    for (int i = 0; i < runs; ++i) {
         int out[2];
         double t = 1e9;
         if (::pipe(out) != 0) return t;
@@ -178,7 +206,76 @@ double MedianFreshSeconds(const fs::path& file, const fs::path& logFolder, doubl
     }
     std::sort(times.begin(), times.end());
     best = times.front();
-    return times[5];
+    return times[times.size() / 2];
+}
+
+// Median wall time of runs, in seconds (fewer runs for floors whose save takes seconds).
+template <class F>
+double MedianOf(int runs, F&& f) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+double MedianFreshSeconds(const fs::path& file, const fs::path& logFolder, double& best);
+
+// The single floors, side by side: each floor's figures and the 4x line to the one before.
+bool SingleFloors(const TFixture& f) {
+    const fs::path shm = fs::path("/dev/shm") / ("qal_bench_map_" + std::to_string(::getpid()));
+    std::error_code ec;
+    fs::create_directories(shm, ec);
+    const bool tmpfs = !ec;
+    std::printf("\nsingle floors: load in a fresh process, save without fsync into %s\n",
+                tmpfs ? "/dev/shm (tmpfs)" : "(no tmpfs: the disk, fsync included)");
+    bool ok = true;
+    for (int shape = 0; shape < 2; ++shape) {
+        const char* name = shape == 0 ? "random" : "noisy";
+        double lastLoad = 0, lastSave = 0;
+        int lastSide = 0;
+        for (const int side : kSides) {
+            const int runs = side >= 2000 ? 5 : 11;
+            const TMorvaneMap map =
+                shape == 0 ? MakeRandomFloor(side, 7) : MakeMap(Mixed, 1, side, 7);
+            const fs::path file = f.Folder / "floor.arm";
+            SaveMapFile(map, file);
+            const double mb = static_cast<double>(fs::file_size(file)) / 1e6;
+            double best = 0;
+            const double load = MedianFreshSeconds(file, f.Folder, best);
+            const fs::path quick = tmpfs ? shm / "floor.arm" : f.Folder / "quick.arm";
+            const double save = MedianOf(runs, [&] { SaveMapFile(map, quick); });
+            const double synced = MedianOf(runs, [&] { SaveMapFile(map, file); });
+            char what[96], extra[96];
+            std::snprintf(what, sizeof what, "%s floor %d x %d (%.1f MB)", name, side, side, mb);
+            std::snprintf(extra, sizeof extra, "(%.1f ms)", load * 1e3);
+            ok &= Verdict(std::string("load, ") + what, ">= 300 MB/s", mb / load, "MB/s",
+                          mb / load >= kFloorSpeedTarget, extra);
+            std::snprintf(extra, sizeof extra, "(%.1f ms; with fsync %.1f ms, the fsync %.1f ms)",
+                          save * 1e3, synced * 1e3, (synced - save) * 1e3);
+            ok &= Verdict(std::string("save without fsync, ") + what, ">= 300 MB/s", mb / save,
+                          "MB/s", mb / save >= kFloorSpeedTarget, extra);
+            if (lastSide) {
+                std::snprintf(what, sizeof what, "%s floor %d^2 / %d^2", name, side, lastSide);
+                ok &= Verdict(std::string("load time, ") + what, "<= 4.5", load / lastLoad, "x",
+                              load / lastLoad <= kRatioLimit);
+                ok &= Verdict(std::string("save time (no fsync), ") + what, "<= 4.5",
+                              save / lastSave, "x", save / lastSave <= kRatioLimit);
+            }
+            lastLoad = load;
+            lastSave = save;
+            lastSide = side;
+            fs::remove(file, ec);
+            fs::remove(quick, ec);
+        }
+    }
+    fs::remove_all(shm, ec);
+    std::fflush(stdout);
+    return ok;
 }
 
 bool Summary() {
@@ -215,8 +312,7 @@ bool Summary() {
         ok &= Verdict("save time of 4x the map / the map, " + std::string(c.Shape->Name), "<= 4.5",
                       saveLarge / save, "x", saveLarge / save <= kRatioLimit, sizes);
     }
-    std::fflush(stdout);
-    return ok;
+    return SingleFloors(f) && ok;
 }
 }  // namespace
 

@@ -1,8 +1,11 @@
 // Start-up cost of big tile sets: the pencil look of one tile, and a catalogue of 5,000 tiles
-// loaded cold (no pencil cache: every look computed and saved) and warm (cache present).
+// loaded cold (no pencil cache: every look computed and saved, and the pictures and control
+// files dropped from the page cache with posix_fadvise, as after a reboot) and warm (cache
+// present, every file in the page cache).
 // Targets: 40 us or less per pencil look on one core; cold at most twice warm on 2 cores.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QImage>
@@ -52,6 +55,7 @@ QImage SampleTile(unsigned seed) {
 struct TBenchSet {
     fs::path Home;
     TTileFolders Folders;
+    std::vector<fs::path> Files;  // pictures and control files
 
     TBenchSet() {
         Home = fs::temp_directory_path() / ("qal_bench_tiles_" + std::to_string(::getpid()));
@@ -65,20 +69,28 @@ struct TBenchSet {
                 const std::string folder = "Folder" + std::to_string(n % 50);
                 const std::string name = "tile" + std::to_string(n);
                 fs::create_directories(Folders.TilesFolder / folder);
+                Files.push_back(Folders.TilesFolder / folder / (name + ".bmp"));
                 SampleTile(static_cast<unsigned>(n))
                     .convertToFormat(QImage::Format_RGB888)
-                    .save(QString::fromStdString(
-                              (Folders.TilesFolder / folder / (name + ".bmp")).string()),
-                          "BMP");
+                    .save(QString::fromStdString(Files.back().string()), "BMP");
                 char line[64];
                 std::snprintf(line, sizeof line, "%4d %s\\%s.bmp\r\n", n, folder.c_str(),
                               name.c_str());
                 text += line;
             }
             text += "# end\r\n";
-            std::ofstream(Folders.TilesFolder / ("set" + std::to_string(set) + ".txt"),
-                          std::ios::binary)
-                << text;
+            Files.push_back(Folders.TilesFolder / ("set" + std::to_string(set) + ".txt"));
+            std::ofstream(Files.back(), std::ios::binary) << text;
+        }
+        ::sync();  // only clean pages can be dropped from the page cache
+    }
+    // Drops every picture and control file from the page cache: the next load reads the disk.
+    void DropFromPageCache() const {
+        for (const fs::path& file : Files) {
+            const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) continue;
+            ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+            ::close(fd);
         }
     }
     ~TBenchSet() { fs::remove_all(Home); }
@@ -126,6 +138,7 @@ void LoadCatalogue(benchmark::State& state, bool cold) {
             folders.PencilDrawingFolder =
                 set.Home / ("PencilDrawingCold" + std::to_string(state.range(0)) + "_" +
                             std::to_string(run++));
+            set.DropFromPageCache();
         }
         const auto start = std::chrono::steady_clock::now();
         TTileCatalogue catalogue;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <new>
 #include <random>
 #include <set>
 #include <system_error>
@@ -80,7 +82,9 @@ int TFd::Close() {
     return result;
 }
 
-std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
+namespace {
+// Opens a regular file of at most maxBytes for a whole read; its descriptor and size.
+int OpenForWholeRead(const fs::path& path, std::uintmax_t maxBytes, std::size_t& size) {
     const int fd = OpenRegularFile(path.c_str());
     if (fd < 0) {
         if (errno == EINVAL)
@@ -97,11 +101,16 @@ std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
                          " (larger than " + std::to_string(maxBytes) + " bytes)",
                          "soubor je větší než " + std::to_string(maxBytes) + " bajtů");
     }
-    std::string content(static_cast<std::size_t>(st.st_size), '\0');
+    size = static_cast<std::size_t>(st.st_size);
+    return guard.Release();
+}
+
+// Reads up to size bytes into data; how many came. The file may shrink or grow while it is
+// read: the declared size is all that is taken.
+std::size_t ReadUpTo(int fd, char* data, std::size_t size, const fs::path& path) {
     std::size_t done = 0;
-    // The file may shrink or grow while it is read: the declared size is all that is taken.
-    while (done < content.size()) {
-        const ssize_t n = ::read(fd, content.data() + done, content.size() - done);
+    while (done < size) {
+        const ssize_t n = ::read(fd, data + done, size - done);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN) continue;
             throw ErrnoError("Cannot read", path);
@@ -109,8 +118,54 @@ std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
     }
-    content.resize(done);
+    return done;
+}
+}  // namespace
+
+std::string ReadWholeFile(const fs::path& path, std::uintmax_t maxBytes) {
+    std::size_t size = 0;
+    TFd fd(OpenForWholeRead(path, maxBytes, size));
+    std::string content(size, '\0');
+    content.resize(ReadUpTo(fd.Get(), content.data(), size, path));
     return content;
+}
+
+TFileBytes::~TFileBytes() {
+    if (m_mapped)
+        ::munmap(m_data, m_mapped);
+    else
+        delete[] m_data;
+}
+
+void TFileBytes::Allocate(std::size_t size) {
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    // Smaller files come from the heap, which keeps its huge pages from load to load.
+    if (size < (std::size_t{16} << 20)) {
+        m_data = new char[size];  // not value-initialised: no pass of zeros
+        return;
+    }
+    const std::size_t length = (size + kHugePage - 1) & ~(kHugePage - 1);
+    // One huge page more, so that the mapping can start on a huge page's boundary.
+    void* raw = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t aligned = (start + kHugePage - 1) & ~std::uintptr_t(kHugePage - 1);
+    if (aligned > start) ::munmap(raw, aligned - start);
+    const std::uintptr_t end = start + length + kHugePage;
+    if (end > aligned + length) ::munmap(reinterpret_cast<void*>(aligned + length), end - aligned - length);
+    m_data = reinterpret_cast<char*>(aligned);
+    m_mapped = length;
+    ::madvise(m_data, length, MADV_HUGEPAGE);  // a refusal only costs the small pages
+}
+
+TFileBytes ReadFileBytes(const fs::path& path, std::uintmax_t maxBytes) {
+    std::size_t size = 0;
+    TFd fd(OpenForWholeRead(path, maxBytes, size));
+    TFileBytes bytes;
+    bytes.Allocate(size);
+    bytes.m_size = ReadUpTo(fd.Get(), bytes.m_data, size, path);
+    return bytes;
 }
 
 namespace {
@@ -370,20 +425,31 @@ std::optional<std::string> FindNoCase(const fs::path& folder, const std::string&
 }
 }  // namespace
 
-std::optional<std::string> TFolderListings::Find(const fs::path& folder, const std::string& name) {
-    std::lock_guard lock(m_mutex);
+const TFolderListings::TListing& TFolderListings::Listing(const fs::path& folder) {
     auto [it, added] = m_folders.try_emplace(folder.string());
     if (added) {
         std::error_code ec;
         for (fs::directory_iterator dir(folder, ec), end; !ec && dir != end; dir.increment(ec)) {
             std::string entry = dir->path().filename().string();
-            auto [slot, fresh] = it->second.try_emplace(LowerAscii(entry), entry);
+            it->second.Names.insert(entry);
+            auto [slot, fresh] = it->second.ByLowerCase.try_emplace(LowerAscii(entry), entry);
             if (!fresh && entry < slot->second) slot->second = std::move(entry);
         }
     }
-    const auto found = it->second.find(LowerAscii(name));
-    if (found == it->second.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string> TFolderListings::Find(const fs::path& folder, const std::string& name) {
+    std::lock_guard lock(m_mutex);
+    const TListing& listing = Listing(folder);
+    const auto found = listing.ByLowerCase.find(LowerAscii(name));
+    if (found == listing.ByLowerCase.end()) return std::nullopt;
     return found->second;
+}
+
+bool TFolderListings::Has(const fs::path& folder, const std::string& name) {
+    std::lock_guard lock(m_mutex);
+    return Listing(folder).Names.count(name) != 0;
 }
 
 void TFolderListings::Clear() {
@@ -409,7 +475,12 @@ fs::path ResolveDataPath(const fs::path& base, const std::string& winPath,
     for (const std::string& part : parts) {
         fs::path exact = result / part;
         std::error_code ec;
-        if (!exists || fs::exists(exact, ec)) {
+        // "." and ".." are in no listing.
+        const auto there = [&] {
+            return listings && part != "." && part != ".." ? listings->Has(result, part)
+                                                           : fs::exists(exact, ec);
+        };
+        if (!exists || there()) {
             result = exact;
             continue;
         }

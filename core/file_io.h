@@ -5,11 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 // A file could not be read or written. what() is a UTF-8 text that names the file (for logs and
@@ -63,6 +67,37 @@ constexpr std::uintmax_t MaxMapFileBytes = std::uintmax_t{1} << 30;
 // read, is no regular file (a FIFO is refused without waiting for a writer) or is larger.
 std::string ReadWholeFile(const std::filesystem::path& path,
                           std::uintmax_t maxBytes = MaxMapFileBytes);
+// A file's bytes in memory that was not cleared first: for files of hundreds of megabytes
+// (maps), where a pass of zeros before the read costs as much as parsing.
+// A large file gets a mapping of its own on huge pages where the system gives them on request,
+// so that its pages cost a fault every 2 MB, not every 4 KB.
+class TFileBytes {
+  public:
+    TFileBytes() = default;
+    ~TFileBytes();
+    TFileBytes(TFileBytes&& other) noexcept { Swap(other); }
+    TFileBytes& operator=(TFileBytes&& other) noexcept {
+        Swap(other);
+        return *this;
+    }
+    std::string_view View() const { return {m_data, m_size}; }
+
+  private:
+    friend TFileBytes ReadFileBytes(const std::filesystem::path&, std::uintmax_t);
+    void Allocate(std::size_t size);
+    void Swap(TFileBytes& other) noexcept {
+        std::swap(m_data, other.m_data);
+        std::swap(m_size, other.m_size);
+        std::swap(m_mapped, other.m_mapped);
+    }
+    char* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_mapped = 0;  // the mapping's length; 0: m_data is from new[]
+};
+// ReadWholeFile's read into such memory; the same checks and errors.
+TFileBytes ReadFileBytes(const std::filesystem::path& path,
+                         std::uintmax_t maxBytes = MaxMapFileBytes);
+
 // Writes the content to a temporary file beside the target and renames it over the target once
 // everything was written and synced, then syncs the folder. A symbolic link is written through
 // to the file it points to; the target keeps its permission bits; a target that is no regular
@@ -98,13 +133,19 @@ class TFolderListings {
     // The name in folder that equals name without regard to case (of several, the first in
     // byte order), or nothing.
     std::optional<std::string> Find(const std::filesystem::path& folder, const std::string& name);
+    // Whether folder lists name with exactly that spelling (of any file type).
+    bool Has(const std::filesystem::path& folder, const std::string& name);
     // Forgets every listing.
     void Clear();
 
   private:
+    struct TListing {
+        std::unordered_map<std::string, std::string> ByLowerCase;  // → the name on disk
+        std::unordered_set<std::string> Names;
+    };
+    const TListing& Listing(const std::filesystem::path& folder);  // with m_mutex held
     std::mutex m_mutex;
-    // Folder → lower-case name → name on disk.
-    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> m_folders;
+    std::unordered_map<std::string, TListing> m_folders;
 };
 
 // The same write for content that comes in pieces (pictures written band by band): the
@@ -136,7 +177,8 @@ class TAtomicFile {
 // Turns a path written in a data file ("Hrad\zed.bmp") into a path below base: backslashes
 // become separators, and a component that does not exist with that exact case is replaced by
 // one that matches without regard to case (searched in listings when given, else in a fresh
-// listing). Components that match nothing are kept as written.
+// listing). Components that match nothing are kept as written. With listings, whether a
+// component exists is also seen in them: no file is asked about on its own.
 std::filesystem::path ResolveDataPath(const std::filesystem::path& base, const std::string& winPath,
                                       TFolderListings* listings = nullptr);
 

@@ -5,11 +5,22 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
 constexpr std::size_t kHugeHeap = std::size_t{64} << 20;
+// Blocks below the mmap threshold set in KeepFreedMemory, so that they come from the heap.
+constexpr std::size_t kGrowthBlock = std::size_t{16} << 20;
+// Whether KeepFreedMemory found the heap and set the thresholds PrepareHeapFor relies on.
+bool g_heapKept = false;
+
+void AdviseHugePages(std::uintptr_t from, std::uintptr_t to) {
+    const std::uintptr_t first = (from + kHugePage - 1) & ~(kHugePage - 1);
+    if (first < to) madvise(reinterpret_cast<void*>(first), to - first, MADV_HUGEPAGE);
+}
 }  // namespace
 
 void KeepFreedMemory() {
@@ -31,8 +42,28 @@ void KeepFreedMemory() {
     // sanitizer's heap, for one, lies elsewhere).
     if (start && before != std::uintptr_t(-1) && end != std::uintptr_t(-1) &&
         start + kProbe > before && start + kProbe <= end) {
-        const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-        if (first < end) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+        AdviseHugePages(start, end);
+        g_heapKept = true;
     }
     std::free(probe);
+}
+
+void PrepareHeapFor(std::size_t bytes) {
+    if (!g_heapKept || bytes < kHugeHeap) return;
+    // Kept to what KeepFreedMemory keeps when freed; the rest grows as it comes.
+    bytes = std::min<std::size_t>(bytes, std::size_t{256} << 20);
+    const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    if (before == std::uintptr_t(-1)) return;
+    // Blocks taken and given back at once: the heap keeps the growth (it is below the trim
+    // threshold) and the next allocations are served from it. Their pages are not touched but
+    // for the blocks' headers.
+    std::vector<void*> blocks;
+    for (std::size_t taken = 0; taken < bytes; taken += kGrowthBlock) {
+        void* block = std::malloc(kGrowthBlock);
+        if (!block) break;
+        blocks.push_back(block);
+    }
+    const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    if (after != std::uintptr_t(-1) && after > before) AdviseHugePages(before, after);
+    for (void* block : blocks) std::free(block);
 }

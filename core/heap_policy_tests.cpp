@@ -12,14 +12,8 @@
 
 namespace {
 
-TEST(HeapPolicy, TheHeapAsksForHugePages) {
-#ifdef QAL_ASAN
-    GTEST_SKIP() << "a sanitizer keeps a heap of its own";
-#else
-    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled"))
-        GTEST_SKIP() << "no huge pages on this system";
-    KeepFreedMemory();
-    // The largest part of the heap marked "hg" (huge pages asked for), in kB.
+// The largest part of the heap marked "hg" (huge pages asked for), in kB.
+long LargestHugeHeapPart() {
     std::ifstream smaps("/proc/self/smaps");
     std::string line;
     bool heap = false;
@@ -36,7 +30,22 @@ TEST(HeapPolicy, TheHeapAsksForHugePages) {
             largest = std::max(largest, size);
         }
     }
-    EXPECT_GE(largest, 32 * 1024);
+    return largest;
+}
+
+TEST(HeapPolicy, TheHeapAsksForHugePages) {
+#ifdef QAL_ASAN
+    GTEST_SKIP() << "a sanitizer keeps a heap of its own";
+#else
+    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled"))
+        GTEST_SKIP() << "no huge pages on this system";
+    KeepFreedMemory();
+    EXPECT_GE(LargestHugeHeapPart(), 32 * 1024);
+    // A big floor to come: the heap grows for it at once, on huge pages too (a heap that grew
+    // block by block past its first part would not carry the request).
+    const long before = LargestHugeHeapPart();
+    PrepareHeapFor(std::size_t{160} << 20);
+    EXPECT_GE(LargestHugeHeapPart(), std::max(before, 120L * 1024));
 #endif
 }
 

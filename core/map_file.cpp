@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "file_io.h"
+#include "heap_policy.h"
 #include "text_helpers.h"
 
 namespace fs = std::filesystem;
@@ -104,6 +105,9 @@ class TLineReader {
   public:
     explicit TLineReader(std::string_view text) : m_text(text) {}
     bool AtEnd() const { return m_pos >= m_text.size(); }
+    // The offset of the next line in the text, and a jump to another line's start.
+    std::size_t Position() const { return m_pos; }
+    void Seek(std::size_t pos) { m_pos = pos; }
     // The next line; an empty text at the end of the file.
     std::string_view Next() {
         if (AtEnd()) return {};
@@ -135,18 +139,6 @@ class TLineReader {
     std::string_view m_text;
     std::size_t m_pos = 0;
 };
-
-void TrimFront(std::string_view& text, char c) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == c) ++i;
-    text.remove_prefix(i);
-}
-
-void TrimBack(std::string_view& text, char c) {
-    std::size_t n = text.size();
-    while (n > 0 && text[n - 1] == c) --n;
-    text = text.substr(0, n);
-}
 
 // A square's text "(a;b;c;d;e;f;g)"; anything not in brackets gives a square of zeros, and an
 // empty field ends the fields.
@@ -221,23 +213,165 @@ std::size_t PlainCount(std::string_view text, int32_t& count) {
     return i + 1;
 }
 
-// Reads one bracketed column's inner text into `column`, an empty column that ends with
-// `height` squares, those the text leaves out empty (nullptr: a column outside the floor, read
-// for the log only). The squares are appended as they come instead of overwriting a column
-// made empty first: a map's squares are then written once.
-void ReadColumn(TLoadLog& log, TSquareFlight* column, int64_t height, std::string_view text) {
+// The text of a floor body as the reader takes it: its data lines joined without separator, up
+// to the last "}" of the first data line that holds one. The lines are parsed where they lie in
+// the file text; only a piece that a line break cuts (never in files SaveMapFile writes) is
+// joined in a small buffer, so a floor of any size costs no copy of its text.
+class TBodyText {
+  public:
+    // The body's lines start at pos in text; end is the offset of its last "}".
+    TBodyText(std::string_view text, std::size_t pos, std::size_t end)
+        : m_text(text), m_next(pos), m_end(end) {}
+    // A body without text (no "}" came).
+    static TBodyText None() { return TBodyText({}, 1, 0); }
+
+    // The loaded text not yet taken. More appends the next line: false at the end of the body,
+    // or while a column is read at its "]".
+    std::string_view View() const { return m_view; }
+    void Take(std::size_t n) { m_view.remove_prefix(n); }
+    bool More() {
+        if (m_inColumn && m_columnDone) return false;
+        std::string_view line;
+        if (!NextLine(m_next, line)) return false;
+        if (m_inColumn) ClipAtColumnEnd(line);
+        Append(line);
+        return true;
+    }
+    // True when there is text ahead (loading a line when the view is empty).
+    bool Any() {
+        while (m_view.empty())
+            if (!More()) return false;
+        return true;
+    }
+    // Drops the characters c at the front, across line ends.
+    void TrimFront(char c) {
+        for (;;) {
+            std::size_t i = 0;
+            while (i < m_view.size() && m_view[i] == c) ++i;
+            m_view.remove_prefix(i);
+            if (!m_view.empty() || !More()) return;
+        }
+    }
+    // Loads lines until the view holds c at or after from: its position, or npos at the end.
+    std::size_t LoadThrough(char c, std::size_t from = 0) {
+        for (;;) {
+            const std::size_t at = m_view.find(c, from);
+            if (at != std::string_view::npos || !More()) return at;
+        }
+    }
+    // Calls visit with each piece of the text ahead up to the first c (without it), loading
+    // nothing; true when a c comes.
+    template <typename TVisit>
+    bool ScanTo(char c, TVisit&& visit) const {
+        std::string_view piece = m_view;
+        std::size_t next = m_next;
+        for (;;) {
+            const std::size_t at = piece.find(c);
+            visit(piece.substr(0, at));
+            if (at != std::string_view::npos) return true;
+            if (!NextLine(next, piece)) return false;
+        }
+    }
+    // A column's text ends at the first "]" (the caller knows one comes): until EndColumn the
+    // text stops there. EndColumn leaves the view at the "]".
+    void BeginColumn() {
+        m_inColumn = true;
+        m_columnDone = false;
+        ClipAtColumnEnd(m_view);
+    }
+    void EndColumn() {
+        while (!m_columnDone && More()) m_view = {};
+        m_view = m_rest;
+        m_rest = {};
+        m_inColumn = false;
+    }
+
+  private:
+    void ClipAtColumnEnd(std::string_view& text) {
+        const std::size_t close = text.find(']');
+        if (close == std::string_view::npos) return;
+        m_rest = text.substr(close);
+        text = text.substr(0, close);
+        m_columnDone = true;
+    }
+    // The next data line from pos, without its line end (empty lines and comments skipped), the
+    // body's last line cut at its last "}"; false past the end of the body.
+    bool NextLine(std::size_t& pos, std::string_view& line) const {
+        while (pos <= m_end) {
+            const std::size_t start = pos;
+            const std::size_t nl = m_text.find('\n', start);
+            const std::size_t stop = nl == std::string_view::npos ? m_text.size() : nl;
+            pos = nl == std::string_view::npos ? m_text.size() : nl + 1;
+            std::size_t last = stop;
+            if (last > start && m_text[last - 1] == '\r') --last;
+            if (last == start || m_text[start] == '#') continue;
+            line = m_text.substr(start, std::min(last, m_end) - start);
+            return true;
+        }
+        return false;
+    }
+    void Append(std::string_view line) {
+        if (m_view.empty()) {
+            m_view = line;
+            return;
+        }
+        const char* base = m_join.data();
+        if (m_view.data() >= base && m_view.data() < base + m_join.size()) {
+            const std::size_t off = static_cast<std::size_t>(m_view.data() - base);
+            m_join.resize(off + m_view.size());
+            m_join.erase(0, off);
+        } else {
+            m_join.assign(m_view);
+        }
+        m_join.append(line);
+        m_view = m_join;
+    }
+
+    std::string_view m_text;
+    std::size_t m_next;
+    std::size_t m_end;
+    std::string_view m_view;
+    std::string m_join;
+    std::string_view m_rest;  // from the column's "]" on
+    bool m_inColumn = false;
+    bool m_columnDone = false;
+};
+
+// Loads the whole of the piece at the front of the column (a square, or a count with its
+// square) when a line end cuts it, as far as the column goes.
+void LoadPiece(TBodyText& body) {
+    if (body.View()[0] == '(') {
+        body.LoadThrough(')');
+        return;
+    }
+    const std::size_t semi = body.LoadThrough(';');
+    if (semi == std::string_view::npos) return;
+    const std::size_t open = body.LoadThrough('(', semi + 1);
+    if (open == std::string_view::npos) return;
+    body.LoadThrough(')', open + 1);
+}
+
+// Reads one bracketed column (the body is at the text after its "[") into `column`, an empty
+// column that ends with `height` squares, those the text leaves out empty (nullptr: a column
+// outside the floor, read for the log only). The squares are appended as they come instead of
+// overwriting a column made empty first: a map's squares are then written once.
+void ReadColumn(TLoadLog& log, TSquareFlight* column, int64_t height, TBodyText& body) {
     if (!column) height = 0;
     if (column) {
         column->clear();
         column->reserve(static_cast<std::size_t>(height));
     }
     int64_t row = 0;
-    TrimBack(text, ' ');
+    bool more = false;  // the same piece again, with the rest of it loaded
     for (;;) {
-        TrimFront(text, ';');
-        TrimFront(text, ' ');
+        if (!more) {
+            body.TrimFront(';');
+            body.TrimFront(' ');
+        }
+        more = false;
         // An empty last piece (a column ending in ";" or a space) is skipped.
-        if (text.empty()) break;
+        if (!body.Any()) break;
+        std::string_view text = body.View();
         int64_t repeat = 1;
         std::string_view squareText;
         TSquare sq;
@@ -245,40 +379,49 @@ void ReadColumn(TLoadLog& log, TSquareFlight* column, int64_t height, std::strin
         int32_t count = 0;
         if (text[0] == '(' && (plain = PlainSquare(text, sq)) != 0) {
             squareText = text.substr(0, plain);
-            text.remove_prefix(plain);
+            body.Take(plain);
         } else if (text[0] != '(' && (plain = PlainCount(text, count)) != 0 &&
                    plain < text.size() && text[plain] == '(' &&
                    (length = PlainSquare(text.substr(plain), sq)) != 0) {
             if (count >= 2) repeat = count;
             log << repeat << " x ";
             squareText = text.substr(plain, length);
-            text.remove_prefix(plain + length);
-        } else if (text[0] == '(') {
-            plain = 0;
-            const std::size_t close = text.find(')');
-            if (close == std::string_view::npos) break;  // "(" without ")": rest of column left
-            squareText = text.substr(0, close + 1);
-            text.remove_prefix(close + 1);
+            body.Take(plain + length);
         } else {
+            // The quick forms may have failed only because a line end cuts the piece.
+            const std::size_t before = text.size();
+            LoadPiece(body);
+            text = body.View();
+            if (text.size() != before) {
+                more = true;
+                continue;
+            }
             plain = 0;
-            const std::size_t semi = text.find(';');
-            if (semi == std::string_view::npos) break;  // a count with no square after it
-            const int32_t count = ParseIntOr(text.substr(0, semi), 1);
-            if (count >= 2) repeat = count;
-            log << repeat << " x ";
-            text.remove_prefix(semi + 1);
-            const std::size_t open = text.find('(');
-            if (open == std::string_view::npos) break;
-            const std::size_t close = text.find(')', open);
-            if (close == std::string_view::npos) break;
-            squareText = text.substr(open, close - open + 1);
-            text.remove_prefix(close + 1);
+            if (text[0] == '(') {
+                const std::size_t close = text.find(')');
+                if (close == std::string_view::npos) break;  // "(" without ")": rest left
+                squareText = text.substr(0, close + 1);
+                body.Take(close + 1);
+            } else {
+                const std::size_t semi = text.find(';');
+                if (semi == std::string_view::npos) break;  // a count with no square after it
+                const int32_t count = ParseIntOr(text.substr(0, semi), 1);
+                if (count >= 2) repeat = count;
+                log << repeat << " x ";
+                text.remove_prefix(semi + 1);
+                const std::size_t open = text.find('(');
+                if (open == std::string_view::npos) break;
+                const std::size_t close = text.find(')', open);
+                if (close == std::string_view::npos) break;
+                squareText = text.substr(open, close - open + 1);
+                body.Take(semi + 1 + close + 1);
+            }
         }
         if (!plain) sq = ParseSquare(squareText);
         log << squareText << " | ";
         // Copies are clamped to the column; those that would fall outside are logged once.
         const int64_t inside = std::min(repeat, height - row);
-        for (int64_t k = 0; k < inside; ++k) column->push_back(sq);
+        if (inside > 0) column->insert(column->end(), static_cast<std::size_t>(inside), sq);
         if (repeat >= 2 && row + repeat > height) log << " !X! ";
         row = std::min(row + repeat, height);
     }
@@ -289,42 +432,55 @@ void ReadColumn(TLoadLog& log, TSquareFlight* column, int64_t height, std::strin
 // The floor body: columns with their repeat counts, into a floor of empty columns that are
 // `height` squares high afterwards. floor is nullptr for a block that is not stored. Returns
 // false when a piece was unreadable (the rest of the body is left out).
-bool ReadFloorBody(TLoadLog& log, TFloor* floor, int64_t height, std::string_view text) {
+bool ReadFloorBody(TLoadLog& log, TFloor* floor, int64_t height, TBodyText& body) {
     const int64_t width = floor ? floor->Width() : 0;
     int64_t col = -1;
-    TrimBack(text, ' ');
+    std::vector<std::string_view> pieces;  // of a column's text, for the log
     for (;;) {
-        TrimFront(text, ' ');
-        if (text.empty()) return true;
+        body.TrimFront(' ');
+        if (!body.Any()) return true;
         int64_t repeat = 1;
-        std::string_view column;
-        if (text[0] == '[') {
-            const std::size_t close = text.find(']');
-            if (close == std::string_view::npos) return false;
-            column = text.substr(0, close + 1);
-            text.remove_prefix(std::min(close + 2, text.size()));
-            log << "** Column extracted: " << column;
-            log.EndLine();
+        if (body.View()[0] == '[') {
+            pieces.clear();
+            if (!body.ScanTo(']', [&](std::string_view piece) { pieces.push_back(piece); }))
+                return false;
+            log << "** Column extracted: ";
+            for (const std::string_view piece : pieces) log << piece;
+            (log << ']').EndLine();
         } else {
-            const std::size_t semi = text.find(';');
+            const std::size_t semi = body.LoadThrough(';');
             if (semi == std::string_view::npos) return false;
-            const int32_t count = ParseIntOr(text.substr(0, semi), 0);
+            const int32_t count = ParseIntOr(body.View().substr(0, semi), 0);
             if (count >= 2) {
                 repeat = count;
                 log << "** Column repetition count loaded: " << static_cast<int64_t>(count);
                 log.EndLine();
             }
-            text.remove_prefix(semi + 1);
-            const std::size_t close = text.find(']');
-            if (close == std::string_view::npos) return false;
-            const std::size_t open = text.substr(0, close).find('[');
-            if (open == std::string_view::npos) return false;  // a count with no column
-            column = text.substr(open, close - open + 1);
-            text.remove_prefix(std::min(close + 2, text.size()));
+            body.Take(semi + 1);
+            bool open = false;
+            if (!body.ScanTo(']', [&](std::string_view piece) {
+                    open = open || piece.find('[') != std::string_view::npos;
+                }) ||
+                !open)
+                return false;  // no column, or a count with no column
+            for (;;) {
+                const std::size_t at = body.View().find('[');
+                if (at != std::string_view::npos) {
+                    body.Take(at);
+                    break;
+                }
+                body.Take(body.View().size());
+                body.More();
+            }
         }
+        body.Take(1);  // the "["
         ++col;
         TSquareFlight* target = col < width ? &floor->Squares[col] : nullptr;
-        ReadColumn(log, target, height, column.substr(1, column.size() - 2));
+        body.BeginColumn();
+        ReadColumn(log, target, height, body);
+        body.EndColumn();
+        body.Take(1);  // the "]" and the one character after it
+        if (body.Any()) body.Take(1);
         if (repeat >= 2) {
             log << "** Copying column [";
             const int64_t last = col + repeat - 1;
@@ -376,7 +532,7 @@ TFloorHeader ParseFloorHeader(std::string_view header) {
 
 class TMapReader {
   public:
-    TMapReader(std::string_view text, TLoadLog& log) : m_lines(text), m_log(log) {}
+    TMapReader(std::string_view text, TLoadLog& log) : m_text(text), m_lines(text), m_log(log) {}
 
     // True when the file describes a map; it is then in `result` and what was made up in
     // `report`.
@@ -546,6 +702,7 @@ class TMapReader {
             floor->OffsetX = header.OffsetX;
             floor->OffsetY = header.OffsetY;
             floor->Squares.assign(header.Width, {});  // filled by the body
+            PrepareHeapFor(static_cast<std::size_t>(squares) * sizeof(TSquare));
         } else {
             (m_log << "** Floor block beyond FLOORCOUNT, not stored").EndLine();
             ++m_report.SkippedBlocks;
@@ -553,18 +710,31 @@ class TMapReader {
 
         m_line.clear();
         m_log << "** Loading FLOOR CONTENTS... ";
-        m_body.clear();
-        while (!m_lines.AtEnd()) {
-            const std::string_view piece = m_lines.NextData();
-            m_body += piece;
-            if (piece.find('}') != std::string_view::npos) break;
+        // The body runs to the last "}" of the first data line that holds one; without such a
+        // line it is dropped whole and the file is read to its end.
+        const std::size_t start = m_lines.Position();
+        std::size_t end = std::string_view::npos;
+        std::size_t after = m_text.size();
+        for (std::size_t from = start;;) {
+            const std::size_t brace = m_text.find('}', from);
+            if (brace == std::string_view::npos) break;
+            const std::size_t newline = m_text.rfind('\n', brace);
+            const std::size_t lineStart =
+                newline == std::string_view::npos ? start : std::max(newline + 1, start);
+            const std::size_t lineEnd = m_text.find('\n', brace);
+            after = lineEnd == std::string_view::npos ? m_text.size() : lineEnd + 1;
+            if (m_text[lineStart] == '#') {  // a comment
+                from = after;
+                continue;
+            }
+            end = m_text.rfind('}', after - 1);
+            break;
         }
+        m_lines.Seek(after);
         (m_log << " LOADED. ").EndLine();
         m_log.EndLine();
-        // Everything from the last "}" on goes; a body without "}" is dropped whole.
-        const std::size_t end = m_body.rfind('}');
-        const std::string_view body =
-            std::string_view(m_body).substr(0, end == std::string::npos ? 0 : end);
+        TBodyText body = end == std::string_view::npos ? TBodyText::None()
+                                                       : TBodyText(m_text, start, end);
         const bool readable = ReadFloorBody(m_log, floor, header.Height, body);
         // The columns the body left out are empty squares.
         if (floor)
@@ -658,12 +828,12 @@ class TMapReader {
         return true;
     }
 
+    std::string_view m_text;
     TLineReader m_lines;
     TLoadLog& m_log;
     TMorvaneMap m_map;
     TLoadReport m_report;
     std::string m_line;
-    std::string m_body;
     TPhase m_phase = TPhase::BeforeMagic;
     int32_t m_floorCount = 0;
     int32_t m_floorIndex = -1;
@@ -676,12 +846,12 @@ class TMapReader {
 
 int LoadMapFile(const fs::path& path, TMorvaneMap& map, const fs::path& logFolder,
                 TLoadReport* report) {
-    std::string text;
+    TFileBytes text;
     bool readable = false;
     std::error_code ec;
     if (fs::is_regular_file(path, ec)) {
         try {
-            text = ReadWholeFile(path, MaxMapFileBytes);
+            text = ReadFileBytes(path, MaxMapFileBytes);
             readable = true;
         } catch (const std::exception&) {
         }
@@ -692,7 +862,7 @@ int LoadMapFile(const fs::path& path, TMorvaneMap& map, const fs::path& logFolde
         (log << "** Cannot read the file").EndLine();
         return -1;
     }
-    TMapReader reader(text, log);
+    TMapReader reader(text.View(), log);
     try {
         TLoadReport made;
         if (!reader.Read(map, made)) return -1;

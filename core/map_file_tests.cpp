@@ -205,6 +205,33 @@ TEST_F(MapFileTest, ReaderIsTolerant) {
     }
 }
 
+// A floor body is its data lines joined: a line break, a comment (even one holding a "}") or a
+// blank line anywhere in it changes neither the map nor the load log, wherever it cuts a piece.
+TEST_F(MapFileTest, LineBreaksAnywhereInABodyChangeNothing) {
+    const std::string head =
+        "MORVANEMAPFILE\nMAPAUTHOR a\nMAPNAME b\nFLOORCOUNT 1\n{\n(\"F\";4;6;0;0);\n";
+    const std::string body =
+        "  2;[ 3;(5;3;0;0;0;0;0) ; (1;2;3;4;5;6;7;8);x;(-5;70000;x;1 ;;9)];[2;(7;2);(1)];"
+        "[12;(9;3;0;0;0;0;0);;(4)]};zbytek";
+    const std::string tail = "\nFOOTER\nLEGENDS\n1 A\n";
+    TMorvaneMap expected;
+    ASSERT_EQ(Load(head + body + tail, expected), 0);
+    const std::string expectedLog = LogText();
+    ASSERT_EQ(expected.Floors.at(0).Squares[1][3], (TSquare{1, 2, 3, 4, 5, 6, 7}));
+    ASSERT_EQ(expected.Floors[0].Squares[2][2], (TSquare{1}));
+    ASSERT_EQ(expected.Floors[0].Squares[3][5], (TSquare{9, 3}));
+    const std::size_t end = body.rfind('}');
+    for (const std::string insert : {"\r\n", "\n# c\n\n", "\n# }\n"}) {
+        for (std::size_t at = 0; at <= end; ++at) {
+            const std::string text = head + body.substr(0, at) + insert + body.substr(at) + tail;
+            TMorvaneMap map;
+            ASSERT_EQ(Load(text, map), 0) << at;
+            EXPECT_EQ(map, expected) << "break at " << at;
+            EXPECT_EQ(LogText(), expectedLog) << "break at " << at;
+        }
+    }
+}
+
 // The reader's rules, one at a time.
 TEST_F(MapFileTest, ReaderRules) {
     TMorvaneMap map;

@@ -97,7 +97,10 @@ void WriteColumn(std::string& out, const TSquareFlight& column) {
     }
 }
 
-void WriteFloor(std::string& out, const TFloor& floor, bool last) {
+// flush is called after every column, so that a writer may hand the text on in pieces whose size
+// does not grow with the floor's.
+template <typename TFlush>
+void WriteFloor(std::string& out, const TFloor& floor, bool last, TFlush&& flush) {
     out += '{';
     out += kCrLf;
     out += kFloorHeaderComment;
@@ -129,6 +132,7 @@ void WriteFloor(std::string& out, const TFloor& floor, bool last) {
         x += run;
         out += x < columns.size() ? "];" : "]";
         out += kCrLf;
+        flush(out);
     }
     out += last ? "}\r\n" : "};\r\n\r\n";
 }
@@ -182,26 +186,28 @@ std::string MapFileText(const TMorvaneMap& map) {
     out.reserve(4096 + squares * 4);
     WriteHeader(out, map);
     for (std::size_t i = 0; i < map.Floors.size(); ++i)
-        WriteFloor(out, map.Floors[i], i + 1 == map.Floors.size());
+        WriteFloor(out, map.Floors[i], i + 1 == map.Floors.size(), [](std::string&) {});
     WriteFooter(out, map);
     return out;
 }
 
 void SaveMapFile(const TMorvaneMap& map, const fs::path& path) {
-    // Handed to the file floor by floor as the text is made, so that the disk has most of it
-    // by the time the file is synced.
+    // Handed to the file in pieces of about kPiece as the text is made, also inside a floor:
+    // the buffer stays one size (and in the cache) whatever the map's, and the disk has most of
+    // the text by the time the file is synced. A piece ends after a column, and one column is
+    // at most a few hundred kilobytes.
     constexpr std::size_t kPiece = 512 << 10;
     TAtomicFile file(path);
     std::string out;
-    out.reserve(kPiece + (64 << 10));
+    out.reserve(2 * kPiece);
+    const auto flush = [&file](std::string& text) {
+        if (text.size() < kPiece) return;
+        file.Write(text.data(), text.size());
+        text.clear();
+    };
     WriteHeader(out, map);
-    for (std::size_t i = 0; i < map.Floors.size(); ++i) {
-        WriteFloor(out, map.Floors[i], i + 1 == map.Floors.size());
-        if (out.size() >= kPiece) {
-            file.Write(out.data(), out.size());
-            out.clear();
-        }
-    }
+    for (std::size_t i = 0; i < map.Floors.size(); ++i)
+        WriteFloor(out, map.Floors[i], i + 1 == map.Floors.size(), flush);
     WriteFooter(out, map);
     file.Write(out.data(), out.size());
     file.Commit();

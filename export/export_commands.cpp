@@ -1,5 +1,6 @@
 #include "export_commands.h"
 
+#include <new>
 #include <stdexcept>
 
 #include "file_io.h"
@@ -16,6 +17,7 @@ namespace {
 const char* const kHtmlDone = "Export úspěšně proveden.";
 const char* const kDone = "Export byl úspěšně proveden.";
 const char* const kFailed = "Během exportu došlo k chybě!";
+const char* const kNoMemory = "Na export není dost paměti. Předchozí soubor zůstal beze změny.";
 const char* const kImageFailed = "Export selhal (V případě GIFu: Příliš mnoho barev!)!";
 const char* const kImageRaisedArea =
     "Během exportu došlo k chybě, zkuste zvolit vhodnější název souboru (bez diakritiky atd.)";
@@ -98,6 +100,9 @@ void TExportCommands::RunHtml(const char* success, Write write) {
     page.CoordMode = CoordModeOf(Params);
     try {
         write(page);
+    } catch (const std::bad_alloc&) {
+        m_dialogs.Error(kNoMemory);
+        return;
     } catch (const std::exception&) {
         m_dialogs.Error(kFailed);
         return;

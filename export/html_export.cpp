@@ -75,11 +75,16 @@ struct TBlock {
                 const std::string& folder = sq.Status == ssPencil ? Pencil : Tiles;
                 const auto& legends = Page.Map.Legends;
                 if (sq.LegendIndex == 0 || sq.LegendIndex >= legends.size()) {
-                    out += ImgBegin + folder + tile->WebName + Size + ImgEnd;
+                    out += ImgBegin;
                 } else {
-                    out += Js1 + LegendScriptArgs(legends[sq.LegendIndex], Parts) + Js2 + folder +
-                           tile->WebName + Size + JsEnd;
+                    out += Js1;
+                    out += LegendScriptArgs(legends[sq.LegendIndex], Parts);
+                    out += Js2;
                 }
+                out += folder;
+                out += tile->WebName;
+                out += Size;
+                out += sq.LegendIndex == 0 || sq.LegendIndex >= legends.size() ? ImgEnd : JsEnd;
             }
         }
         out += AfterSquare;
@@ -111,6 +116,38 @@ struct TBlock {
     TLegendScriptParts Parts;
 };
 
+// One block; flush is called after every row, so that a page can go to its file in pieces.
+template <typename TFlush>
+void WriteBlock(const THtmlExport& page, std::string& out, int floorIndex, const TRect& rect,
+                TFlush&& flush);
+
+// A page on its way to its file: the text goes to the temporary in pieces of about kPiece as
+// it is made, so a page of any size costs a buffer of one size (a row of the widest floor at
+// most past it). The bytes are those of the page made whole.
+class TPageFile {
+  public:
+    explicit TPageFile(const std::filesystem::path& path) : m_file(path) {
+        m_out.reserve(2 * kPiece);
+    }
+    std::string& Out() { return m_out; }
+    void Flush() {
+        if (m_out.size() >= kPiece) WriteOut();
+    }
+    void Commit() {
+        WriteOut();
+        m_file.Commit();
+    }
+
+  private:
+    static constexpr std::size_t kPiece = 256 << 10;
+    void WriteOut() {
+        m_file.Write(m_out.data(), m_out.size());
+        m_out.clear();
+    }
+    TAtomicFile m_file;
+    std::string m_out;
+};
+
 }  // namespace
 
 std::string HtmlRowCode(int n) {
@@ -129,6 +166,13 @@ void AppendPageFoot(const THtmlExport& page, std::string& out) {
 }
 
 void WriteFloorHtml(const THtmlExport& page, std::string& out, int floorIndex, const TRect& rect) {
+    WriteBlock(page, out, floorIndex, rect, [] {});
+}
+
+namespace {
+template <typename TFlush>
+void WriteBlock(const THtmlExport& page, std::string& out, int floorIndex, const TRect& rect,
+                TFlush&& flush) {
     const TFloor& floor = page.Map.Floors.at(static_cast<std::size_t>(floorIndex));
     const TBlock block(page, floor, rect);
     const TFragments& frag = block.Frag;
@@ -157,39 +201,43 @@ void WriteFloorHtml(const THtmlExport& page, std::string& out, int floorIndex, c
         for (int c = rect.Left; c <= rect.Right; ++c) block.Square(out, c, r);
         out += code;
         out += afterRow;
+        flush();
     }
     if (coords) block.ColumnNumbers(out);
     out += frag("cAfterFloor") + kCrLf;
 }
 
+}  // namespace
+
 void WriteFloorHtml(const THtmlExport& page, const std::filesystem::path& file, int floor,
                     const TRect& rect) {
-    std::string out;
-    AppendPageHead(page, out);
-    WriteFloorHtml(page, out, floor, rect);
-    AppendPageFoot(page, out);
-    WriteFileAtomically(file, out);
+    TPageFile out(file);
+    AppendPageHead(page, out.Out());
+    WriteBlock(page, out.Out(), floor, rect, [&out] { out.Flush(); });
+    AppendPageFoot(page, out.Out());
+    out.Commit();
 }
 
 void WriteMapHtml(const THtmlExport& page, const std::filesystem::path& file) {
-    std::string out;
-    AppendPageHead(page, out);
+    TPageFile out(file);
+    AppendPageHead(page, out.Out());
     for (std::size_t f = 0; f < page.Map.Floors.size(); ++f)
-        WriteFloorHtml(page, out, static_cast<int>(f), WholeFloorRect(page.Map.Floors[f]));
-    AppendPageFoot(page, out);
-    WriteFileAtomically(file, out);
+        WriteBlock(page, out.Out(), static_cast<int>(f), WholeFloorRect(page.Map.Floors[f]),
+                   [&out] { out.Flush(); });
+    AppendPageFoot(page, out.Out());
+    out.Commit();
 }
 
 void WriteVisibleHtml(const THtmlExport& page, const std::filesystem::path& file, int margin,
                       int floor) {
-    std::string out;
-    AppendPageHead(page, out);
+    TPageFile out(file);
+    AppendPageHead(page, out.Out());
     for (std::size_t f = 0; f < page.Map.Floors.size(); ++f) {
         if (floor >= 0 && static_cast<int>(f) != floor) continue;
         TRect rect;
         if (!VisibleRect(page.Map.Floors[f], margin, page.Filter, rect)) continue;
-        WriteFloorHtml(page, out, static_cast<int>(f), rect);
+        WriteBlock(page, out.Out(), static_cast<int>(f), rect, [&out] { out.Flush(); });
     }
-    AppendPageFoot(page, out);
-    WriteFileAtomically(file, out);
+    AppendPageFoot(page, out.Out());
+    out.Commit();
 }

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "file_io.h"
 #include "html_export.h"
@@ -206,6 +209,39 @@ TEST_F(HtmlExportTest, WholeMapAndVisiblePartsPages) {
     EXPECT_EQ(ReadWholeFile(Temp / "visible.htm"), head + Block({-1, -1, 2, 2}) + "AM\r\n");
     WriteVisibleHtml(Page, Temp / "one.htm", 1, 1);
     EXPECT_EQ(ReadWholeFile(Temp / "one.htm"), head + "AM\r\n");
+}
+
+// A page goes to its file as it is made: its bytes are those of the page made whole, and the
+// memory it takes does not grow with it (a page of 25 MB here, 8 MB allowed).
+TEST_F(HtmlExportTest, ABigPageStreamsToItsFile) {
+    TFloor& floor = MapData.Floors[0];
+    floor.Squares.assign(1000, TSquareFlight(1000, TSquare{1, ssNormal, 0}));
+    floor.Squares[3][7] = {2, ssPencil, 2};
+    Page.CoordMode = 1;
+    const std::string head = "H1\r\nH2\r\nH3\r\nH4\r\nH5\r\n";
+    const auto file = Temp / "big.htm";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        struct rusage before {}, after {};
+        ::getrusage(RUSAGE_SELF, &before);
+        int code = 0;
+        try {
+            WriteMapHtml(Page, file);
+        } catch (...) {
+            code = 2;
+        }
+        ::getrusage(RUSAGE_SELF, &after);
+        if (code == 0 && after.ru_maxrss - before.ru_maxrss > 8 * 1024) code = 3;  // kB
+        ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the write failed, 3: it took the page in memory";
+    const std::string page = ReadWholeFile(file);
+    EXPECT_GT(page.size(), std::size_t{20} << 20);
+    EXPECT_TRUE(page == head + Block({0, 0, 999, 999}) + "AM\r\n");
 }
 
 TEST_F(HtmlExportTest, AFailedWriteThrowsAndKeepsTheOldPage) {

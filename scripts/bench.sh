@@ -60,8 +60,10 @@ done
 if command -v xvfb-run >/dev/null; then
   # A screen large enough for the drag benchmark's 2300 x 2300 grid.
   xvfb=(xvfb-run -a -s "-screen 0 2560x2560x24")
+  # Widget figures under X wait for the server to have drawn each repaint (a round trip).
   run "grid, Xvfb" env -u QT_QPA_PLATFORM "${xvfb[@]}" "$bin/bench_grid" $summary
   run "drag, Xvfb" env -u QT_QPA_PLATFORM "${xvfb[@]}" "$bin/bench_drag" $summary
+  run "prefab, Xvfb" env -u QT_QPA_PLATFORM "${xvfb[@]}" "$bin/bench_prefab" $summary
 fi
 
 echo

@@ -2,7 +2,7 @@
 # Installs everything the project needs to build, test and run (Debian 12). Safe to run again.
 set -euo pipefail
 pkgs=(build-essential cmake qt6-base-dev libgif-dev libjpeg62-turbo-dev libpng-dev libgtest-dev libgmock-dev
-      libbenchmark-dev nlohmann-json3-dev clang libclang-rt-14-dev xvfb xauth xdotool imagemagick
+      libbenchmark-dev libxcb1-dev nlohmann-json3-dev clang libclang-rt-14-dev xvfb xauth xdotool imagemagick
       fonts-liberation2 fonts-comic-neue qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
       chromium python3
       lintian desktop-file-utils appstream dpkg-dev

@@ -137,12 +137,24 @@ QImage DecodeTileBitmap(std::string_view bytes) {
 }
 
 QImage ReadTileBitmap(const fs::path& path) {
+    bool found = false;
+    struct timespec modified {};
+    return ReadTileBitmap(path, found, modified);
+}
+
+QImage ReadTileBitmap(const fs::path& path, bool& found, struct timespec& modified) {
+    found = false;
     TFd fd(OpenRegularFile(path.c_str()));
     if (fd.Get() < 0) return {};
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) return {};
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    found = true;
+    modified = info.st_mtim;
     std::string bytes;
-    if (!ReadUpTo(fd.Get(), bytes, 54)) return {};
+    // Tile pictures are a few kilobytes: one read takes the headers and, mostly, all the rest.
+    constexpr std::size_t kFirstRead = 64 << 10;
+    if (!ReadUpTo(fd.Get(), bytes, std::min<std::size_t>(kFirstRead, std::size_t(info.st_size))))
+        return {};
     const std::size_t declared = DeclaredBitmapBytes(bytes);
     if (declared == 0) return {};
     const std::size_t size = std::min<std::size_t>(declared, std::size_t(info.st_size));

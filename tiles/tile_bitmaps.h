@@ -3,6 +3,7 @@
 // file may make us allocate, and the 1-bit bitmaps of the pencil cache.
 
 #include <QImage>
+#include <ctime>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -25,6 +26,10 @@ QImage DecodeTileBitmap(std::string_view bytes);
 // and large pictures wait for one of a few slots, so that loading on every core at once stays
 // within a bounded amount of memory. Null when the file is no such bitmap or cannot be read.
 QImage ReadTileBitmap(const std::filesystem::path& path);
+// The same read with what the open file tells of itself, so that a catalogue load opens each
+// picture once and asks nothing else: found is false when the path names no regular file (or
+// cannot be opened), modified is the file's modification time.
+QImage ReadTileBitmap(const std::filesystem::path& path, bool& found, struct timespec& modified);
 
 // A 1-bit Windows bitmap of a black-and-white picture: palette black, white; a pixel that is
 // not black is white.

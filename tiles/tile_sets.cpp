@@ -51,7 +51,6 @@ struct TPictureWork {
     std::string RelativePath;  // P with "/" separators, UTF-8
     fs::path Picture;
     bool Found = false;
-    std::optional<struct timespec> Stamp;
     int Canonical = -1;  // the work item that loads this file (itself or an earlier one)
     // Results of the canonical item.
     bool Loaded = false;
@@ -72,13 +71,6 @@ struct TReportSlot {
     std::string Text;
     int Job = -1;
 };
-
-// Modification time, or nothing when the file does not exist (a folder is no file).
-std::optional<struct timespec> ModificationTime(const fs::path& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    return info.st_mtim;
-}
 
 bool NotEarlier(const struct timespec& a, const struct timespec& b) {
     return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec >= b.tv_nsec;
@@ -123,8 +115,9 @@ struct TTileSetReader::TImpl {
     std::vector<TPictureWork> Works;
     std::unordered_map<std::string, int> WorkByPath;
     std::vector<TReportSlot> Report;
-    // Each folder of the Tiles tree is listed at most once per load.
+    // Each folder of the Tiles tree, and of the pencil cache, is listed at most once per load.
     TFolderListings Listings;
+    TFolderListings CacheListings;
 
     TImpl(TTileCatalogue& catalogue, const TTileFolders& folders, const TTileLoadOptions& options)
         : Catalogue(catalogue), Folders(folders), Options(options) {}
@@ -245,8 +238,9 @@ void TTileSetReader::TImpl::LoadPictures(uint64_t seed) {
     RunParallel(Works.size(), Options.Threads, [&](std::size_t i) noexcept {
         TPictureWork& work = Works[i];
         try {
-            // Most paths are spelled as on disk: one stat finds them. Only the others are searched
-            // component by component.
+            // Where the file is, from the listings of its folders (each listed once): no file is
+            // asked about on its own here. Whether it is a regular file, and its time, come
+            // from opening it for loading.
             const std::string& relative = work.RelativePath;
             if (relative.find('\0') != std::string::npos) {
                 // The system call would end the path at the NUL: another file than named.
@@ -254,16 +248,9 @@ void TTileSetReader::TImpl::LoadPictures(uint64_t seed) {
                 work.Found = false;
                 return;
             }
-            if (!relative.empty() && relative[0] != '/' &&
-                relative.find("//") == std::string::npos) {
-                work.Picture = Folders.TilesFolder / relative;
-                work.Stamp = ModificationTime(work.Picture);
-            }
-            if (!work.Stamp) {
-                work.Picture = ResolveDataPath(Folders.TilesFolder, relative, &Listings);
-                work.Stamp = ModificationTime(work.Picture);
-            }
-            work.Found = work.Stamp.has_value();
+            work.Picture = ResolveDataPath(Folders.TilesFolder, relative, &Listings);
+            work.Found = work.Picture.has_filename() &&
+                         Listings.Has(work.Picture.parent_path(), work.Picture.filename().string());
         } catch (...) {
             work.Found = false;
         }
@@ -300,14 +287,27 @@ void TTileSetReader::TImpl::EnsureFolder(const fs::path& folder) {
 }
 
 bool TTileSetReader::TImpl::LoadPicture(TPictureWork& work, uint64_t seed) {
-    work.Standard = ReadTileBitmap(work.Picture);
+    // One open of the picture tells whether it is a file, its time and its pixels.
+    struct timespec stamp {};
+    bool found = false;
+    work.Standard = ReadTileBitmap(work.Picture, found, stamp);
+    if (!found) {
+        work.Found = false;  // listed, but no regular file (a folder, a dangling link)
+        return false;
+    }
     if (work.Standard.isNull()) return false;
     const fs::path cache = PencilCachePath(Folders, work);
-    const auto cacheStamp = cache.empty() ? std::nullopt : ModificationTime(cache);
-    if (cacheStamp && NotEarlier(*cacheStamp, *work.Stamp)) {
-        work.Pencil = ReadTileBitmap(cache);
-        if (!work.Pencil.isNull()) return true;
-        // A damaged cache file is made again, as if it were missing.
+    // The cache folders are listed once too: a cold start (no cache) asks nothing per tile, a
+    // warm one opens each cache file once.
+    if (!cache.empty() && CacheListings.Has(cache.parent_path(), cache.filename().string())) {
+        struct timespec cacheStamp {};
+        bool cached = false;
+        const QImage pencil = ReadTileBitmap(cache, cached, cacheStamp);
+        if (cached && NotEarlier(cacheStamp, stamp) && !pencil.isNull()) {
+            work.Pencil = pencil;
+            return true;
+        }
+        // An outdated or damaged cache file is made again, as if it were missing.
     }
     TPencilRandom random(seed);
     work.Pencil = MakePencilLook(work.Standard, random);

@@ -238,7 +238,9 @@ TEST_F(TileSetTest, FoldersAndOtherFormatsAreNoPictures) {
     fs::create_directories(m_folders.TilesFolder / "d.bmp");
     ASSERT_TRUE(
         Split().save(QString::fromStdString((m_folders.TilesFolder / "p.bmp").string()), "PNG"));
-    Control("s.txt", {"MORVANETILESET", "SETNAME s", "1 d", "2 p"});
+    // Listed in its folder, but pointing nowhere.
+    fs::create_symlink("nowhere.bmp", m_folders.TilesFolder / "l.bmp");
+    Control("s.txt", {"MORVANETILESET", "SETNAME s", "1 d", "2 p", "3 l"});
     TTileCatalogue catalogue;
     Load(catalogue);
     const std::string tiles = m_folders.TilesFolder.string() + "/";
@@ -250,7 +252,9 @@ TEST_F(TileSetTest, FoldersAndOtherFormatsAreNoPictures) {
                   "       2 p [" +
                   tiles +
                   "p.bmp] found.\r\n"
-                  " !!!! Exception encountered - ignored !!!! \r\n");
+                  " !!!! Exception encountered - ignored !!!! \r\n"
+                  "!!     3 l [" +
+                  tiles + "l.bmp] not found!\r\n");
     EXPECT_TRUE(catalogue.Tile(1)->NotLoaded);
     EXPECT_TRUE(catalogue.Tile(2)->NotLoaded);
     EXPECT_TRUE(catalogue.TileList.empty());
