@@ -17,6 +17,7 @@
 #include "map_file.h"
 #include "regular_file.h"
 #include "text_helpers.h"
+#include "ui_text.h"
 
 namespace fs = std::filesystem;
 
@@ -286,24 +287,36 @@ void TRecovery::Restore(const TRecoveryCopy& copy, TMorvaneMap map, TEditorState
 
 std::string RecoveryQuestion(const std::string& mapName, const std::string& original) {
     const std::string name = Cp1250ToUtf8(mapName);
-    const std::string intro = "Obnovit neuloženou mapu \"" + name + "\" ";
-    const std::string lastCopy = "?\rProgram minule neskončil řádně; toto je její poslední záloha.";
     if (original.empty())
-        return intro + "(dosud nikdy neuložená)" + lastCopy +
-               "\rANO / YES = Otevřít zálohu (mapa zatím nemá soubor; uložte ji příkazem \"Uložit "
-               "jako...\").\rNE / NO = Zálohu smazat.";
-    return intro + "(soubor \"" + original + "\")" + lastCopy +
-           "\rANO / YES = Otevřít zálohu (soubor mapy zůstane beze změny, dokud mapu "
-           "neuložíte).\rNE / NO = Zálohu smazat.";
+        return UiFormat(
+            UiTr("Recovery",
+                 "Obnovit neuloženou mapu \"%1\" (dosud nikdy neuložená)?\rProgram minule "
+                 "neskončil řádně; toto je její poslední záloha.\rANO / YES = Otevřít zálohu "
+                 "(mapa zatím nemá soubor; uložte ji příkazem \"Uložit jako...\").\rNE / NO = "
+                 "Zálohu smazat."),
+            {name});
+    return UiFormat(
+        UiTr("Recovery",
+             "Obnovit neuloženou mapu \"%1\" (soubor \"%2\")?\rProgram minule neskončil "
+             "řádně; toto je její poslední záloha.\rANO / YES = Otevřít zálohu (soubor mapy "
+             "zůstane beze změny, dokud mapu neuložíte).\rNE / NO = Zálohu smazat."),
+        {name, original});
 }
 
 std::string UnreadableCopyQuestion(const TRecoveryCopy& copy) {
-    return "Zálohu neuložené mapy " +
-           (copy.Original.empty() ? std::string("(dosud nikdy neuložené)")
-                                  : "(soubor \"" + copy.Original + "\")") +
-           " nelze přečíst:\r" + copy.Copy.string() +
-           "\rANO / YES = Zálohu smazat.\rNE / NO = Nechat ji na místě (program se na ni zeptá "
-           "znovu při příštím spuštění).";
+    if (copy.Original.empty())
+        return UiFormat(
+            UiTr("Recovery",
+                 "Zálohu neuložené mapy (dosud nikdy neuložené) nelze přečíst:\r%1\rANO / YES = "
+                 "Zálohu smazat.\rNE / NO = Nechat ji na místě (program se na ni zeptá znovu při "
+                 "příštím spuštění)."),
+            {copy.Copy.string()});
+    return UiFormat(
+        UiTr("Recovery",
+             "Zálohu neuložené mapy (soubor \"%1\") nelze přečíst:\r%2\rANO / YES = Zálohu "
+             "smazat.\rNE / NO = Nechat ji na místě (program se na ni zeptá znovu při příštím "
+             "spuštění)."),
+        {copy.Original, copy.Copy.string()});
 }
 
 bool OfferRecovery(TRecovery& recovery, TEditorState& state, UserDialogs& dialogs,

@@ -19,6 +19,7 @@
 
 #include "regular_file.h"
 #include "system_reason.h"
+#include "ui_text.h"
 
 namespace fs = std::filesystem;
 
@@ -55,7 +56,7 @@ std::string CzechReason(const std::exception& e) {
 }
 
 std::string FailureText(const std::string& sentence, const std::exception& e) {
-    return sentence + "\rDůvod: " + CzechReason(e) + ".";
+    return sentence + "\r" + UiFormat(UiTr("FileIo", "Důvod: %1."), {CzechReason(e)});
 }
 
 bool WriteAll(int fd, const char* p, std::size_t left) {
@@ -89,7 +90,7 @@ int OpenForWholeRead(const fs::path& path, std::uintmax_t maxBytes, std::size_t&
     if (fd < 0) {
         if (errno == EINVAL)
             throw ErrnoError("Cannot read", path, " (not a regular file)",
-                             "není to obyčejný soubor");
+                             UiTr("FileIo", "není to obyčejný soubor"));
         throw ErrnoError(errno == EISDIR ? "Cannot read" : "Cannot open", path);
     }
     TFd guard(fd);
@@ -97,9 +98,9 @@ int OpenForWholeRead(const fs::path& path, std::uintmax_t maxBytes, std::size_t&
     if (::fstat(fd, &st) != 0) throw ErrnoError("Cannot read", path);
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
         errno = EFBIG;
-        throw ErrnoError("Cannot read", path,
-                         " (larger than " + std::to_string(maxBytes) + " bytes)",
-                         "soubor je větší než " + std::to_string(maxBytes) + " bajtů");
+        throw ErrnoError(
+            "Cannot read", path, " (larger than " + std::to_string(maxBytes) + " bytes)",
+            UiFormat(UiTr("FileIo", "soubor je větší než %1 bajtů"), {std::to_string(maxBytes)}));
     }
     size = static_cast<std::size_t>(st.st_size);
     return guard.Release();
@@ -300,15 +301,16 @@ TAtomicFile::TAtomicFile(const fs::path& path, TLinkMode links) : m_path(path) {
     if (exists) {
         if (!S_ISREG(old.st_mode)) {
             errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
-            throw ErrnoError("Cannot write", path, " (not a regular file)",
-                             S_ISDIR(old.st_mode) ? "" : "cíl není obyčejný soubor");
+            throw ErrnoError(
+                "Cannot write", path, " (not a regular file)",
+                S_ISDIR(old.st_mode) ? "" : UiTr("FileIo", "cíl není obyčejný soubor"));
         }
         // Write rights are tested on the file itself: renaming over it would need only the
         // folder's, and root passes access() whatever the bits say.
         if (::access(m_target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0) {
             errno = EACCES;
             throw ErrnoError("Cannot write", path, " (the file is read-only)",
-                             "soubor je jen pro čtení");
+                             UiTr("FileIo", "soubor je jen pro čtení"));
         }
     } else if (errno != ENOENT) {
         throw ErrnoError("Cannot write", path);

@@ -6,22 +6,29 @@
 #include "file_io.h"
 #include "floor_picture.h"
 #include "html_export.h"
+#include "ui_text.h"
 
-const char* const kExportNoAreaHtml =
+// Shown through UiTr("ExportCommands", ...), as every text of this file.
+const char* const kExportNoAreaHtml = UI_TR_NOOP(
+    "ExportCommands",
     "Tato funkce je použitelná pouze tehdy, když pomocí nástroje pro Oblasti\roznačíte část mapy "
-    "(místnost, mýtinu, řeku...) jako oblast.\rMomentálně žádnou oblast označenou nemáte.";
-const char* const kExportNoAreaImage =
-    "Tato funkce vyžaduje, abyste nejprve pomocí nástroje \"Oblasti\"\rvyznačili určitou oblast.";
+    "(místnost, mýtinu, řeku...) jako oblast.\rMomentálně žádnou oblast označenou nemáte.");
+const char* const kExportNoAreaImage = UI_TR_NOOP(
+    "ExportCommands",
+    "Tato funkce vyžaduje, abyste nejprve pomocí nástroje \"Oblasti\"\rvyznačili určitou oblast.");
 
 namespace {
-const char* const kHtmlDone = "Export úspěšně proveden.";
-const char* const kDone = "Export byl úspěšně proveden.";
-const char* const kFailed = "Během exportu došlo k chybě!";
-const char* const kNoMemory = "Na export není dost paměti. Předchozí soubor zůstal beze změny.";
-const char* const kImageFailed = "Export selhal (V případě GIFu: Příliš mnoho barev!)!";
-const char* const kImageRaisedArea =
-    "Během exportu došlo k chybě, zkuste zvolit vhodnější název souboru (bez diakritiky atd.)";
-const char* const kCancelled = "Export zrušen.";
+const char* const kHtmlDone = UI_TR_NOOP("ExportCommands", "Export úspěšně proveden.");
+const char* const kDone = UI_TR_NOOP("ExportCommands", "Export byl úspěšně proveden.");
+const char* const kFailed = UI_TR_NOOP("ExportCommands", "Během exportu došlo k chybě!");
+const char* const kNoMemory =
+    UI_TR_NOOP("ExportCommands", "Na export není dost paměti. Předchozí soubor zůstal beze změny.");
+const char* const kImageFailed =
+    UI_TR_NOOP("ExportCommands", "Export selhal (V případě GIFu: Příliš mnoho barev!)!");
+const char* const kImageRaisedArea = UI_TR_NOOP(
+    "ExportCommands",
+    "Během exportu došlo k chybě, zkuste zvolit vhodnější název souboru (bez diakritiky atd.)");
+const char* const kCancelled = UI_TR_NOOP("ExportCommands", "Export zrušen.");
 }  // namespace
 
 TExportCommands::TExportCommands(TEditorState& editor, UserDialogs& dialogs, TExportHost& host,
@@ -48,8 +55,8 @@ bool TExportCommands::AreaMarked(int& floor, TRect& rect) {
 
 std::optional<std::string> TExportCommands::AskHtmlFile() {
     TFileDialogSetup setup;
-    setup.Title = "Uložit do souboru?";
-    setup.Filter = "HTML page|*.htm; *.html";
+    setup.Title = UiTr("ExportCommands", "Uložit do souboru?");
+    setup.Filter = UiTr("ExportCommands", "HTML page|*.htm; *.html");
     setup.DefaultExtension = "htm";
     setup.StartFolder = m_folders.ExportFolder.string();
     setup.AskOverwrite = true;
@@ -58,7 +65,7 @@ std::optional<std::string> TExportCommands::AskHtmlFile() {
 
 TFileDialogSetup TExportCommands::PictureFileDialog() const {
     TFileDialogSetup setup;
-    setup.Title = "Uložit do kterého souboru?";
+    setup.Title = UiTr("ExportCommands", "Uložit do kterého souboru?");
     setup.Filter = "BMP|*.bmp|JPEG|*.jpg;*.jpeg|GIF|*.gif";
     setup.StartFolder = m_folders.ExportFolder.string();
     setup.AskOverwrite = true;
@@ -79,7 +86,7 @@ int TExportCommands::AskFloors() {
     if (m_editor.ExpertMode)
         m_dialogs.Beep();
     else
-        m_dialogs.Info(kCancelled);
+        m_dialogs.Info(UiTr("ExportCommands", kCancelled));
     return -2;
 }
 
@@ -101,13 +108,13 @@ void TExportCommands::RunHtml(const char* success, Write write) {
     try {
         write(page);
     } catch (const std::bad_alloc&) {
-        m_dialogs.Error(kNoMemory);
+        m_dialogs.Error(UiTr("ExportCommands", kNoMemory));
         return;
     } catch (const std::exception&) {
-        m_dialogs.Error(kFailed);
+        m_dialogs.Error(UiTr("ExportCommands", kFailed));
         return;
     }
-    m_dialogs.Info(success);
+    m_dialogs.Info(UiTr("ExportCommands", success));
 }
 
 void TExportCommands::HtmlWholeMap() {
@@ -123,7 +130,7 @@ void TExportCommands::HtmlAreaOnly() {
     int floor = 0;
     TRect rect;
     if (!AreaMarked(floor, rect)) {
-        m_dialogs.Info(kExportNoAreaHtml);
+        m_dialogs.Info(UiTr("ExportCommands", kExportNoAreaHtml));
         return;
     }
     const auto file = AskHtmlFile();
@@ -166,19 +173,19 @@ void TExportCommands::RunImages(const std::string& base, const std::string& exte
         result = run(job);
     } catch (const std::exception&) {
         m_host.ProgressDone();
-        m_dialogs.Error(raisedText);
+        m_dialogs.Error(UiTr("ExportCommands", raisedText));
         return;
     }
     m_host.ProgressDone();
     if (result == kPictureCancelled) {
-        m_dialogs.Info(kCancelled);
+        m_dialogs.Info(UiTr("ExportCommands", kCancelled));
     } else if (result < 0) {
         // A picture too large for its format says why.
-        std::string text = kImageFailed;
+        std::string text = UiTr("ExportCommands", kImageFailed);
         if (result == kPictureTooLarge) text += "\r" + job.Error;
         m_dialogs.Error(text);
     } else {
-        m_dialogs.Info(kDone);
+        m_dialogs.Info(UiTr("ExportCommands", kDone));
     }
 }
 
@@ -187,7 +194,7 @@ void TExportCommands::ImageAreaOnly() {
     int floor = 0;
     TRect rect;
     if (!AreaMarked(floor, rect)) {
-        m_dialogs.Error(kExportNoAreaImage);
+        m_dialogs.Error(UiTr("ExportCommands", kExportNoAreaImage));
         return;
     }
     std::string base, extension;

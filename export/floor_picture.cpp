@@ -10,6 +10,7 @@
 #include "cp1250_qt.h"
 #include "export_scope.h"
 #include "text_helpers.h"
+#include "ui_text.h"
 
 namespace fs = std::filesystem;
 
@@ -48,8 +49,9 @@ QColor LegendColorOf(const TConfig& config, int colorClass) {
     bool ok = false;
     const uint rgb = QString::fromStdString(value).toUInt(&ok, 16);
     if (!ok || value.size() > 8)
-        throw TExportError("Barva legend " + std::string(keys[colorClass & 3]) + " \"" +
-                           Cp1250ToUtf8(value) + "\" není šestnáctkové číslo.");
+        throw TExportError(
+            UiFormat(UiTr("FloorPicture", "Barva legend %1 \"%2\" není šestnáctkové číslo."),
+                     {keys[colorClass & 3], Cp1250ToUtf8(value)}));
     return QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFFu));
 }
 
@@ -125,7 +127,7 @@ TFloorPicture::TFloorPicture(const TMorvaneMap& map, const TTileCatalogue& catal
     const long long areaH = std::max(0LL, rows * step - m_params.GridWidth);
     m_margin = m_params.TitleKind == 2 ? 35 : 20;
     if (areaW + 2 * m_margin > kMaxSide || areaH + 2 * m_margin > kMaxSide)
-        throw TExportError("Obrázek by byl příliš velký.");
+        throw TExportError(UiTr("FloorPicture", "Obrázek by byl příliš velký."));
     m_areaWidth = static_cast<int>(areaW);
     m_areaHeight = static_cast<int>(areaH);
     m_width = m_areaWidth + 2 * m_margin;

@@ -16,6 +16,7 @@
 #include "file_io.h"
 #include "gif_encoder.h"
 #include "text_helpers.h"
+#include "ui_text.h"
 
 namespace fs = std::filesystem;
 
@@ -49,7 +50,8 @@ class TBands {
             for (int i = 0; i < m_count; ++i) m_order.push_back(bottomUp ? m_count - 1 - i : i);
         for (TBuffer& b : m_buffers) {
             b.Image = QImage(source.Width(), m_rows, QImage::Format_RGB32);
-            if (b.Image.isNull()) throw TPictureError{"Na pás obrázku nestačí paměť."};
+            if (b.Image.isNull())
+                throw TPictureError{UiTr("PictureWriters", "Na pás obrázku nestačí paměť.")};
         }
         m_worker = std::thread([this] { DrawAhead(); });
     }
@@ -82,7 +84,7 @@ class TBands {
             ++m_taken;
         }
         if (m_options.Progress && !m_options.Progress(m_taken, static_cast<int>(m_order.size())))
-            throw TPictureError{"Export zrušen.", kPictureCancelled};
+            throw TPictureError{UiTr("PictureWriters", "Export zrušen."), kPictureCancelled};
     }
     const std::uint32_t* Row(int y) const {
         return reinterpret_cast<const std::uint32_t*>(m_buffers[m_current].Image.constScanLine(y));
@@ -152,8 +154,9 @@ void WriteBmp(const TBandSource& source, TAtomicFile& file, const TPictureOption
     const std::uint64_t stride = (w * 3 + 3) & ~std::uint64_t{3};
     const std::uint64_t total = 54 + stride * h;
     if (total > kMaxBmpBytes)
-        throw TPictureError{"Obrázek by jako BMP měl víc než 4 GB, to formát BMP neumí.",
-                            kPictureTooLarge};
+        throw TPictureError{
+            UiTr("PictureWriters", "Obrázek by jako BMP měl víc než 4 GB, to formát BMP neumí."),
+            kPictureTooLarge};
     std::vector<std::uint8_t> header;
     header.push_back('B');
     header.push_back('M');
@@ -279,8 +282,10 @@ bool CompressJpeg(TJpegState& s, TBands& bands, int width, int height, int quali
 
 void WriteJpeg(const TBandSource& source, TAtomicFile& file, const TPictureOptions& options) {
     if (source.Width() > kMaxJpegSide || source.Height() > kMaxJpegSide)
-        throw TPictureError{"Obrázek má víc než 65 500 pixelů na stranu, to formát JPEG neumí.",
-                            kPictureTooLarge};
+        throw TPictureError{
+            UiTr("PictureWriters",
+                 "Obrázek má víc než 65 500 pixelů na stranu, to formát JPEG neumí."),
+            kPictureTooLarge};
     TBands bands(source, options, 1);
     auto state = std::make_unique<TJpegState>();
     TJpegState& s = *state;
@@ -299,22 +304,25 @@ void WriteJpeg(const TBandSource& source, TAtomicFile& file, const TPictureOptio
         jpeg_destroy_compress(&s.Info);
         throw;
     }
-    if (!ok) throw TPictureError{"Zápis JPEG selhal: " + s.Failure};
+    if (!ok) throw TPictureError{UiTr("PictureWriters", "Zápis JPEG selhal: ") + s.Failure};
 }
 
 // ---- GIF ----
 
 void WriteGif(const TBandSource& source, TAtomicFile& file, const TPictureOptions& options) {
     if (source.Width() > 65535 || source.Height() > 65535)
-        throw TPictureError{"Obrázek má víc než 65 535 pixelů na stranu, to formát GIF neumí.",
-                            kPictureTooLarge};
+        throw TPictureError{
+            UiTr("PictureWriters",
+                 "Obrázek má víc než 65 535 pixelů na stranu, to formát GIF neumí."),
+            kPictureTooLarge};
     TBands bands(source, options, 2);
     TGifPalette palette;
     for (int b = 0; b < bands.Count(); ++b) {
         bands.Draw(b);
         for (int y = 0; y < bands.RowsOf(b); ++y)
             if (!palette.AddRow(bands.Row(y), source.Width()))
-                throw TPictureError{"Příliš mnoho barev pro GIF (víc než 256)."};
+                throw TPictureError{
+                    UiTr("PictureWriters", "Příliš mnoho barev pro GIF (víc než 256).")};
     }
     std::string failure;
     const TGifSink sink = [&file, &failure](const std::uint8_t* data, std::size_t size) {
@@ -328,14 +336,18 @@ void WriteGif(const TBandSource& source, TAtomicFile& file, const TPictureOption
     };
     TGifEncoder encoder;
     if (encoder.Begin(source.Width(), source.Height(), palette, sink) != 0)
-        throw TPictureError{"Zápis GIF selhal: " + encoder.Error() + " " + failure};
+        throw TPictureError{UiTr("PictureWriters", "Zápis GIF selhal: ") + encoder.Error() + " " +
+                            failure};
     for (int b = 0; b < bands.Count(); ++b) {
         bands.Draw(b);
         for (int y = 0; y < bands.RowsOf(b); ++y)
             if (!encoder.PutRow(bands.Row(y)))
-                throw TPictureError{"Zápis GIF selhal: " + encoder.Error() + " " + failure};
+                throw TPictureError{UiTr("PictureWriters", "Zápis GIF selhal: ") + encoder.Error() +
+                                    " " + failure};
     }
-    if (!encoder.End()) throw TPictureError{"Zápis GIF selhal: " + encoder.Error() + " " + failure};
+    if (!encoder.End())
+        throw TPictureError{UiTr("PictureWriters", "Zápis GIF selhal: ") + encoder.Error() + " " +
+                            failure};
 }
 
 }  // namespace
@@ -359,10 +371,11 @@ int WritePicture(const TBandSource& picture, const fs::path& file, const TPictur
         return code;
     };
     if (format == TPictureFormat::Unknown)
-        return fail("Neznámý typ obrázku (přípona .bmp, .jpg, .jpeg nebo .gif).",
-                    kPictureUnknownType);
+        return fail(
+            UiTr("PictureWriters", "Neznámý typ obrázku (přípona .bmp, .jpg, .jpeg nebo .gif)."),
+            kPictureUnknownType);
     if (picture.Width() < 1 || picture.Height() < 1)
-        return fail("Prázdný obrázek.", kPictureFailed);
+        return fail(UiTr("PictureWriters", "Prázdný obrázek."), kPictureFailed);
     try {
         TAtomicFile out(file);
         switch (format) {

@@ -1,16 +1,12 @@
 #include "vtt_command.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "text_helpers.h"
 #include "thread_file.h"
+#include "ui_text.h"
 
 namespace {
-
-std::string Tr(const char* text) {
-    return QCoreApplication::translate("TVttCommand", text).toStdString();
-}
 
 bool Listed(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -58,7 +54,7 @@ TVttCommand::TVttCommand(TEditorState& editor, UserDialogs& dialogs, TExportHost
 
 TFileDialogSetup TVttCommand::FileDialog() const {
     TFileDialogSetup setup;
-    setup.Title = Tr("Uložit do kterého souboru?");
+    setup.Title = UiTr("TVttCommand", "Uložit do kterého souboru?");
     setup.Filter = "Universal VTT|*.dd2vtt";
     setup.DefaultExtension = "dd2vtt";
     setup.StartFolder = m_folders.ExportFolder.string();
@@ -134,14 +130,15 @@ void TVttCommand::Run() {
                               current, rect, params, *file, options, &error);
     } catch (const std::exception&) {
         m_exportHost.ProgressDone();
-        m_dialogs.Error(Tr("Během exportu došlo k chybě!"));
+        m_dialogs.Error(UiTr("TVttCommand", "Během exportu došlo k chybě!"));
         return;
     }
     m_exportHost.ProgressDone();
     if (result == kPictureWritten)
-        m_dialogs.Info(Tr("Export byl úspěšně proveden."));
+        m_dialogs.Info(UiTr("TVttCommand", "Export byl úspěšně proveden."));
     else if (result == kPictureCancelled)
-        m_dialogs.Info(Tr("Export zrušen."));
+        m_dialogs.Info(UiTr("TVttCommand", "Export zrušen."));
     else
-        m_dialogs.Error(Tr("Export selhal!") + (error.empty() ? "" : "\r" + error));
+        m_dialogs.Error(UiTr("TVttCommand", "Export selhal!") +
+                        (error.empty() ? "" : "\r" + error));
 }

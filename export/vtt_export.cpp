@@ -11,6 +11,7 @@
 
 #include "file_io.h"
 #include "floor_picture.h"
+#include "ui_text.h"
 
 namespace fs = std::filesystem;
 
@@ -218,7 +219,7 @@ bool CompressPng(png_structp png, png_infop info, TAreaRows& rows, TPngState& s,
 bool WritePng(TAreaRows& rows, TBase64Out& out, int width, int height, std::string& failure) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) {
-        failure = "libpng se nepodařilo spustit.";
+        failure = UiTr("VttExport", "libpng se nepodařilo spustit.");
         return false;
     }
     png_infop info = png_create_info_struct(png);
@@ -235,7 +236,7 @@ bool WritePng(TAreaRows& rows, TBase64Out& out, int width, int height, std::stri
     }
     png_destroy_write_struct(&png, &info);
     if (!state.Failure.empty()) throw TFileError(state.Failure);
-    if (!ok && !rows.Cancelled()) failure = "Zápis PNG selhal.";
+    if (!ok && !rows.Cancelled()) failure = UiTr("VttExport", "Zápis PNG selhal.");
     return ok;
 }
 
@@ -343,13 +344,13 @@ int WriteVttFile(const TMorvaneMap& map, const TTileCatalogue& catalogue, const 
         return code;
     };
     if (floor < 0 || floor >= static_cast<int>(map.Floors.size()))
-        return fail("Mapa takové patro nemá.");
+        return fail(UiTr("VttExport", "Mapa takové patro nemá."));
     const TFloor& f = map.Floors[std::size_t(floor)];
     if (rect.Left > rect.Right || rect.Top > rect.Bottom || !f.Contains(rect.Left, rect.Top) ||
         !f.Contains(rect.Right, rect.Bottom))
-        return fail("Oblast leží mimo patro.");
+        return fail(UiTr("VttExport", "Oblast leží mimo patro."));
     if (params.PixelsPerGrid < kVttMinPixels || params.PixelsPerGrid > kVttMaxPixels)
-        return fail("Počet pixelů na čtverec musí být 50 až 300.");
+        return fail(UiTr("VttExport", "Počet pixelů na čtverec musí být 50 až 300."));
 
     const std::string head = VttJsonHead(rect, params, VttGeometry(f, rect, params));
     const std::string tail = "\"}";
@@ -364,13 +365,14 @@ int WriteVttFile(const TMorvaneMap& map, const TTileCatalogue& catalogue, const 
         const TFloorPicture floorPicture(map, catalogue, config, picture, floor, rect);
         const QRect area = floorPicture.WorkArea();
         TAreaRows rows(floorPicture, area.height(), options);
-        if (!rows.Allocated()) return fail("Na pás obrázku nestačí paměť.");
+        if (!rows.Allocated()) return fail(UiTr("VttExport", "Na pás obrázku nestačí paměť."));
         TAtomicFile out(file);
         out.Write(head.data(), head.size() - tail.size());
         TBase64Out base64(out);
         std::string failure;
         if (!WritePng(rows, base64, area.width(), area.height(), failure)) {
-            if (rows.Cancelled()) return fail("Export zrušen.", kPictureCancelled);
+            if (rows.Cancelled())
+                return fail(UiTr("VttExport", "Export zrušen."), kPictureCancelled);
             return fail(failure);
         }
         base64.Finish();
@@ -381,7 +383,7 @@ int WriteVttFile(const TMorvaneMap& map, const TTileCatalogue& catalogue, const 
     } catch (const TExportError& e) {
         return fail(e.what());
     } catch (const std::bad_alloc&) {
-        return fail("Na obrázek nestačí paměť.");
+        return fail(UiTr("VttExport", "Na obrázek nestačí paměť."));
     }
     return kPictureWritten;
 }

@@ -45,8 +45,10 @@ bool TUlmarCommands::OpenUlmarMap() {
     try {
         count = ReadUlmarMap(fs::path(*path), read);
     } catch (const std::exception& e) {
-        m_dialogs.Error(
-            FailureText("Mapu pro Ulmar se nepodařilo načíst ze souboru \"" + *path + "\".", e));
+        m_dialogs.Error(FailureText(
+            UiFormat(UiTr("Ulmar", "Mapu pro Ulmar se nepodařilo načíst ze souboru \"%1\"."),
+                     {*path}),
+            e));
         return false;
     }
     if (count == UlmarNameRefused) {
@@ -86,8 +88,10 @@ bool TUlmarCommands::SaveUlmarMap() {
     try {
         WriteUlmarMap(m_state.CurrentMap, fs::path(*path));
     } catch (const std::exception& e) {
-        m_dialogs.Error(
-            FailureText("Mapu pro Ulmar se nepodařilo uložit do souboru \"" + *path + "\".", e));
+        m_dialogs.Error(FailureText(
+            UiFormat(UiTr("Ulmar", "Mapu pro Ulmar se nepodařilo uložit do souboru \"%1\"."),
+                     {*path}),
+            e));
         return false;
     }
     m_dialogs.Info(UiTr("Ulmar", TextUlmarSaved));

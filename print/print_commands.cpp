@@ -1,19 +1,11 @@
 #include "print_commands.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "export_params.h"
 #include "export_scope.h"
 #include "file_io.h"
-
-namespace {
-
-std::string Tr(const char* text) {
-    return QCoreApplication::translate("TPrintCommands", text).toStdString();
-}
-
-}  // namespace
+#include "ui_text.h"
 
 TPrintParams PrintParamsOf(const TPrintChoice& choice, const TSavedSettings& exportSettings) {
     TExportParams exported;
@@ -76,7 +68,7 @@ void TPrintCommands::PrintToPdf() {
     TRect rect;
     if (!Prepare(false, floor, rect)) return;
     TFileDialogSetup setup;
-    setup.Title = Tr("Uložit tisk do souboru PDF");
+    setup.Title = UiTr("TPrintCommands", "Uložit tisk do souboru PDF");
     setup.Filter = "PDF|*.pdf";
     setup.DefaultExtension = "pdf";
     setup.StartFolder = m_folders.ExportFolder.string();
@@ -90,13 +82,13 @@ void TPrintCommands::PrintToPdf() {
         const bool written = WritePrintPdf(
             document, *file, [this](int done, int total) { return m_host.Progress(done, total); });
         m_host.ProgressDone();
-        if (written) m_dialogs.Info(Tr("Tisk byl uložen do souboru PDF."));
+        if (written) m_dialogs.Info(UiTr("TPrintCommands", "Tisk byl uložen do souboru PDF."));
     } catch (const TFileError& e) {
         m_host.ProgressDone();
-        m_dialogs.Error(Tr("Soubor PDF se nepodařilo zapsat:\r") + e.what());
+        m_dialogs.Error(UiTr("TPrintCommands", "Soubor PDF se nepodařilo zapsat:\r") + e.what());
     } catch (const TExportError& e) {
         m_host.ProgressDone();
-        m_dialogs.Error(Tr("Tisk nelze připravit:\r") + e.what());
+        m_dialogs.Error(UiTr("TPrintCommands", "Tisk nelze připravit:\r") + e.what());
     }
 }
 
@@ -112,9 +104,10 @@ void TPrintCommands::PrintToPrinter() {
         const auto result = m_host.PrintOnPrinter(
             document, [this](int done, int total) { return m_host.Progress(done, total); });
         m_host.ProgressDone();
-        if (result && !result->empty()) m_dialogs.Error(Tr("Tisk se nezdařil:\r") + *result);
+        if (result && !result->empty())
+            m_dialogs.Error(UiTr("TPrintCommands", "Tisk se nezdařil:\r") + *result);
     } catch (const TExportError& e) {
         m_host.ProgressDone();
-        m_dialogs.Error(Tr("Tisk nelze připravit:\r") + e.what());
+        m_dialogs.Error(UiTr("TPrintCommands", "Tisk nelze připravit:\r") + e.what());
     }
 }

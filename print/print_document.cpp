@@ -10,6 +10,7 @@
 
 #include "cp1250_qt.h"
 #include "file_io.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -107,9 +108,10 @@ QPageLayout TPrintDocument::PageLayout() const {
 }
 
 std::string TPrintDocument::SheetCaption(int column, int row) const {
-    return "list " + std::to_string(m_layout.SheetNumber(column, row)) + " / " +
-           std::to_string(m_layout.Sheets()) + " (řada " + std::to_string(row + 1) + ", sloupec " +
-           std::to_string(column + 1) + ")";
+    return UiFormat(
+        UiTr("PrintDocument", "list %1 / %2 (řada %3, sloupec %4)"),
+        {std::to_string(m_layout.SheetNumber(column, row)), std::to_string(m_layout.Sheets()),
+         std::to_string(row + 1), std::to_string(column + 1)});
 }
 
 // The squares of window (floor millimetres) drawn with their top-left corner at originMm on the
@@ -273,9 +275,10 @@ void TPrintDocument::PaintOverview(QPainter& p) const {
             p.drawText(label, Qt::AlignCenter, number);
         }
     const QString title =
-        Title() + QString::fromStdString("   přehled listů " + std::to_string(m_layout.Columns) +
-                                         "×" + std::to_string(m_layout.Rows) + ", políčko " +
-                                         Number(m_layout.SquareMm) + " mm");
+        Title() + QString::fromStdString(
+                      UiFormat(UiTr("PrintDocument", "   přehled listů %1×%2, políčko %3 mm"),
+                               {std::to_string(m_layout.Columns), std::to_string(m_layout.Rows),
+                                Number(m_layout.SquareMm)}));
     PaintTitle(p, title);
 }
 

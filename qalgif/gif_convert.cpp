@@ -1,5 +1,6 @@
 #include "gif_convert.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -69,8 +70,9 @@ bool WriteGif(const QImage& picture, const QString& path, QString* reason, bool*
         file.cancelWriting();
         if (tooManyColours) *tooManyColours = result == kGifTooManyColours;
         if (reason)
-            *reason = result == kGifTooManyColours ? QString::fromUtf8("více než 256 barev")
-                                                   : QString::fromStdString(error);
+            *reason = result == kGifTooManyColours
+                          ? QCoreApplication::translate("qalgif", "více než 256 barev")
+                          : QString::fromStdString(error);
         return false;
     }
     if (!file.commit()) {
@@ -88,42 +90,45 @@ std::vector<TGifFailure> ConvertToGif(const QStringList& sources, const QString&
         QFile file;
         QString why;
         if (!OpenRegularQFile(file, source, &why)) {
-            failures.push_back({source, QString::fromUtf8("nelze načíst (%1)").arg(why)});
+            failures.push_back(
+                {source, QCoreApplication::translate("qalgif", "nelze načíst (%1)").arg(why)});
             continue;
         }
         QImageReader reader(&file, "bmp");
         const QImage picture = reader.read();
         if (picture.isNull()) {
-            failures.push_back(
-                {source, QString::fromUtf8("nelze načíst (%1)").arg(reader.errorString())});
+            failures.push_back({source, QCoreApplication::translate("qalgif", "nelze načíst (%1)")
+                                            .arg(reader.errorString())});
             continue;
         }
         const TGifTarget target = GifTarget(source, targetFolder, withFolder);
         if (!QDir().mkpath(target.Folder)) {
             failures.push_back(
-                {source, QString::fromUtf8("nelze vytvořit složku %1").arg(target.Folder)});
+                {source, QCoreApplication::translate("qalgif", "nelze vytvořit složku %1")
+                             .arg(target.Folder)});
             continue;
         }
         QString reason;
         bool tooMany = false;
         if (!WriteGif(picture, target.Path, &reason, &tooMany))
             failures.push_back(
-                {source, tooMany
-                             ? reason
-                             : QString::fromUtf8("nelze zapsat %1 (%2)").arg(target.Path, reason)});
+                {source, tooMany ? reason
+                                 : QCoreApplication::translate("qalgif", "nelze zapsat %1 (%2)")
+                                       .arg(target.Path, reason)});
     }
     return failures;
 }
 
 QString ConversionReport(int total, const std::vector<TGifFailure>& failures, int maxListed) {
-    if (failures.empty()) return QStringLiteral("HOTOVO!");
-    QString text = QString::fromUtf8("HOTOVO!\rNepřevedené obrázky: %1 z %2\r")
+    if (failures.empty()) return QCoreApplication::translate("qalgif", "HOTOVO!");
+    QString text = QCoreApplication::translate("qalgif", "HOTOVO!\rNepřevedené obrázky: %1 z %2\r")
                        .arg(failures.size())
                        .arg(total);
     const int listed = std::min<int>(int(failures.size()), maxListed);
     for (int i = 0; i < listed; ++i)
         text += QChar('\r') + failures[i].Source + QLatin1String(": ") + failures[i].Reason;
     if (int(failures.size()) > listed)
-        text += QString::fromUtf8("\r... a dalších %1").arg(int(failures.size()) - listed);
+        text += QCoreApplication::translate("qalgif", "\r... a dalších %1")
+                    .arg(int(failures.size()) - listed);
     return text;
 }

@@ -21,7 +21,7 @@
 TfrmMain::TfrmMain(TGifDialogs& dialogs, const QString& startFolder, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Konvertor BMP - GIF (utilita pro QAL)"));
+    setWindowTitle(tr("Konvertor BMP - GIF (utilita pro QAL)"));
     m_model = new QFileSystemModel(this);
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_model->setRootPath(QStringLiteral("/"));
@@ -31,7 +31,7 @@ TfrmMain::TfrmMain(TGifDialogs& dialogs, const QString& startFolder, QWidget* pa
     m_sourceFiles = new QListWidget(this);
     m_sourceFiles->setObjectName(QStringLiteral("BMPFiles"));
     m_sourceFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_browse = new QPushButton(QString::fromUtf8("Procházet"), this);
+    m_browse = new QPushButton(tr("Procházet"), this);
     m_browse->setObjectName(QStringLiteral("btnBrowseInput"));
     m_browsedName = new QLineEdit(this);  // the first file chosen with "Procházet"
     m_browsedName->setObjectName(QStringLiteral("edtInput"));
@@ -42,7 +42,7 @@ TfrmMain::TfrmMain(TGifDialogs& dialogs, const QString& startFolder, QWidget* pa
     m_targetFiles = new QListWidget(this);
     m_targetFiles->setObjectName(QStringLiteral("FileBox"));
     m_targetFiles->setSelectionMode(QAbstractItemView::NoSelection);
-    m_createFolder = new QCheckBox(QString::fromUtf8("Vytvořit příslušnou složku"), this);
+    m_createFolder = new QCheckBox(tr("Vytvořit příslušnou složku"), this);
     m_createFolder->setObjectName(QStringLiteral("CreateFolder"));
     m_createFolder->setChecked(true);
 
@@ -65,13 +65,13 @@ TfrmMain::TfrmMain(TGifDialogs& dialogs, const QString& startFolder, QWidget* pa
 
     auto* grid = new QGridLayout;
     auto* sourceHead = new QHBoxLayout;
-    sourceHead->addWidget(new QLabel(QStringLiteral("BMP soubory..."), this));
+    sourceHead->addWidget(new QLabel(tr("BMP soubory..."), this));
     sourceHead->addStretch();
     sourceHead->addWidget(m_browse);
     grid->addLayout(sourceHead, 0, 0, 1, 2);
     grid->addWidget(m_sourceTree, 1, 0);
     grid->addWidget(m_sourceFiles, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Kam dávat GIFy:"), this), 2, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("Kam dávat GIFy:"), this), 2, 0, 1, 2);
     grid->addWidget(m_targetTree, 3, 0);
     grid->addWidget(m_targetFiles, 3, 1);
     auto* bottom = new QHBoxLayout;

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,8 +10,9 @@ void TQtGifDialogs::Message(TGifMessage kind, const QString& text) {
     QString lines = text;
     lines.replace(QChar('\r'), QChar('\n'));
     QMessageBox box(info ? QMessageBox::Information : QMessageBox::Warning,
-                    info ? QStringLiteral("Informace") : QString::fromUtf8("Varování"), lines,
-                    QMessageBox::NoButton, m_parent);
+                    info ? QCoreApplication::translate("qalgif", "Informace")
+                         : QCoreApplication::translate("qalgif", "Varování"),
+                    lines, QMessageBox::NoButton, m_parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     box.exec();

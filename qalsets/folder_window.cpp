@@ -15,7 +15,7 @@
 
 TQALSEdir::TQALSEdir(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("QALSEdir"));
-    setWindowTitle(QStringLiteral("Zvolte adresář (\"Otevřená složka\"!)"));
+    setWindowTitle(tr("Zvolte adresář (\"Otevřená složka\"!)"));
     m_model = new QFileSystemModel(this);
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
     m_model->setRootPath(QStringLiteral("/"));
@@ -26,7 +26,7 @@ TQALSEdir::TQALSEdir(QWidget* parent) : QDialog(parent) {
     m_files->setSelectionMode(QAbstractItemView::NoSelection);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Zrušit"), this);
+    m_cancel = new QPushButton(tr("Zrušit"), this);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -30,9 +30,8 @@ TQALSEmain::TQALSEmain(TSetsDialogs& dialogs, const QString& programFolder, QWid
     m_start->setRange(TSetEditor::MinStart, TSetEditor::MaxStart);  // at most 5 digits
     m_start->setSingleStep(TSetEditor::StartStep);
     m_start->setValue(m_editor.Start);
-    m_start->setToolTip(
-        QStringLiteral("Vaše dlaždice budou postupně číslovány od tohoto čísla výš"));
-    m_save = new QPushButton(QStringLiteral("Uložit!"), this);
+    m_start->setToolTip(tr("Vaše dlaždice budou postupně číslovány od tohoto čísla výš"));
+    m_save = new QPushButton(tr("Uložit!"), this);
     m_save->setObjectName(QStringLiteral("saveSetButton"));
     QFont bold = m_save->font();
     bold.setBold(true);
@@ -49,9 +48,9 @@ TQALSEmain::TQALSEmain(TSetsDialogs& dialogs, const QString& programFolder, QWid
             [this] { Run([this] { m_editor.ImportSheet(); }); });
 
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Jméno autora:"), m_author);
-    fields->addRow(QStringLiteral("Název sady:"), m_setName);
-    fields->addRow(QStringLiteral("Číslovat od:"), m_start);
+    fields->addRow(tr("Jméno autora:"), m_author);
+    fields->addRow(tr("Název sady:"), m_setName);
+    fields->addRow(tr("Číslovat od:"), m_start);
     // The control file holds cp1250: what it cannot hold is replaced at once, with a warning.
     m_cp1250Warning = NewCp1250WarningLabel(this);
     for (QLineEdit* edit : {m_author, m_setName}) InstallCp1250Guard(edit, m_cp1250Warning);
@@ -94,14 +93,15 @@ QWidget* TQALSEmain::MakeSide(TListKind kind) {
     side.Root = new QLineEdit(box);
     side.Root->setObjectName(bmp ? QStringLiteral("BMProotEdit") : QStringLiteral("WEBrootEdit"));
     side.Root->setToolTip(
-        bmp ? QStringLiteral("Tato část názvů souborů se nebude do sady zapisovat. Text zde by "
-                             "měl končit \"Tiles\\\" ")
-            : QStringLiteral("Tato část názvu WEBových souborů se nebude do sady zapisovat."));
-    const char* texts[] = {"+ Soubor", "+ Složka", "- Soubory", "^", "v", "..."};
+        bmp ? tr("Tato část názvů souborů se nebude do sady zapisovat. Text zde by "
+                 "měl končit \"Tiles\\\" ")
+            : tr("Tato část názvu WEBových souborů se nebude do sady zapisovat."));
+    const char* texts[] = {
+        QT_TR_NOOP("+ Soubor"), QT_TR_NOOP("+ Složka"), QT_TR_NOOP("- Soubory"), "^", "v", "..."};
     const char* names[] = {"AddFileButton", "AddFolderButton", "RemoveButton",
                            "UpButton",      "DownButton",      "RootButton"};
     for (int i = 0; i < 6; ++i) {
-        auto* button = new QPushButton(QString::fromUtf8(texts[i]), box);
+        auto* button = new QPushButton(tr(texts[i]), box);
         button->setObjectName((bmp ? QStringLiteral("BMP") : QStringLiteral("WEB")) +
                               QLatin1String(names[i]));
         side.Buttons[i] = button;
@@ -119,17 +119,13 @@ QWidget* TQALSEmain::MakeSide(TListKind kind) {
 
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(
-        new QLabel(bmp ? QStringLiteral("BMP soubory: ") : QStringLiteral("WEBové soubory:"), box),
-        0, 0, 1, 4);
+    grid->addWidget(new QLabel(bmp ? tr("BMP soubory: ") : tr("WEBové soubory:"), box), 0, 0, 1, 4);
     grid->addWidget(side.List, 1, 0, 1, 4);
     auto* buttons = new QVBoxLayout;
     for (int i = 0; i < 5; ++i) buttons->addWidget(side.Buttons[i]);
     buttons->addStretch();
     grid->addLayout(buttons, 1, 4);
-    grid->addWidget(
-        new QLabel(bmp ? QStringLiteral("BMP kořen:") : QStringLiteral("WEBOVÝ kořen:"), box), 2,
-        0);
+    grid->addWidget(new QLabel(bmp ? tr("BMP kořen:") : tr("WEBOVÝ kořen:"), box), 2, 0);
     grid->addWidget(side.Root, 2, 1, 1, 3);
     side.Buttons[int(TButton::Root)]->setFixedWidth(32);
     grid->addWidget(side.Buttons[int(TButton::Root)], 2, 4);

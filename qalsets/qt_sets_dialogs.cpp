@@ -60,14 +60,17 @@ QStringList SetsNameFilters(const QString& filter) {
 bool TQtSetsDialogs::Message(TSetsMessage kind, const QString& text, bool yesNo) {
     static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
                                               QMessageBox::Critical, QMessageBox::Question};
-    static const char* const titles[] = {"Informace", "Varování", "Chyba", "Potvrzení"};
-    QMessageBox box(icons[int(kind)], QString::fromUtf8(titles[int(kind)]), text,
-                    QMessageBox::NoButton, m_parent);
+    static const char* const titles[] = {
+        QT_TRANSLATE_NOOP("qalsets", "Informace"), QT_TRANSLATE_NOOP("qalsets", "Varování"),
+        QT_TRANSLATE_NOOP("qalsets", "Chyba"), QT_TRANSLATE_NOOP("qalsets", "Potvrzení")};
+    QMessageBox box(icons[int(kind)], QCoreApplication::translate("qalsets", titles[int(kind)]),
+                    text, QMessageBox::NoButton, m_parent);
     box.setTextFormat(Qt::PlainText);
     QPushButton* yes = nullptr;
     if (yesNo) {
-        yes = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+        yes = box.addButton(QCoreApplication::translate("qalsets", "Ano"), QMessageBox::YesRole);
+        QPushButton* no =
+            box.addButton(QCoreApplication::translate("qalsets", "Ne"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
     } else {

@@ -8,11 +8,12 @@
 namespace {
 
 // The described BMP filter first; the pictures that are converted on the way in after it.
-const QString BmpFilter =
-    QStringLiteral("Bitmaps (*.bmp)|*.bmp|PNG, JPEG|*.png;*.jpg;*.jpeg|"
-                   "Všechny obrázky|*.bmp;*.png;*.jpg;*.jpeg");
-const QString WebFilter =
-    QStringLiteral("Všechny povolené typy|*.gif;*.jpg;*.jpeg|GIF|*.gif|JPG,JPEG|*.jpg;*.jpeg");
+const char* const BmpFilter =
+    QT_TRANSLATE_NOOP("qalsets",
+                      "Bitmaps (*.bmp)|*.bmp|PNG, JPEG|*.png;*.jpg;*.jpeg|"
+                      "Všechny obrázky|*.bmp;*.png;*.jpg;*.jpeg");
+const char* const WebFilter = QT_TRANSLATE_NOOP(
+    "qalsets", "Všechny povolené typy|*.gif;*.jpg;*.jpeg|GIF|*.gif|JPG,JPEG|*.jpg;*.jpeg");
 
 QString JoinPath(const QString& folder, const QString& name) {
     return folder.endsWith(QChar('/')) ? folder + name : folder + QChar('/') + name;
@@ -56,11 +57,12 @@ void TSetEditor::AddFiles(TListKind kind) {
     if (IsFolder(Root(kind))) folder = Root(kind);
     setup.StartFolder = folder;
     if (kind == TListKind::Bmp) {
-        setup.Title = QStringLiteral("Načíst Editorovou podobu dlaždic z...");
-        setup.Filter = BmpFilter;
+        setup.Title =
+            QCoreApplication::translate("qalsets", "Načíst Editorovou podobu dlaždic z...");
+        setup.Filter = QCoreApplication::translate("qalsets", BmpFilter);
         setup.Preview = true;
     } else {
-        setup.Filter = WebFilter;
+        setup.Filter = QCoreApplication::translate("qalsets", WebFilter);
     }
     const QStringList files = m_dialogs.OpenFiles(setup);
     if (files.isEmpty()) return;
@@ -107,8 +109,9 @@ void TSetEditor::AddFolder(TListKind kind) {
 void TSetEditor::RemoveSelected(TListKind kind) {
     TPictureList& list = List(kind);
     if (list.SelectedCount() == 0) return;
-    if (!m_dialogs.Message(TSetsMessage::Confirmation,
-                           QStringLiteral("Opravdu odstranit označené obrázky?"), true))
+    if (!m_dialogs.Message(
+            TSetsMessage::Confirmation,
+            QCoreApplication::translate("qalsets", "Opravdu odstranit označené obrázky?"), true))
         return;
     TPictureList kept;
     for (qsizetype i = 0; i < list.Items.size(); ++i)
@@ -119,15 +122,17 @@ void TSetEditor::RemoveSelected(TListKind kind) {
 void TSetEditor::Move(TListKind kind, int step) {
     TPictureList& list = List(kind);
     if (list.SelectedCount() != 1) {
-        m_dialogs.Message(TSetsMessage::Information,
-                          QStringLiteral("Přesouvat lze pouze jeden soubor."));
+        m_dialogs.Message(
+            TSetsMessage::Information,
+            QCoreApplication::translate("qalsets", "Přesouvat lze pouze jeden soubor."));
         return;
     }
     const qsizetype from = list.Selected.indexOf(true);
     const qsizetype to = from + step;
     if (to < 0 || to >= list.Items.size()) {
         m_dialogs.Message(TSetsMessage::Information,
-                          QStringLiteral("To mě chceš vyšoupnout ven z obrazovky nebo co?"));
+                          QCoreApplication::translate(
+                              "qalsets", "To mě chceš vyšoupnout ven z obrazovky nebo co?"));
         m_dialogs.Beep();
         return;
     }
@@ -145,12 +150,13 @@ void TSetEditor::ChooseRoot(TListKind kind) {
 
 void TSetEditor::Activate() {
     if (!IsFolder(BmpRoot)) {
-        m_dialogs.Message(TSetsMessage::Information, QStringLiteral("Určete kořen BMP souborů"));
+        m_dialogs.Message(TSetsMessage::Information,
+                          QCoreApplication::translate("qalsets", "Určete kořen BMP souborů"));
         ChooseRoot(TListKind::Bmp);
     }
     if (!IsFolder(WebRoot)) {
         m_dialogs.Message(TSetsMessage::Information,
-                          QStringLiteral("Určete kořen WEBových souborů"));
+                          QCoreApplication::translate("qalsets", "Určete kořen WEBových souborů"));
         ChooseRoot(TListKind::Web);
     }
 }
@@ -216,7 +222,7 @@ bool TSetEditor::Save() {
     if (!SaveChecks()) return false;
     TSetsFileDialog setup;
     setup.DefaultExtension = QStringLiteral("txt");
-    setup.Filter = QStringLiteral("Řídící soubor sady pro QAL|*.txt");
+    setup.Filter = QCoreApplication::translate("qalsets", "Řídící soubor sady pro QAL|*.txt");
     if (IsFolder(BmpRoot)) setup.StartFolder = BmpRoot;
     const std::optional<QString> path = m_dialogs.SaveFile(setup);
     if (!path) return false;
@@ -224,7 +230,8 @@ bool TSetEditor::Save() {
     if (!WriteTileSetFile(*path, TileSetControlText(Content()), &error)) {
         m_dialogs.Message(
             TSetsMessage::Error,
-            QStringLiteral("Sadu nelze uložit do souboru \"%1\": %2").arg(*path, error));
+            QCoreApplication::translate("qalsets", "Sadu nelze uložit do souboru \"%1\": %2")
+                .arg(*path, error));
         return false;
     }
     return true;
@@ -233,31 +240,38 @@ bool TSetEditor::Save() {
 bool TSetEditor::SaveChecks() {
     if (Bmp.Items.isEmpty()) {
         m_dialogs.Message(TSetsMessage::Error,
-                          QStringLiteral("Není co ukládat - nepřidali jste žádné BMP soubory!"));
+                          QCoreApplication::translate(
+                              "qalsets", "Není co ukládat - nepřidali jste žádné BMP soubory!"));
         return false;
     }
     if (!Web.Items.isEmpty() && Web.Items.size() < Bmp.Items.size() &&
-        !m_dialogs.Message(TSetsMessage::Warning,
-                           QStringLiteral("POZOR! K daným BMP souborům se snažíte přiřadit "
-                                          "neodpovídající počet WEBových souborů! To zřejmě není "
-                                          "správné! Opravdu chcete sadu uložit???"),
-                           true))
+        !m_dialogs.Message(
+            TSetsMessage::Warning,
+            QCoreApplication::translate("qalsets",
+                                        "POZOR! K daným BMP souborům se snažíte přiřadit "
+                                        "neodpovídající počet WEBových souborů! To zřejmě není "
+                                        "správné! Opravdu chcete sadu uložit???"),
+            true))
         return false;
     if (Web.Items.size() > Bmp.Items.size() &&
-        !m_dialogs.Message(TSetsMessage::Warning,
-                           QStringLiteral("POZOR! K daným BMP souborům se snažíte přiřadit více "
-                                          "WEBových souborů, než je zapotřebí! To zřejmě není "
-                                          "správné! Opravdu chcete sadu uložit???"),
-                           true))
+        !m_dialogs.Message(
+            TSetsMessage::Warning,
+            QCoreApplication::translate("qalsets",
+                                        "POZOR! K daným BMP souborům se snažíte přiřadit více "
+                                        "WEBových souborů, než je zapotřebí! To zřejmě není "
+                                        "správné! Opravdu chcete sadu uložit???"),
+            true))
         return false;
     // Both lists are marked before the message so that it names every wrong item at once.
     const bool uncutBmp = MarkItems(Bmp, IsUncutItem);
     const bool uncutWeb = MarkItems(Web, IsUncutItem);
     if (uncutBmp || uncutWeb) {
-        m_dialogs.Message(TSetsMessage::Error,
-                          QStringLiteral("Označené soubory v seznamech jsou CHYBNĚ umístěné - "
-                                         "odstraňte je ze seznamu, zkopírujte je na správné "
-                                         "místo a přidejte je znovu!"));
+        m_dialogs.Message(
+            TSetsMessage::Error,
+            QCoreApplication::translate("qalsets",
+                                        "Označené soubory v seznamech jsou CHYBNĚ umístěné - "
+                                        "odstraňte je ze seznamu, zkopírujte je na správné "
+                                        "místo a přidejte je znovu!"));
         return false;
     }
     // A name with characters the control file cannot hold would name a file that is not there.
@@ -265,20 +279,24 @@ bool TSetEditor::SaveChecks() {
     const bool badBmp = MarkItems(Bmp, unwritable);
     const bool badWeb = MarkItems(Web, unwritable);
     if (badBmp || badWeb) {
-        m_dialogs.Message(TSetsMessage::Error,
-                          QStringLiteral("Názvy označených souborů obsahují znaky, které řídící "
-                                         "soubor sady neumí zapsat - přejmenujte je a přidejte "
-                                         "je znovu!"));
+        m_dialogs.Message(
+            TSetsMessage::Error,
+            QCoreApplication::translate("qalsets",
+                                        "Názvy označených souborů obsahují znaky, které řídící "
+                                        "soubor sady neumí zapsat - přejmenujte je a přidejte "
+                                        "je znovu!"));
         return false;
     }
     const qsizetype last = Start + Bmp.Items.size() - 1;
     if (last > MaxTileNumber) {
-        m_dialogs.Message(TSetsMessage::Error,
-                          QStringLiteral("Dlaždice by dostaly čísla až do %1, editor ale zná jen "
-                                         "čísla do %2 - snižte číslo, od kterého se čísluje, "
-                                         "nebo sadu rozdělte!")
-                              .arg(last)
-                              .arg(MaxTileNumber));
+        m_dialogs.Message(
+            TSetsMessage::Error,
+            QCoreApplication::translate("qalsets",
+                                        "Dlaždice by dostaly čísla až do %1, editor ale zná jen "
+                                        "čísla do %2 - snižte číslo, od kterého se čísluje, "
+                                        "nebo sadu rozdělte!")
+                .arg(last)
+                .arg(MaxTileNumber));
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 // selections, the roots, the list buttons, the root checks at activation and saving. The window
 // copies its fields into this object before a command and shows the result after it.
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,11 +30,11 @@ class TSetEditor {
     // programFolder ends with a separator; it is the first BMP root and BMP dialog folder.
     TSetEditor(TSetsDialogs& dialogs, const QString& programFolder);
 
-    QString Author = QStringLiteral("( - Zadejte své jméno - )");
-    QString SetName = QStringLiteral("( - Zadejte název sady - )");
+    QString Author = QCoreApplication::translate("qalsets", "( - Zadejte své jméno - )");
+    QString SetName = QCoreApplication::translate("qalsets", "( - Zadejte název sady - )");
     int Start = MinStart;
     QString BmpRoot;
-    QString WebRoot = QStringLiteral("( - zadejte základ webové cesty - )");
+    QString WebRoot = QCoreApplication::translate("qalsets", "( - zadejte základ webové cesty - )");
     TPictureList Bmp;
     TPictureList Web;
     // Shows through the transparent parts of imported PNG pictures: black, the editor's colour

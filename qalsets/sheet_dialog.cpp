@@ -21,8 +21,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("qalsets", text); }
-
 void PaintSwatch(QPushButton* button, const QColor& colour) {
     QPixmap swatch(28, 14);
     swatch.fill(colour);
@@ -111,7 +109,7 @@ void TSheetPreview::mousePressEvent(QMouseEvent* event) {
 
 TQALSEsheet::TQALSEsheet(const QString& startFolder, const QColor& background, QWidget* parent)
     : QDialog(parent), m_startFolder(startFolder), m_background(background) {
-    setWindowTitle(Tr("Importovat arch dlaždic"));
+    setWindowTitle(tr("Importovat arch dlaždic"));
     m_file = new QLineEdit(this);
     m_file->setReadOnly(true);
     auto* browse = new QPushButton(QStringLiteral("..."), this);
@@ -127,35 +125,35 @@ TQALSEsheet::TQALSEsheet(const QString& startFolder, const QColor& background, Q
     m_height = spin(1, 32);
     m_margin = spin(0, 0);
     m_spacing = spin(0, 0);
-    m_all = new QRadioButton(Tr("všechny buňky"), this);
-    m_markedOnly = new QRadioButton(Tr("jen buňky označené kliknutím"), this);
+    m_all = new QRadioButton(tr("všechny buňky"), this);
+    m_markedOnly = new QRadioButton(tr("jen buňky označené kliknutím"), this);
     m_all->setChecked(true);
-    m_skipEmpty = new QCheckBox(Tr("Vynechat prázdné buňky (zcela průhledné nebo jednobarevné)"),
-                                this);
-    m_colour = new QPushButton(Tr("Pozadí průhledných míst..."), this);
+    m_skipEmpty =
+        new QCheckBox(tr("Vynechat prázdné buňky (zcela průhledné nebo jednobarevné)"), this);
+    m_colour = new QPushButton(tr("Pozadí průhledných míst..."), this);
     PaintSwatch(m_colour, m_background);
     m_preview = new TSheetPreview(this);
     m_status = new QLabel(this);
     auto* buttons = new QDialogButtonBox(this);
     m_ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(Tr("Zrušit"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Zrušit"), QDialogButtonBox::RejectRole);
 
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_file, 1);
     fileRow->addWidget(browse);
     auto* form = new QFormLayout;
-    form->addRow(Tr("Arch:"), fileRow);
+    form->addRow(tr("Arch:"), fileRow);
     auto* size = new QHBoxLayout;
     size->addWidget(m_width);
     size->addWidget(new QLabel(QStringLiteral("x"), this));
     size->addWidget(m_height);
-    form->addRow(Tr("Dlaždice:"), size);
-    form->addRow(Tr("Okraj:"), m_margin);
-    form->addRow(Tr("Mezera:"), m_spacing);
+    form->addRow(tr("Dlaždice:"), size);
+    form->addRow(tr("Okraj:"), m_margin);
+    form->addRow(tr("Mezera:"), m_spacing);
     auto* which = new QHBoxLayout;
     which->addWidget(m_all);
     which->addWidget(m_markedOnly);
-    form->addRow(Tr("Vzít:"), which);
+    form->addRow(tr("Vzít:"), which);
     form->addRow(QString(), m_skipEmpty);
     form->addRow(QString(), m_colour);
     auto* layout = new QVBoxLayout(this);
@@ -187,8 +185,8 @@ TQALSEsheet::TQALSEsheet(const QString& startFolder, const QColor& background, Q
 
 void TQALSEsheet::Browse() {
     const QString path = QFileDialog::getOpenFileName(
-        this, Tr("Arch dlaždic"), m_path.isEmpty() ? m_startFolder : QFileInfo(m_path).path(),
-        Tr("Obrázky (*.png *.bmp *.jpg *.jpeg)"));
+        this, tr("Arch dlaždic"), m_path.isEmpty() ? m_startFolder : QFileInfo(m_path).path(),
+        tr("Obrázky (*.png *.bmp *.jpg *.jpeg)"));
     if (!path.isEmpty()) LoadSheet(path);
 }
 
@@ -197,7 +195,7 @@ bool TQALSEsheet::LoadSheet(const QString& path) {
     QFile file;
     if (OpenRegularQFile(file, path)) sheet = QImageReader(&file).read();
     if (sheet.isNull()) {
-        m_status->setText(Tr("Arch \"%1\" nelze přečíst.").arg(path));
+        m_status->setText(tr("Arch \"%1\" nelze přečíst.").arg(path));
         return false;
     }
     m_path = path;
@@ -218,7 +216,7 @@ void TQALSEsheet::Update() {
     const std::optional<TSheetImportChoice> choice = Choice();
     m_ok->setEnabled(choice.has_value());
     if (m_sheet.isNull()) {
-        if (m_path.isEmpty()) m_status->setText(Tr("Zvolte obrázek archu tlačítkem \"...\"."));
+        if (m_path.isEmpty()) m_status->setText(tr("Zvolte obrázek archu tlačítkem \"...\"."));
         return;
     }
     std::vector<TSheetCell> cells;
@@ -234,7 +232,7 @@ void TQALSEsheet::Update() {
     const int taken = choice ? (choice->Import.Cells.isEmpty() ? int(cells.size())
                                                                : int(choice->Import.Cells.size()))
                              : 0;
-    m_status->setText(Tr("Arch %1 x %2 px: sloupců %3, řad %4, vezme se buněk: %5.")
+    m_status->setText(tr("Arch %1 x %2 px: sloupců %3, řad %4, vezme se buněk: %5.")
                           .arg(m_sheet.width())
                           .arg(m_sheet.height())
                           .arg(columns)

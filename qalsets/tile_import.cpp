@@ -103,7 +103,11 @@ QImage ConvertToTile(const QImage& picture, const QColor& background) {
 }
 
 QString SetFolderName(const QString& setName) {
-    if (setName == QStringLiteral("( - Zadejte název sady - )")) return QStringLiteral("Sada");
+    // The untouched field, in either language: the folder gets the plain default name.
+    const char* const untouched = "( - Zadejte název sady - )";
+    if (setName == QString::fromUtf8(untouched) ||
+        setName == QCoreApplication::translate("qalsets", untouched))
+        return QStringLiteral("Sada");
     QString name;
     for (const QChar c : setName.normalized(QString::NormalizationForm_D)) {
         if (c.unicode() < 128 && (c.isLetterOrNumber() || c == '-' || c == '_'))

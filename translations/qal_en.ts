@@ -9,6 +9,94 @@
     </message>
 </context>
 <context>
+    <name>Cp1250Field</name>
+    <message>
+        <source>Nepodporovaný znak nahrazen otazníkem (?).</source>
+        <translation>Unsupported character replaced by a question mark (?).</translation>
+    </message>
+</context>
+<context>
+    <name>DebugCommands</name>
+    <message>
+        <source>Hlášení &quot;%1&quot; se nepodařilo zapsat do složky programu &quot;%2&quot;.</source>
+        <translation>The report &quot;%1&quot; could not be written into the program&apos;s folder &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommands</name>
+    <message>
+        <source>Tato funkce je použitelná pouze tehdy, když pomocí nástroje pro Oblasti<byte value="xd"/>označíte část mapy (místnost, mýtinu, řeku...) jako oblast.<byte value="xd"/>Momentálně žádnou oblast označenou nemáte.</source>
+        <translation>This function can be used only after you mark a part of the map<byte value="xd"/>(a room, a clearing, a river...) as an area with the Area tool.<byte value="xd"/>At the moment you have no area marked.</translation>
+    </message>
+    <message>
+        <source>Tato funkce vyžaduje, abyste nejprve pomocí nástroje &quot;Oblasti&quot;<byte value="xd"/>vyznačili určitou oblast.</source>
+        <translation>This function needs you to mark an area first<byte value="xd"/>with the &quot;Area&quot; tool.</translation>
+    </message>
+    <message>
+        <source>Export úspěšně proveden.</source>
+        <translation>Export done.</translation>
+    </message>
+    <message>
+        <source>Export byl úspěšně proveden.</source>
+        <translation>The export was done successfully.</translation>
+    </message>
+    <message>
+        <source>Během exportu došlo k chybě!</source>
+        <translation>An error occurred during the export!</translation>
+    </message>
+    <message>
+        <source>Na export není dost paměti. Předchozí soubor zůstal beze změny.</source>
+        <translation>There is not enough memory for the export. The previous file was left unchanged.</translation>
+    </message>
+    <message>
+        <source>Export selhal (V případě GIFu: Příliš mnoho barev!)!</source>
+        <translation>The export failed (for a GIF: too many colours!)!</translation>
+    </message>
+    <message>
+        <source>Během exportu došlo k chybě, zkuste zvolit vhodnější název souboru (bez diakritiky atd.)</source>
+        <translation>An error occurred during the export, try a more suitable file name (without accents etc.)</translation>
+    </message>
+    <message>
+        <source>Export zrušen.</source>
+        <translation>Export cancelled.</translation>
+    </message>
+    <message>
+        <source>Uložit do souboru?</source>
+        <translation>Save to which file?</translation>
+    </message>
+    <message>
+        <source>HTML page|*.htm; *.html</source>
+        <translation>HTML page|*.htm; *.html</translation>
+    </message>
+    <message>
+        <source>Uložit do kterého souboru?</source>
+        <translation>Save to which file?</translation>
+    </message>
+</context>
+<context>
+    <name>FileIo</name>
+    <message>
+        <source>Důvod: %1.</source>
+        <translation>Reason: %1.</translation>
+    </message>
+    <message>
+        <source>není to obyčejný soubor</source>
+        <translation>it is not an ordinary file</translation>
+    </message>
+    <message>
+        <source>soubor je větší než %1 bajtů</source>
+        <translation>the file is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>cíl není obyčejný soubor</source>
+        <translation>the target is not an ordinary file</translation>
+    </message>
+    <message>
+        <source>soubor je jen pro čtení</source>
+        <translation>the file is read-only</translation>
+    </message>
+</context>
+<context>
     <name>FloorManager</name>
     <message>
         <source>Toto je Správce pater,                    <byte value="xd"/>nástroj pro zakládání nových pater a pro  <byte value="xd"/>přesouvání a mazání existujících pater.   <byte value="xd"/>                                          <byte value="xd"/>Chcete další informace?                   </source>
@@ -86,9 +174,16 @@
         <source>Pozor! Mapy pro Ulmar zatím nesmí být vícepatrové.<byte value="xd"/>Jedno patro již v mapě máte, takže Správce pater nepotřebujete.<byte value="xd"/>Opravdu chcete vstoupit do Správce pater??</source>
         <translation>Careful! Maps for Ulmar must not have more than one floor yet.<byte value="xd"/>Your map has its one floor already, so you do not need the Floor manager.<byte value="xd"/>Do you really want to enter the Floor manager??</translation>
     </message>
+</context>
+<context>
+    <name>FloorPicture</name>
     <message>
-        <source>Některé znaky zadaného textu nelze v mapě uložit,<byte value="xd"/>byly proto nahrazeny otazníkem (?).</source>
-        <translation>Some characters of the text cannot be stored in the map,<byte value="xd"/>so they were replaced by a question mark (?).</translation>
+        <source>Barva legend %1 &quot;%2&quot; není šestnáctkové číslo.</source>
+        <translation>The legend colour %1 &quot;%2&quot; is not a hexadecimal number.</translation>
+    </message>
+    <message>
+        <source>Obrázek by byl příliš velký.</source>
+        <translation>The picture would be too large.</translation>
     </message>
 </context>
 <context>
@@ -394,10 +489,6 @@
         <translation>Really quit?</translation>
     </message>
     <message>
-        <source>%1 se nepodařilo uložit do souboru &quot;%2&quot;.<byte value="xd"/>Důvod: %3</source>
-        <translation>%1 could not be saved in the file &quot;%2&quot;.<byte value="xd"/>Reason: %3</translation>
-    </message>
-    <message>
         <source>patro č. %1 v souboru chybí, bylo doplněno prázdné ve výchozí velikosti</source>
         <translation>floor no. %1 is missing in the file, an empty one of the default size was added</translation>
     </message>
@@ -436,6 +527,57 @@
     <message>
         <source>Nastavení</source>
         <translation>The settings</translation>
+    </message>
+    <message>
+        <source>%1 se nepodařilo uložit do souboru &quot;%2&quot;.</source>
+        <translation>%1 could not be saved in the file &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Mapu se nepodařilo načíst ze souboru &quot;%1&quot;.</source>
+        <translation>The map could not be loaded from the file &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureWriters</name>
+    <message>
+        <source>Na pás obrázku nestačí paměť.</source>
+        <translation>There is not enough memory for a band of the picture.</translation>
+    </message>
+    <message>
+        <source>Export zrušen.</source>
+        <translation>Export cancelled.</translation>
+    </message>
+    <message>
+        <source>Obrázek by jako BMP měl víc než 4 GB, to formát BMP neumí.</source>
+        <translation>As a BMP the picture would have more than 4 GB, which the BMP format cannot hold.</translation>
+    </message>
+    <message>
+        <source>Obrázek má víc než 65 500 pixelů na stranu, to formát JPEG neumí.</source>
+        <translation>The picture has more than 65,500 pixels on a side, which the JPEG format cannot hold.</translation>
+    </message>
+    <message>
+        <source>Zápis JPEG selhal: </source>
+        <translation>Writing the JPEG failed: </translation>
+    </message>
+    <message>
+        <source>Obrázek má víc než 65 535 pixelů na stranu, to formát GIF neumí.</source>
+        <translation>The picture has more than 65,535 pixels on a side, which the GIF format cannot hold.</translation>
+    </message>
+    <message>
+        <source>Příliš mnoho barev pro GIF (víc než 256).</source>
+        <translation>Too many colours for a GIF (more than 256).</translation>
+    </message>
+    <message>
+        <source>Zápis GIF selhal: </source>
+        <translation>Writing the GIF failed: </translation>
+    </message>
+    <message>
+        <source>Neznámý typ obrázku (přípona .bmp, .jpg, .jpeg nebo .gif).</source>
+        <translation>Unknown picture type (extension .bmp, .jpg, .jpeg or .gif).</translation>
+    </message>
+    <message>
+        <source>Prázdný obrázek.</source>
+        <translation>Empty picture.</translation>
     </message>
 </context>
 <context>
@@ -509,16 +651,46 @@
         <translation>Saving cancelled.</translation>
     </message>
     <message>
-        <source>Prefabrikát se nepodařilo uložit.<byte value="xd"/></source>
-        <translation>The prefab could not be saved.<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Prefabrikát %1 x %2</source>
         <translation>Prefab %1 x %2</translation>
     </message>
     <message>
         <source>Žádné prefabrikáty k dispozici</source>
         <translation>No prefabs available</translation>
+    </message>
+    <message>
+        <source>Prefabrikát se nepodařilo uložit do souboru </source>
+        <translation>The prefab could not be saved in the file </translation>
+    </message>
+</context>
+<context>
+    <name>PrintDocument</name>
+    <message>
+        <source>list %1 / %2 (řada %3, sloupec %4)</source>
+        <translation>sheet %1 / %2 (row %3, column %4)</translation>
+    </message>
+    <message>
+        <source>   přehled listů %1×%2, políčko %3 mm</source>
+        <translation>   overview of the sheets %1×%2, square %3 mm</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Obnovit neuloženou mapu &quot;%1&quot; (dosud nikdy neuložená)?<byte value="xd"/>Program minule neskončil řádně; toto je její poslední záloha.<byte value="xd"/>ANO / YES = Otevřít zálohu (mapa zatím nemá soubor; uložte ji příkazem &quot;Uložit jako...&quot;).<byte value="xd"/>NE / NO = Zálohu smazat.</source>
+        <translation>Restore the unsaved map &quot;%1&quot; (never saved yet)?<byte value="xd"/>The program did not end properly last time; this is the map&apos;s last backup.<byte value="xd"/>YES = Open the backup (the map has no file yet; save it with &quot;Save as...&quot;).<byte value="xd"/>NO = Delete the backup.</translation>
+    </message>
+    <message>
+        <source>Obnovit neuloženou mapu &quot;%1&quot; (soubor &quot;%2&quot;)?<byte value="xd"/>Program minule neskončil řádně; toto je její poslední záloha.<byte value="xd"/>ANO / YES = Otevřít zálohu (soubor mapy zůstane beze změny, dokud mapu neuložíte).<byte value="xd"/>NE / NO = Zálohu smazat.</source>
+        <translation>Restore the unsaved map &quot;%1&quot; (file &quot;%2&quot;)?<byte value="xd"/>The program did not end properly last time; this is the map&apos;s last backup.<byte value="xd"/>YES = Open the backup (the map&apos;s file stays unchanged until you save the map).<byte value="xd"/>NO = Delete the backup.</translation>
+    </message>
+    <message>
+        <source>Zálohu neuložené mapy (dosud nikdy neuložené) nelze přečíst:<byte value="xd"/>%1<byte value="xd"/>ANO / YES = Zálohu smazat.<byte value="xd"/>NE / NO = Nechat ji na místě (program se na ni zeptá znovu při příštím spuštění).</source>
+        <translation>The backup of an unsaved map (never saved yet) cannot be read:<byte value="xd"/>%1<byte value="xd"/>YES = Delete the backup.<byte value="xd"/>NO = Leave it where it is (the program asks about it again at the next start).</translation>
+    </message>
+    <message>
+        <source>Zálohu neuložené mapy (soubor &quot;%1&quot;) nelze přečíst:<byte value="xd"/>%2<byte value="xd"/>ANO / YES = Zálohu smazat.<byte value="xd"/>NE / NO = Nechat ji na místě (program se na ni zeptá znovu při příštím spuštění).</source>
+        <translation>The backup of an unsaved map (file &quot;%1&quot;) cannot be read:<byte value="xd"/>%2<byte value="xd"/>YES = Delete the backup.<byte value="xd"/>NO = Leave it where it is (the program asks about it again at the next start).</translation>
     </message>
 </context>
 <context>
@@ -580,6 +752,85 @@
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>na disku není volné místo</source>
+        <translation>there is no free space on the disk</translation>
+    </message>
+    <message>
+        <source>byla překročena vaše disková kvóta</source>
+        <translation>your disk quota has been exceeded</translation>
+    </message>
+    <message>
+        <source>disk je připojen jen pro čtení</source>
+        <translation>the disk is mounted read-only</translation>
+    </message>
+    <message>
+        <source>k tomu nemáte oprávnění</source>
+        <translation>you do not have permission for that</translation>
+    </message>
+    <message>
+        <source>složka nebo soubor neexistuje</source>
+        <translation>the folder or file does not exist</translation>
+    </message>
+    <message>
+        <source>název je příliš dlouhý</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>část cesty není složka</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>na tom místě je složka</source>
+        <translation>there is a folder in that place</translation>
+    </message>
+    <message>
+        <source>chyba čtení nebo zápisu na disku</source>
+        <translation>a read or write error on the disk</translation>
+    </message>
+    <message>
+        <source>soubor je příliš velký</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>cesta vede přes příliš mnoho odkazů</source>
+        <translation>the path goes through too many links</translation>
+    </message>
+    <message>
+        <source>soubor nebo složka toho jména už existuje</source>
+        <translation>a file or folder of that name exists already</translation>
+    </message>
+    <message>
+        <source>soubor je právě používán</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>je otevřeno příliš mnoho souborů</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>nedostatek paměti</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>soubor nelze přesunout na jiný disk</source>
+        <translation>the file cannot be moved to another disk</translation>
+    </message>
+    <message>
+        <source>operaci nelze s tímto souborem provést</source>
+        <translation>the operation cannot be done with this file</translation>
+    </message>
+    <message>
+        <source>neznámá chyba</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>systémová chyba č. %1</source>
+        <translation>system error no. %1</translation>
+    </message>
+</context>
+<context>
     <name>TAreaPanel</name>
     <message>
         <source>Kopíruj (Ctrl+C)</source>
@@ -607,6 +858,60 @@
     </message>
 </context>
 <context>
+    <name>TExportMenu</name>
+    <message>
+        <source>Pouze tuto oblast</source>
+        <translation>Only this area</translation>
+    </message>
+    <message>
+        <source>Pouze viditelné části</source>
+        <translation>Only the visible parts</translation>
+    </message>
+    <message>
+        <source>Celá mapa</source>
+        <translation>Whole map</translation>
+    </message>
+    <message>
+        <source>Do HTML (Morvane)</source>
+        <translation>To HTML (Morvane)</translation>
+    </message>
+    <message>
+        <source>Do obrázku</source>
+        <translation>To picture</translation>
+    </message>
+    <message>
+        <source>Export do obrázku</source>
+        <translation>Export to a picture</translation>
+    </message>
+    <message>
+        <source>Parametry...</source>
+        <translation>Parameters...</translation>
+    </message>
+    <message>
+        <source>Tlačítko: Nastavit Parametry Exportu<byte value="xd"/>Nabídka: Vybrat typ Exportu do obrázku.</source>
+        <translation>Button: Set the export parameters<byte value="xd"/>Menu: Choose the kind of export to a picture.</translation>
+    </message>
+    <message>
+        <source>Tlačítko: Nastavit Parametry Exportu<byte value="xd"/>Nabídka: Vybrat typ Exportu do HTML (Pro Morvane)</source>
+        <translation>Button: Set the export parameters<byte value="xd"/>Menu: Choose the kind of export to HTML (for Morvane)</translation>
+    </message>
+</context>
+<context>
+    <name>TExportProgress</name>
+    <message>
+        <source>Export do obrázku</source>
+        <translation>Export to a picture</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Patro %1, pás %2 z %3</source>
+        <translation>Floor %1, band %2 of %3</translation>
+    </message>
+</context>
+<context>
     <name>TFatalError</name>
     <message>
         <source>Program narazil na neočekávanou chybu a bude ukončen.
@@ -615,6 +920,45 @@
         <translation>The program ran into an unexpected error and will end.
 
 </translation>
+    </message>
+</context>
+<context>
+    <name>TGridController</name>
+    <message>
+        <source>Přidat řady pod tuto...</source>
+        <translation>Add rows below this one...</translation>
+    </message>
+    <message>
+        <source>Kopírovat vybrané řady</source>
+        <translation>Copy the selected rows</translation>
+    </message>
+    <message>
+        <source>Odstranit vybrané řady</source>
+        <translation>Delete the selected rows</translation>
+    </message>
+    <message>
+        <source>Přidat sloupce ZA tento...</source>
+        <translation>Add columns AFTER this one...</translation>
+    </message>
+    <message>
+        <source>Kopírovat vybrané sloupce</source>
+        <translation>Copy the selected columns</translation>
+    </message>
+    <message>
+        <source>Odstranit vybrané sloupce</source>
+        <translation>Delete the selected columns</translation>
+    </message>
+    <message>
+        <source>Probublej nahoru</source>
+        <translation>Bubble up</translation>
+    </message>
+    <message>
+        <source>Probublej dolů</source>
+        <translation>Bubble down</translation>
+    </message>
+    <message>
+        <source>Zvol tento povrch/stav</source>
+        <translation>Choose this surface/state</translation>
     </message>
 </context>
 <context>
@@ -630,6 +974,59 @@
     <message>
         <source>Jazyk se změní při příštím spuštění programu.</source>
         <translation>The language changes the next time the program starts.</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintCommands</name>
+    <message>
+        <source>Uložit tisk do souboru PDF</source>
+        <translation>Save the print to a PDF file</translation>
+    </message>
+    <message>
+        <source>Tisk byl uložen do souboru PDF.</source>
+        <translation>The print was saved to the PDF file.</translation>
+    </message>
+    <message>
+        <source>Soubor PDF se nepodařilo zapsat:<byte value="xd"/></source>
+        <translation>The PDF file could not be written:<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Tisk nelze připravit:<byte value="xd"/></source>
+        <translation>The print cannot be prepared:<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Tisk se nezdařil:<byte value="xd"/></source>
+        <translation>Printing failed:<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>TPrintMenu</name>
+    <message>
+        <source>Tisk...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Tisk do PDF...</source>
+        <translation>Print to PDF...</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintProgress</name>
+    <message>
+        <source>Tisk</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>Zastavit</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Strana %1 z %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Tiskárna stránky nepřijala.</source>
+        <translation>The printer did not accept the pages.</translation>
     </message>
 </context>
 <context>
@@ -653,10 +1050,6 @@
     <message>
         <source>Zadejte výchozí délku patra (počet řádků)</source>
         <translation>Enter the initial length of the floor (number of rows)</translation>
-    </message>
-    <message>
-        <source>Nepodporovaný znak nahrazen otazníkem (?).</source>
-        <translation>Unsupported character replaced by a question mark (?).</translation>
     </message>
     <message>
         <source>Přidej</source>
@@ -720,6 +1113,143 @@
     </message>
 </context>
 <context>
+    <name>TQALSEdir</name>
+    <message>
+        <source>Zvolte adresář (&quot;Otevřená složka&quot;!)</source>
+        <translation>Choose a folder (the &quot;open folder&quot;!)</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TQALSEmain</name>
+    <message>
+        <source>Vaše dlaždice budou postupně číslovány od tohoto čísla výš</source>
+        <translation>Your tiles will be numbered upwards from this number</translation>
+    </message>
+    <message>
+        <source>Uložit!</source>
+        <translation>Save!</translation>
+    </message>
+    <message>
+        <source>Jméno autora:</source>
+        <translation>Author&apos;s name:</translation>
+    </message>
+    <message>
+        <source>Název sady:</source>
+        <translation>Set name:</translation>
+    </message>
+    <message>
+        <source>Číslovat od:</source>
+        <translation>Number from:</translation>
+    </message>
+    <message>
+        <source>Tato část názvů souborů se nebude do sady zapisovat. Text zde by měl končit &quot;Tiles\&quot; </source>
+        <translation>This part of the file names is not written into the set. The text here should end with &quot;Tiles\&quot; </translation>
+    </message>
+    <message>
+        <source>Tato část názvu WEBových souborů se nebude do sady zapisovat.</source>
+        <translation>This part of the names of the WEB files is not written into the set.</translation>
+    </message>
+    <message>
+        <source>+ Soubor</source>
+        <translation>+ File</translation>
+    </message>
+    <message>
+        <source>+ Složka</source>
+        <translation>+ Folder</translation>
+    </message>
+    <message>
+        <source>- Soubory</source>
+        <translation>- Files</translation>
+    </message>
+    <message>
+        <source>BMP soubory: </source>
+        <translation>BMP files: </translation>
+    </message>
+    <message>
+        <source>WEBové soubory:</source>
+        <translation>WEB files:</translation>
+    </message>
+    <message>
+        <source>BMP kořen:</source>
+        <translation>BMP root:</translation>
+    </message>
+    <message>
+        <source>WEBOVÝ kořen:</source>
+        <translation>WEB root:</translation>
+    </message>
+</context>
+<context>
+    <name>TQALSEsheet</name>
+    <message>
+        <source>Importovat arch dlaždic</source>
+        <translation>Import a tile sheet</translation>
+    </message>
+    <message>
+        <source>všechny buňky</source>
+        <translation>all cells</translation>
+    </message>
+    <message>
+        <source>jen buňky označené kliknutím</source>
+        <translation>only the cells marked by a click</translation>
+    </message>
+    <message>
+        <source>Vynechat prázdné buňky (zcela průhledné nebo jednobarevné)</source>
+        <translation>Skip empty cells (fully transparent or of one colour)</translation>
+    </message>
+    <message>
+        <source>Pozadí průhledných míst...</source>
+        <translation>Background of transparent parts...</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Arch:</source>
+        <translation>Sheet:</translation>
+    </message>
+    <message>
+        <source>Dlaždice:</source>
+        <translation>Tiles:</translation>
+    </message>
+    <message>
+        <source>Okraj:</source>
+        <translation>Margin:</translation>
+    </message>
+    <message>
+        <source>Mezera:</source>
+        <translation>Gap:</translation>
+    </message>
+    <message>
+        <source>Vzít:</source>
+        <translation>Take:</translation>
+    </message>
+    <message>
+        <source>Arch dlaždic</source>
+        <translation>Tile sheet</translation>
+    </message>
+    <message>
+        <source>Obrázky (*.png *.bmp *.jpg *.jpeg)</source>
+        <translation>Pictures (*.png *.bmp *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Arch &quot;%1&quot; nelze přečíst.</source>
+        <translation>The sheet &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>Zvolte obrázek archu tlačítkem &quot;...&quot;.</source>
+        <translation>Choose the picture of the sheet with the button &quot;...&quot;.</translation>
+    </message>
+    <message>
+        <source>Arch %1 x %2 px: sloupců %3, řad %4, vezme se buněk: %5.</source>
+        <translation>Sheet %1 x %2 px: %3 columns, %4 rows, cells taken: %5.</translation>
+    </message>
+</context>
+<context>
     <name>TQALcomplexHelp</name>
     <message>
         <source>Kliknutím na číslo sloupce zobrazíte Sloupcovou nabídku, která umožňuje vložit nové sloupce...</source>
@@ -768,6 +1298,224 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TQALexportFloorQuery</name>
+    <message>
+        <source>Exportovaná patra</source>
+        <translation>Exported floors</translation>
+    </message>
+    <message>
+        <source>Všechna patra</source>
+        <translation>All floors</translation>
+    </message>
+    <message>
+        <source>Pouze toto patro</source>
+        <translation>This floor only</translation>
+    </message>
+    <message>
+        <source>Zrušit export</source>
+        <translation>Cancel the export</translation>
+    </message>
+</context>
+<context>
+    <name>TQALexportparams</name>
+    <message>
+        <source>Parametry exportu</source>
+        <translation>Export parameters</translation>
+    </message>
+    <message>
+        <source>Společná nastavení</source>
+        <translation>Common settings</translation>
+    </message>
+    <message>
+        <source>Tloušťka čar sítě:</source>
+        <translation>Width of the grid lines:</translation>
+    </message>
+    <message>
+        <source>Pomocí zobáčků nastavte tloušťku čtvercové sítě<byte value="xd"/>Pozor! při HTML exportu volba 0 způsobí, že nebudou zvýrazněna políčka s legendou!</source>
+        <translation>Set the width of the square grid with the arrows<byte value="xd"/>Careful! In the HTML export the value 0 means that squares with a legend are not highlighted!</translation>
+    </message>
+    <message>
+        <source>Co exportovat:</source>
+        <translation>What to export:</translation>
+    </message>
+    <message>
+        <source>Všechny dlaždice (mapa pro PJ)</source>
+        <translation>All tiles (map for the GM)</translation>
+    </message>
+    <message>
+        <source>Jen &quot;Kreslené normálně&quot;</source>
+        <translation>Only &quot;Drawn normally&quot;</translation>
+    </message>
+    <message>
+        <source>Jen &quot;Kreslené tužkou&quot;</source>
+        <translation>Only &quot;Drawn in pencil&quot;</translation>
+    </message>
+    <message>
+        <source>Kreslené tužkou i normálně</source>
+        <translation>Drawn in pencil and normally</translation>
+    </message>
+    <message>
+        <source>Toto nastavení se týká pouze funkce &quot;Exportuj viditelné oblasti&quot;.<byte value="xd"/>Umožňuje vám určit, zda se mají exportovat: <byte value="xd"/>(1) Všechny čtverce ,<byte value="xd"/>(2) pouze čtverce, které hrdinové viděli (normální),<byte value="xd"/>(3) pouze čtverce, které hrdinové neviděli, ale znají (tužka).<byte value="xd"/>(4) pouze čtverce, které hrdinové viděli nebo znají (tzn. kromě skrytých).</source>
+        <translation>This setting concerns only the function &quot;Export the visible parts&quot;.<byte value="xd"/>It lets you choose whether to export: <byte value="xd"/>(1) All squares,<byte value="xd"/>(2) only squares the heroes have seen (normal),<byte value="xd"/>(3) only squares the heroes have not seen but know of (pencil),<byte value="xd"/>(4) only squares the heroes have seen or know of (that is, all but the hidden ones).</translation>
+    </message>
+    <message>
+        <source>Rozměry dlaždic</source>
+        <translation>Tile size</translation>
+    </message>
+    <message>
+        <source>Miniaturní (10x10 pixelů)</source>
+        <translation>Tiny (10x10 pixels)</translation>
+    </message>
+    <message>
+        <source>Malé (20x20 pixelů)</source>
+        <translation>Small (20x20 pixels)</translation>
+    </message>
+    <message>
+        <source>Střední (30x30 pixelů)</source>
+        <translation>Medium (30x30 pixels)</translation>
+    </message>
+    <message>
+        <source>Velké (40x40 pixelů)</source>
+        <translation>Large (40x40 pixels)</translation>
+    </message>
+    <message>
+        <source>Upozornění: Použití jiné velikosti než 40x40 znamená VĚTŠÍ exportní soubor.<byte value="xd"/>Mapa se tudíž bude o něco déle načítat.<byte value="xd"/>Při menší velikosti než 40x40 nemusí některé dlaždice vypadat hezky.</source>
+        <translation>Note: a size other than 40x40 means a LARGER export file.<byte value="xd"/>The map will therefore take a little longer to load.<byte value="xd"/>Below 40x40 some tiles may not look nice.</translation>
+    </message>
+    <message>
+        <source>Barva sítě</source>
+        <translation>Grid colour</translation>
+    </message>
+    <message>
+        <source>Zvolte barvu sítě mezi políčky mapy</source>
+        <translation>Choose the colour of the grid between the squares of the map</translation>
+    </message>
+    <message>
+        <source>Jiná...</source>
+        <translation>Other...</translation>
+    </message>
+    <message>
+        <source>Po kliknutí na toto tlačítko můžete pro barvu sítě zvolit jakoukoliv barvu.</source>
+        <translation>Click this button to choose any colour for the grid.</translation>
+    </message>
+    <message>
+        <source>Vypisovat názvy pater</source>
+        <translation>Write floor names</translation>
+    </message>
+    <message>
+        <source>Má program nad každé patro vypsat jeho název?</source>
+        <translation>Should the program write each floor&apos;s name above it?</translation>
+    </message>
+    <message>
+        <source>...větší</source>
+        <translation>...larger</translation>
+    </message>
+    <message>
+        <source>Má být vypsaný název napsán větším písmem?</source>
+        <translation>Should the name be written in a larger font?</translation>
+    </message>
+    <message>
+        <source>Přidat souřadnice</source>
+        <translation>Add coordinates</translation>
+    </message>
+    <message>
+        <source>Chcete mít nad a vlevo od mapy souřadnice (sloupce 1...; řádky A...)?</source>
+        <translation>Do you want coordinates above and left of the map (columns 1...; rows A...)?</translation>
+    </message>
+    <message>
+        <source>...relativní</source>
+        <translation>...relative</translation>
+    </message>
+    <message>
+        <source>...Má mít levý horní roh vždy souřadnice [A1]?</source>
+        <translation>...Should the top left corner always have the coordinates [A1]?</translation>
+    </message>
+    <message>
+        <source>Nastavení pro Export do obrázku</source>
+        <translation>Settings of the export to a picture</translation>
+    </message>
+    <message>
+        <source>Vypisovat legendy</source>
+        <translation>Write legends</translation>
+    </message>
+    <message>
+        <source>Mají se do obrázku vypisovat legendy?</source>
+        <translation>Should the legends be written into the picture?</translation>
+    </message>
+    <message>
+        <source>Pouze text (bez příznaků)</source>
+        <translation>Text only (no flags)</translation>
+    </message>
+    <message>
+        <source>Tato volba způsobí vypisování legend v jednoduchém stylu (bez barev, velikostí atd.)</source>
+        <translation>With this option the legends are written in a simple style (without colours, sizes etc.)</translation>
+    </message>
+    <message>
+        <source>Počet vypisovaných znaků:</source>
+        <translation>Number of characters written:</translation>
+    </message>
+    <message>
+        <source>Kolik znaků legendy vypisovat? (1 - 128;)</source>
+        <translation>How many characters of a legend to write? (1 - 128;)</translation>
+    </message>
+    <message>
+        <source>Legendy vypisovat směrem:</source>
+        <translation>Write legends towards:</translation>
+    </message>
+    <message>
+        <source>SZ</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>JZ</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SV</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>JV</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>Kterým směrem od středu políčka se má nacházet text legendy?</source>
+        <translation>In which direction from the centre of the square should the text of the legend stand?</translation>
+    </message>
+    <message>
+        <source>Normální písmo Legend.<byte value="xd"/>Chcete-li, můžete pro vypisování normálních legend použít jiné písmo.<byte value="xd"/>Poznámka: Neměňte BARVU ani ŘEZ (tučné, kurzíva) - tyto parametry mění program sám.</source>
+        <translation>Normal font of the legends.<byte value="xd"/>If you wish, you can use another font for writing normal legends.<byte value="xd"/>Note: Do not change the COLOUR or the STYLE (bold, italic) - the program changes these itself.</translation>
+    </message>
+    <message>
+        <source>Ruční písmo Legend.<byte value="xd"/>Chcete-li, můžete pro vypisování &quot;ručních&quot; legend použít jiné písmo.<byte value="xd"/>Poznámka: Neměňte BARVU ani ŘEZ (tučné, kurzíva) - tyto parametry mění program sám.</source>
+        <translation>Handwritten font of the legends.<byte value="xd"/>If you wish, you can use another font for writing &quot;handwritten&quot; legends.<byte value="xd"/>Note: Do not change the COLOUR or the STYLE (bold, italic) - the program changes these itself.</translation>
+    </message>
+    <message>
+        <source>Písmo</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Pokud exportujete do JPG, můžete zde nastavit kvalitu obrazu (vlevo nejhorší, vpravo nejlepší)</source>
+        <translation>If you export to JPG, you can set the picture quality here (worst on the left, best on the right)</translation>
     </message>
 </context>
 <context>
@@ -826,6 +1574,89 @@
     <message>
         <source>Co mám dělat?</source>
         <translation>What shall I do?</translation>
+    </message>
+</context>
+<context>
+    <name>TQALlegendEditor</name>
+    <message>
+        <source>Editor legendy:</source>
+        <translation>Legend editor:</translation>
+    </message>
+    <message>
+        <source>( - text legendy - )</source>
+        <translation>( - text of the legend - )</translation>
+    </message>
+    <message>
+        <source>Zde vidíte, kolik znaků ještě můžete do textu legendy napsat. </source>
+        <translation>Here you see how many more characters you can write into the text of the legend. </translation>
+    </message>
+    <message>
+        <source>Legenda se bude vypisovat kurzívou</source>
+        <translation>The legend will be written in italics</translation>
+    </message>
+    <message>
+        <source>Legenda se bude vypisovat tučně</source>
+        <translation>The legend will be written in bold</translation>
+    </message>
+    <message>
+        <source>Legenda se bude vypisovat podtrženě</source>
+        <translation>The legend will be written underlined</translation>
+    </message>
+    <message>
+        <source>Legenda se bude vypisovat alternativním (&quot;rukopisným&quot;) fontem</source>
+        <translation>The legend will be written in the alternative (&quot;handwritten&quot;) font</translation>
+    </message>
+    <message>
+        <source>Velikost:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>1) Možnosti jsou uvedeny v &quot;podivném&quot;, nicméně správném pořadí.<byte value="xd"/>2) Základní velikost je &quot;Normální&quot;, zbývající možnosti znamenají &quot;změnu&quot;</source>
+        <translation>1) The options are listed in a &quot;strange&quot; but correct order.<byte value="xd"/>2) The basic size is &quot;Normal&quot;, the other options mean a &quot;change&quot;</translation>
+    </message>
+    <message>
+        <source>Normální</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Menší</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>Hodně velká</source>
+        <translation>Very large</translation>
+    </message>
+    <message>
+        <source>Velká</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Barva:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>Aktuální přiřazení barev vidíte v okýnkách vedle možností,<byte value="xd"/>počítejte nicméně s tím, že správci serveru mohou provést změnu.</source>
+        <translation>You see the present colours in the boxes beside the options,<byte value="xd"/>but keep in mind that the server&apos;s administrators may change them.</translation>
+    </message>
+    <message>
+        <source>Základní</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>Přátelská</source>
+        <translation>Friendly</translation>
+    </message>
+    <message>
+        <source>Varovná</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Nebezpečná</source>
+        <translation>Dangerous</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1748,41 @@
     </message>
 </context>
 <context>
+    <name>TQALnewmap</name>
+    <message>
+        <source>Hlavička nové mapy</source>
+        <translation>Header of the new map</translation>
+    </message>
+    <message>
+        <source>Povolený rozsah 10 až 80</source>
+        <translation>Allowed range 10 to 80</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Název mapy:</source>
+        <translation>Map name:</translation>
+    </message>
+    <message>
+        <source>Výchozí šířka pater (X):</source>
+        <translation>Default width of floors (X):</translation>
+    </message>
+    <message>
+        <source>Výchozí délka pater (Y):</source>
+        <translation>Default length of floors (Y):</translation>
+    </message>
+    <message>
+        <source>Vytvořit</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TQALpowerChanger</name>
     <message>
         <source>Zvolte Stav, který se má použít pro všechna ovlivněná <byte value="xd"/>políčka mapy. Jestliže zvolíte &quot;beze změny&quot;, nebude <byte value="xd"/>změněn Stav žádného políčka (změní se pouze Povrch - <byte value="xd"/>v závislosti na volbě povrchu vpravo).</source>
@@ -964,6 +1830,133 @@
     </message>
 </context>
 <context>
+    <name>TQALprintDialog</name>
+    <message>
+        <source>Tisk v měřítku figurek</source>
+        <translation>Print at miniature scale</translation>
+    </message>
+    <message>
+        <source>Velikost jednoho políčka na papíře (25,4 mm = jeden palec)</source>
+        <translation>Size of one square on paper (25.4 mm = one inch)</translation>
+    </message>
+    <message>
+        <source>Políčko:</source>
+        <translation>Square:</translation>
+    </message>
+    <message>
+        <source>Papír:</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>Na výšku</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Na šířku</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Podle menšího počtu listů</source>
+        <translation>Whichever needs fewer sheets</translation>
+    </message>
+    <message>
+        <source>Orientace:</source>
+        <translation>Orientation:</translation>
+    </message>
+    <message>
+        <source>O kolik se sousední listy překrývají, aby šly slepit</source>
+        <translation>How much neighbouring sheets overlap so that they can be glued together</translation>
+    </message>
+    <message>
+        <source>Překryv listů:</source>
+        <translation>Sheet overlap:</translation>
+    </message>
+    <message>
+        <source>Tloušťka čar sítě; 0 = bez sítě</source>
+        <translation>Width of the grid lines; 0 = no grid</translation>
+    </message>
+    <message>
+        <source>Barva...</source>
+        <translation>Colour...</translation>
+    </message>
+    <message>
+        <source>Síť:</source>
+        <translation>Grid:</translation>
+    </message>
+    <message>
+        <source>Všechny dlaždice (mapa pro PJ)</source>
+        <translation>All tiles (map for the GM)</translation>
+    </message>
+    <message>
+        <source>Jen &quot;Kreslené normálně&quot;</source>
+        <translation>Only &quot;Drawn normally&quot;</translation>
+    </message>
+    <message>
+        <source>Jen &quot;Kreslené tužkou&quot;</source>
+        <translation>Only &quot;Drawn in pencil&quot;</translation>
+    </message>
+    <message>
+        <source>Kreslené tužkou i normálně</source>
+        <translation>Drawn in pencil and normally</translation>
+    </message>
+    <message>
+        <source>Co tisknout:</source>
+        <translation>What to print:</translation>
+    </message>
+    <message>
+        <source>Bez legend</source>
+        <translation>No legends</translation>
+    </message>
+    <message>
+        <source>Pouze text (bez příznaků)</source>
+        <translation>Text only (no flags)</translation>
+    </message>
+    <message>
+        <source>Text s příznaky</source>
+        <translation>Text with flags</translation>
+    </message>
+    <message>
+        <source>Délka, směr a písma legend jsou ty z parametrů exportu do obrázku</source>
+        <translation>The length, direction and fonts of the legends are those of the picture export parameters</translation>
+    </message>
+    <message>
+        <source>Legendy:</source>
+        <translation>Legends:</translation>
+    </message>
+    <message>
+        <source>Na první stránce přehled listů</source>
+        <translation>Overview of the sheets on the first page</translation>
+    </message>
+    <message>
+        <source>Jen označená oblast</source>
+        <translation>Selected area only</translation>
+    </message>
+    <message>
+        <source>Tisknout...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Listů: %1 (%2 × %3, %4), stran: %5</source>
+        <translation>Sheets: %1 (%2 × %3, %4), pages: %5</translation>
+    </message>
+    <message>
+        <source>na šířku</source>
+        <translation>landscape</translation>
+    </message>
+    <message>
+        <source>na výšku</source>
+        <translation>portrait</translation>
+    </message>
+    <message>
+        <source>Uložit PDF...</source>
+        <translation>Save PDF...</translation>
+    </message>
+</context>
+<context>
     <name>TQALsaving</name>
     <message>
         <source>Ukládám mapu, prosím, čekejte</source>
@@ -987,6 +1980,85 @@
     <message>
         <source>Generuji ruční vzhled, čekejte...</source>
         <translation>Making the hand-drawn look, please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>TQALvttDialog</name>
+    <message>
+        <source>Export pro virtuální stůl (Universal VTT)</source>
+        <translation>Export for a virtual tabletop (Universal VTT)</translation>
+    </message>
+    <message>
+        <source>Co exportovat:</source>
+        <translation>What to export:</translation>
+    </message>
+    <message>
+        <source>Celé patro</source>
+        <translation>The whole floor</translation>
+    </message>
+    <message>
+        <source>Pixelů na čtverec:</source>
+        <translation>Pixels per square:</translation>
+    </message>
+    <message>
+        <source>Které čtverce:</source>
+        <translation>Which squares:</translation>
+    </message>
+    <message>
+        <source>Všechny dlaždice (mapa pro PJ)</source>
+        <translation>All tiles (map for the GM)</translation>
+    </message>
+    <message>
+        <source>Jen &quot;Kreslené normálně&quot;</source>
+        <translation>Only &quot;Drawn normally&quot;</translation>
+    </message>
+    <message>
+        <source>Jen &quot;Kreslené tužkou&quot;</source>
+        <translation>Only &quot;Drawn in pencil&quot;</translation>
+    </message>
+    <message>
+        <source>Kreslené tužkou i normálně</source>
+        <translation>Drawn in pencil and normally</translation>
+    </message>
+    <message>
+        <source>Vlákna, která jsou zdi a dveře:</source>
+        <translation>Threads that are walls and doors:</translation>
+    </message>
+    <message>
+        <source>Vlákno</source>
+        <translation>Thread</translation>
+    </message>
+    <message>
+        <source>Zeď</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Dveře</source>
+        <translation>Door</translation>
+    </message>
+    <message>
+        <source>Exportovat</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>obrázek %1 x %2 pixelů</source>
+        <translation>picture of %1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>Patro: %1 (%2 x %3 čtverců)</source>
+        <translation>Floor: %1 (%2 x %3 squares)</translation>
+    </message>
+    <message>
+        <source>Označená oblast (%1 x %2 čtverců)</source>
+        <translation>Selected area (%1 x %2 squares)</translation>
+    </message>
+    <message>
+        <source>Označená oblast (žádná není označena)</source>
+        <translation>Selected area (none is selected)</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +2113,17 @@
     <message>
         <source>- žádné mapy -</source>
         <translation>- no maps -</translation>
+    </message>
+</context>
+<context>
+    <name>TRecoveryTimer</name>
+    <message>
+        <source>Zálohy neuložených map jsou vypnuté: složka %1 není obyčejná složka programu (je to odkaz nebo soubor).</source>
+        <translation>Backups of unsaved maps are off: the folder %1 is not an ordinary folder of the program (it is a link or a file).</translation>
+    </message>
+    <message>
+        <source>Zálohu neuložené mapy se nepodařilo zapsat. Důvod: %1.</source>
+        <translation>The backup of the unsaved map could not be written. Reason: %1.</translation>
     </message>
 </context>
 <context>
@@ -1102,6 +2185,63 @@
     </message>
 </context>
 <context>
+    <name>TVttCommand</name>
+    <message>
+        <source>Uložit do kterého souboru?</source>
+        <translation>Save to which file?</translation>
+    </message>
+    <message>
+        <source>Během exportu došlo k chybě!</source>
+        <translation>An error occurred during the export!</translation>
+    </message>
+    <message>
+        <source>Export byl úspěšně proveden.</source>
+        <translation>The export was done successfully.</translation>
+    </message>
+    <message>
+        <source>Export zrušen.</source>
+        <translation>Export cancelled.</translation>
+    </message>
+    <message>
+        <source>Export selhal!</source>
+        <translation>The export failed!</translation>
+    </message>
+</context>
+<context>
+    <name>TVttMenu</name>
+    <message>
+        <source>Export pro virtuální stůl (Universal VTT)...</source>
+        <translation>Export for a virtual tabletop (Universal VTT)...</translation>
+    </message>
+    <message>
+        <source>Obrázek patra se zdmi a dveřmi pro Foundry VTT, Fantasy Grounds, Owlbear Rodeo a další virtuální stoly</source>
+        <translation>A picture of the floor with walls and doors for Foundry VTT, Fantasy Grounds, Owlbear Rodeo and other virtual tabletops</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Konvertor BMP - GIF (utilita pro QAL)</source>
+        <translation>BMP - GIF converter (a utility for QAL)</translation>
+    </message>
+    <message>
+        <source>Procházet</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Vytvořit příslušnou složku</source>
+        <translation>Create the matching folder</translation>
+    </message>
+    <message>
+        <source>BMP soubory...</source>
+        <translation>BMP files...</translation>
+    </message>
+    <message>
+        <source>Kam dávat GIFy:</source>
+        <translation>Where to put the GIFs:</translation>
+    </message>
+</context>
+<context>
     <name>ThreadEditor</name>
     <message>
         <source>Během tvorby nového vlákna nesmíte mít otevřenu žádnou mapu.<byte value="xd"/>Nyní vám bude aktivováno zavření mapy. Jestliže ho zamítnete,<byte value="xd"/>můžete pokračovat v Editaci mapy.</source>
@@ -1128,12 +2268,12 @@
         <translation>The thread file cannot be opened:<byte value="xd"/>%1</translation>
     </message>
     <message>
-        <source>Vlákno se nepodařilo uložit do souboru:<byte value="xd"/>%1<byte value="xd"/>%2</source>
-        <translation>The thread could not be saved in the file:<byte value="xd"/>%1<byte value="xd"/>%2</translation>
-    </message>
-    <message>
         <source>Morvane Thread File (Soubory s vlákny)|*.atf</source>
         <translation>Morvane Thread File (thread files)|*.atf</translation>
+    </message>
+    <message>
+        <source>Vlákno se nepodařilo uložit do souboru &quot;%1&quot;.</source>
+        <translation>The thread could not be saved in the file &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +2293,227 @@
     <message>
         <source>Pozor! Políček bez dlaždice pro Ulmar: %1.<byte value="xd"/>Tato políčka se do souboru nezapíší, a proto se mapa nenačte zpět<byte value="xd"/>na svá místa: všechna další políčka by se posunula dopředu.<byte value="xd"/>Opravdu chcete mapu takto uložit?</source>
         <translation>Careful! Squares without a tile for Ulmar: %1.<byte value="xd"/>These squares are not written to the file, so the map does not load back<byte value="xd"/>in place: all the following squares would move forward.<byte value="xd"/>Do you really want to save the map like this?</translation>
+    </message>
+    <message>
+        <source>Mapu pro Ulmar se nepodařilo načíst ze souboru &quot;%1&quot;.</source>
+        <translation>The map for Ulmar could not be loaded from the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Mapu pro Ulmar se nepodařilo uložit do souboru &quot;%1&quot;.</source>
+        <translation>The map for Ulmar could not be saved in the file &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>VttExport</name>
+    <message>
+        <source>libpng se nepodařilo spustit.</source>
+        <translation>libpng could not be started.</translation>
+    </message>
+    <message>
+        <source>Zápis PNG selhal.</source>
+        <translation>Writing the PNG failed.</translation>
+    </message>
+    <message>
+        <source>Mapa takové patro nemá.</source>
+        <translation>The map has no such floor.</translation>
+    </message>
+    <message>
+        <source>Oblast leží mimo patro.</source>
+        <translation>The area lies outside the floor.</translation>
+    </message>
+    <message>
+        <source>Počet pixelů na čtverec musí být 50 až 300.</source>
+        <translation>The number of pixels per square must be 50 to 300.</translation>
+    </message>
+    <message>
+        <source>Na pás obrázku nestačí paměť.</source>
+        <translation>There is not enough memory for a band of the picture.</translation>
+    </message>
+    <message>
+        <source>Export zrušen.</source>
+        <translation>Export cancelled.</translation>
+    </message>
+    <message>
+        <source>Na obrázek nestačí paměť.</source>
+        <translation>There is not enough memory for the picture.</translation>
+    </message>
+</context>
+<context>
+    <name>qalgif</name>
+    <message>
+        <source>více než 256 barev</source>
+        <translation>more than 256 colours</translation>
+    </message>
+    <message>
+        <source>nelze načíst (%1)</source>
+        <translation>cannot be loaded (%1)</translation>
+    </message>
+    <message>
+        <source>nelze vytvořit složku %1</source>
+        <translation>cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>nelze zapsat %1 (%2)</source>
+        <translation>cannot write %1 (%2)</translation>
+    </message>
+    <message>
+        <source>HOTOVO!</source>
+        <translation>DONE!</translation>
+    </message>
+    <message>
+        <source>HOTOVO!<byte value="xd"/>Nepřevedené obrázky: %1 z %2<byte value="xd"/></source>
+        <translation>DONE!<byte value="xd"/>Pictures not converted: %1 of %2<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>... a dalších %1</source>
+        <translation><byte value="xd"/>... and %1 more</translation>
+    </message>
+    <message>
+        <source>Informace</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Varování</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>qalsets</name>
+    <message>
+        <source>Importovat arch dlaždic...</source>
+        <translation>Import a tile sheet...</translation>
+    </message>
+    <message>
+        <source>Rozřeže obrázek s mřížkou dlaždic (PNG, BMP, JPEG) a buňky převede na dlaždice 40 x 40 ve složce sady v kořeni BMP</source>
+        <translation>Cuts a picture with a grid of tiles (PNG, BMP, JPEG) and turns its cells into 40 x 40 tiles in the set&apos;s folder under the BMP root</translation>
+    </message>
+    <message>
+        <source>Převedené dlaždice se ukládají do složky sady v kořeni BMP souborů - nejprve určete kořen BMP souborů!</source>
+        <translation>The converted tiles are saved in the set&apos;s folder under the root of the BMP files - choose the root of the BMP files first!</translation>
+    </message>
+    <message>
+        <source>Obrázek &quot;%1&quot; nelze přečíst: %2</source>
+        <translation>The picture &quot;%1&quot; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>dlaždice %1 x %2 px, okraj %3 px, mezera %4 px</source>
+        <translation>tiles %1 x %2 px, margin %3 px, gap %4 px</translation>
+    </message>
+    <message>
+        <source>Neplatná mřížka archu (%1).</source>
+        <translation>Invalid sheet grid (%1).</translation>
+    </message>
+    <message>
+        <source>Mřížka archu (%1) se do obrázku %2 x %3 px nevejde ani jednou.</source>
+        <translation>The sheet grid (%1) does not fit even once into the picture of %2 x %3 px.</translation>
+    </message>
+    <message>
+        <source>Složku &quot;%1&quot; nelze vytvořit.</source>
+        <translation>The folder &quot;%1&quot; cannot be created.</translation>
+    </message>
+    <message>
+        <source>Dlaždici &quot;%1&quot; nelze uložit: %2</source>
+        <translation>The tile &quot;%1&quot; cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>Informace</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Varování</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Potvrzení</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)|*.bmp|PNG, JPEG|*.png;*.jpg;*.jpeg|Všechny obrázky|*.bmp;*.png;*.jpg;*.jpeg</source>
+        <translation>Bitmaps (*.bmp)|*.bmp|PNG, JPEG|*.png;*.jpg;*.jpeg|All pictures|*.bmp;*.png;*.jpg;*.jpeg</translation>
+    </message>
+    <message>
+        <source>Všechny povolené typy|*.gif;*.jpg;*.jpeg|GIF|*.gif|JPG,JPEG|*.jpg;*.jpeg</source>
+        <translation>All allowed types|*.gif;*.jpg;*.jpeg|GIF|*.gif|JPG,JPEG|*.jpg;*.jpeg</translation>
+    </message>
+    <message>
+        <source>Načíst Editorovou podobu dlaždic z...</source>
+        <translation>Load the editor&apos;s form of the tiles from...</translation>
+    </message>
+    <message>
+        <source>Opravdu odstranit označené obrázky?</source>
+        <translation>Really remove the selected pictures?</translation>
+    </message>
+    <message>
+        <source>Přesouvat lze pouze jeden soubor.</source>
+        <translation>Only one file can be moved at a time.</translation>
+    </message>
+    <message>
+        <source>To mě chceš vyšoupnout ven z obrazovky nebo co?</source>
+        <translation>Do you want to push me off the screen or what?</translation>
+    </message>
+    <message>
+        <source>Určete kořen BMP souborů</source>
+        <translation>Choose the root of the BMP files</translation>
+    </message>
+    <message>
+        <source>Určete kořen WEBových souborů</source>
+        <translation>Choose the root of the WEB files</translation>
+    </message>
+    <message>
+        <source>Řídící soubor sady pro QAL|*.txt</source>
+        <translation>Control file of a set for QAL|*.txt</translation>
+    </message>
+    <message>
+        <source>Sadu nelze uložit do souboru &quot;%1&quot;: %2</source>
+        <translation>The set cannot be saved in the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Není co ukládat - nepřidali jste žádné BMP soubory!</source>
+        <translation>There is nothing to save - you have not added any BMP files!</translation>
+    </message>
+    <message>
+        <source>POZOR! K daným BMP souborům se snažíte přiřadit neodpovídající počet WEBových souborů! To zřejmě není správné! Opravdu chcete sadu uložit???</source>
+        <translation>CAREFUL! You are trying to give the BMP files a number of WEB files that does not match! That is probably not right! Do you really want to save the set???</translation>
+    </message>
+    <message>
+        <source>POZOR! K daným BMP souborům se snažíte přiřadit více WEBových souborů, než je zapotřebí! To zřejmě není správné! Opravdu chcete sadu uložit???</source>
+        <translation>CAREFUL! You are trying to give the BMP files more WEB files than needed! That is probably not right! Do you really want to save the set???</translation>
+    </message>
+    <message>
+        <source>Označené soubory v seznamech jsou CHYBNĚ umístěné - odstraňte je ze seznamu, zkopírujte je na správné místo a přidejte je znovu!</source>
+        <translation>The selected files in the lists are in the WRONG place - remove them from the list, copy them to the right place and add them again!</translation>
+    </message>
+    <message>
+        <source>Názvy označených souborů obsahují znaky, které řídící soubor sady neumí zapsat - přejmenujte je a přidejte je znovu!</source>
+        <translation>The names of the selected files hold characters the control file of the set cannot hold - rename them and add them again!</translation>
+    </message>
+    <message>
+        <source>Dlaždice by dostaly čísla až do %1, editor ale zná jen čísla do %2 - snižte číslo, od kterého se čísluje, nebo sadu rozdělte!</source>
+        <translation>The tiles would get numbers up to %1, but the editor knows numbers only up to %2 - lower the number to count from, or split the set!</translation>
+    </message>
+    <message>
+        <source>( - Zadejte své jméno - )</source>
+        <translation>( - Enter your name - )</translation>
+    </message>
+    <message>
+        <source>( - Zadejte název sady - )</source>
+        <translation>( - Enter the name of the set - )</translation>
+    </message>
+    <message>
+        <source>( - zadejte základ webové cesty - )</source>
+        <translation>( - enter the base of the web path - )</translation>
     </message>
 </context>
 </TS>

@@ -54,11 +54,12 @@ TExportMenu::TExportMenu(TQALmain& win, UserDialogs& dialogs)
         QMenu* sub = menu->addMenu(title);
         sub->setObjectName(QString::fromUtf8(name));
         sub->menuAction()->setObjectName(QString::fromUtf8(name) + QStringLiteral("Item"));
-        if (hint) sub->menuAction()->setToolTip(QString::fromUtf8(hint));
-        const char* captions[] = {"Pouze tuto oblast", "Pouze viditelné části", "Celá mapa"};
+        if (hint) sub->menuAction()->setToolTip(tr(hint));
+        const char* captions[] = {QT_TR_NOOP("Pouze tuto oblast"),
+                                  QT_TR_NOOP("Pouze viditelné části"), QT_TR_NOOP("Celá mapa")};
         int i = 0;
         for (const TItem& item : items) {
-            auto* action = new QAction(QString::fromUtf8(captions[i++]), &win);
+            auto* action = new QAction(tr(captions[i++]), &win);
             action->setObjectName(QString::fromUtf8(item.name));
             sub->addAction(action);
             connect(action, &QAction::triggered, this,
@@ -66,16 +67,16 @@ TExportMenu::TExportMenu(TQALmain& win, UserDialogs& dialogs)
         }
         return sub;
     };
-    QMenu* html = submenu(QStringLiteral("Do HTML (Morvane)"), "QALsubmenuHtml", nullptr,
+    QMenu* html = submenu(tr("Do HTML (Morvane)"), "QALsubmenuHtml", nullptr,
                           {{"QALmenuitemAreaOnly", &TExportCommands::HtmlAreaOnly},
                            {"QALmenuitemVisibleAreasOnly", &TExportCommands::HtmlVisibleOnly},
                            {"QALmenuitemWholeMap", &TExportCommands::HtmlWholeMap}});
-    QMenu* image = submenu(QStringLiteral("Do obrázku"), "QALsubmenuImage", "Export do obrázku",
+    QMenu* image = submenu(tr("Do obrázku"), "QALsubmenuImage", QT_TR_NOOP("Export do obrázku"),
                            {{"QALmenuitemAreaOnlyIMG", &TExportCommands::ImageAreaOnly},
                             {"QALmenuitemVisibleAreasOnlyIMG", &TExportCommands::ImageVisibleOnly},
                             {"QALmenuitemWholeMapIMG", &TExportCommands::ImageWholeMap}});
-    QAction* params = win.AddMenuItem(TMainMenu::Export, "QALmenuitemExportParams",
-                                      QStringLiteral("Parametry..."));
+    QAction* params =
+        win.AddMenuItem(TMainMenu::Export, "QALmenuitemExportParams", tr("Parametry..."));
     connect(params, &QAction::triggered, this, [this] { m_commands.ShowParams(); });
     m_vtt = new TVttMenu(win, dialogs, *this, params);
     menu->setToolTipsVisible(true);
@@ -92,7 +93,7 @@ TExportMenu::TExportMenu(TQALmain& win, UserDialogs& dialogs)
         auto* b = new QToolButton(bar);
         b->setObjectName(QString::fromUtf8(name));
         b->setIcon(ExportIcon(htmlIcon));
-        b->setToolTip(DialogText(hint));
+        b->setToolTip(DialogText(tr(hint)));
         b->setMenu(sub);
         b->setPopupMode(QToolButton::MenuButtonPopup);
         b->setFixedSize(43, 30);
@@ -101,10 +102,12 @@ TExportMenu::TExportMenu(TQALmain& win, UserDialogs& dialogs)
         a->setObjectName(QString::fromUtf8(name) + QStringLiteral("Action"));
     };
     button("FastRunImage", image, false,
-           "Tlačítko: Nastavit Parametry Exportu\rNabídka: Vybrat typ Exportu do obrázku.");
-    button("FastRunHtml", html, true,
-           "Tlačítko: Nastavit Parametry Exportu\rNabídka: Vybrat typ Exportu do HTML (Pro "
-           "Morvane)");
+           QT_TR_NOOP(
+               "Tlačítko: Nastavit Parametry Exportu\rNabídka: Vybrat typ Exportu do obrázku."));
+    button(
+        "FastRunHtml", html, true,
+        QT_TR_NOOP("Tlačítko: Nastavit Parametry Exportu\rNabídka: Vybrat typ Exportu do HTML (Pro "
+                   "Morvane)"));
 
     // The configuration's initial values at the first activation, and back at the end.
     win.OnSettingsRead = [this](const TSavedSettings& s) {

@@ -50,23 +50,24 @@ TGridController::TGridController(TEditGrid& grid, TEditorState& editor, TWindowS
       m_gestures(editor, window, dialogs, m_bulk, m_legends) {
     PopupMenu = [](QMenu& menu, QPoint pos) { menu.popup(pos); };
     auto add = [this](QMenu* menu, const char* caption, void (TGridController::*slot)()) {
-        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        QAction* action = menu->addAction(tr(caption));
         connect(action, &QAction::triggered, this, slot);
     };
     m_rowMenu = MakeMenu("RowMenu");
-    add(m_rowMenu, "Přidat řady pod tuto...", &TGridController::InsertRowsClick);
+    add(m_rowMenu, QT_TR_NOOP("Přidat řady pod tuto..."), &TGridController::InsertRowsClick);
     m_rowMenu->addSeparator();
-    add(m_rowMenu, "Kopírovat vybrané řady", &TGridController::CopyRowsOrColumnsClick);
-    add(m_rowMenu, "Odstranit vybrané řady", &TGridController::DeleteRowsClick);
+    add(m_rowMenu, QT_TR_NOOP("Kopírovat vybrané řady"), &TGridController::CopyRowsOrColumnsClick);
+    add(m_rowMenu, QT_TR_NOOP("Odstranit vybrané řady"), &TGridController::DeleteRowsClick);
     m_colMenu = MakeMenu("ColMenu");
-    add(m_colMenu, "Přidat sloupce ZA tento...", &TGridController::InsertColumnsClick);
+    add(m_colMenu, QT_TR_NOOP("Přidat sloupce ZA tento..."), &TGridController::InsertColumnsClick);
     m_colMenu->addSeparator();
-    add(m_colMenu, "Kopírovat vybrané sloupce", &TGridController::CopyRowsOrColumnsClick);
-    add(m_colMenu, "Odstranit vybrané sloupce", &TGridController::DeleteColumnsClick);
+    add(m_colMenu, QT_TR_NOOP("Kopírovat vybrané sloupce"),
+        &TGridController::CopyRowsOrColumnsClick);
+    add(m_colMenu, QT_TR_NOOP("Odstranit vybrané sloupce"), &TGridController::DeleteColumnsClick);
     m_squareMenu = MakeMenu("SquareMenu");
-    add(m_squareMenu, "Probublej nahoru", &TGridController::MoveUpClick);
-    add(m_squareMenu, "Probublej dolů", &TGridController::MoveDownClick);
-    add(m_squareMenu, "Zvol tento povrch/stav", &TGridController::PickSurfaceClick);
+    add(m_squareMenu, QT_TR_NOOP("Probublej nahoru"), &TGridController::MoveUpClick);
+    add(m_squareMenu, QT_TR_NOOP("Probublej dolů"), &TGridController::MoveDownClick);
+    add(m_squareMenu, QT_TR_NOOP("Zvol tento povrch/stav"), &TGridController::PickSurfaceClick);
 
     connect(&grid, &TEditGrid::cellPressed, this, &TGridController::Pressed);
     connect(&grid, &TEditGrid::cellMoved, this, &TGridController::Moved);
@@ -80,7 +81,7 @@ TGridController::~TGridController() {
 }
 
 QAction* TGridController::FindAction(const QMenu* menu, const char* caption) {
-    const QString text = QString::fromUtf8(caption);
+    const QString text = tr(caption);
     for (QAction* action : menu->actions())
         if (action->text() == text) return action;
     return nullptr;

@@ -22,7 +22,7 @@ QColor ToQColor(uint32_t bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-QToolButton* StyleButton(QWidget* parent, const char* caption, const char* hint,
+QToolButton* StyleButton(QWidget* parent, const char* caption, const QString& hint,
                          const QFont& font) {
     auto* b = new QToolButton(parent);
     b->setText(QString::fromUtf8(caption));
@@ -36,7 +36,7 @@ QToolButton* StyleButton(QWidget* parent, const char* caption, const char* hint,
 }  // namespace
 
 TQALlegendEditor::TQALlegendEditor(const TConfig& config, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QString::fromUtf8("Editor legendy:"));
+    setWindowTitle(tr("Editor legendy:"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
@@ -44,12 +44,12 @@ TQALlegendEditor::TQALlegendEditor(const TConfig& config, QWidget* parent) : QDi
     LegendTextEdit->setObjectName("LegendTextEdit");
     LegendTextEdit->setMaxLength(static_cast<int>(MaxLegendLength));
     LegendTextEdit->setFixedSize(529, 37);
-    LegendTextEdit->setText(QString::fromUtf8("( - text legendy - )"));
+    LegendTextEdit->setText(tr("( - text legendy - )"));
 
     RemainingCharsLabel = new QLabel(QString::number(MaxLegendLength), this);
     RemainingCharsLabel->setObjectName("RemainingCharsLabel");
     RemainingCharsLabel->setToolTip(
-        DialogText("Zde vidíte, kolik znaků ještě můžete do textu legendy napsat. "));
+        DialogText(tr("Zde vidíte, kolik znaků ještě můžete do textu legendy napsat. ")));
     UnsupportedCharsLabel = NewCp1250WarningLabel(this);
     InstallCp1250Guard(LegendTextEdit, UnsupportedCharsLabel);
 
@@ -62,42 +62,44 @@ TQALlegendEditor::TQALlegendEditor(const TConfig& config, QWidget* parent) : QDi
     under.setUnderline(true);
     QFont symbol("Symbol", 18);
     symbol.setBold(true);
-    btnItalic = StyleButton(this, "I", "Legenda se bude vypisovat kurzívou", italic);
-    btnBold = StyleButton(this, "B", "Legenda se bude vypisovat tučně", bold);
-    btnUnderline = StyleButton(this, "U", "Legenda se bude vypisovat podtrženě", under);
+    btnItalic = StyleButton(this, "I", tr("Legenda se bude vypisovat kurzívou"), italic);
+    btnBold = StyleButton(this, "B", tr("Legenda se bude vypisovat tučně"), bold);
+    btnUnderline = StyleButton(this, "U", tr("Legenda se bude vypisovat podtrženě"), under);
     btnHandwritten = StyleButton(
-        this, "b", "Legenda se bude vypisovat alternativním (\"rukopisným\") fontem", symbol);
+        this, "b", tr("Legenda se bude vypisovat alternativním (\"rukopisným\") fontem"), symbol);
 
-    auto* sizeBox = new QGroupBox(QString::fromUtf8("Velikost:"), this);
+    auto* sizeBox = new QGroupBox(tr("Velikost:"), this);
     sizeBox->setToolTip(
-        DialogText("1) Možnosti jsou uvedeny v \"podivném\", nicméně správném "
-                   "pořadí.\r2) Základní velikost je \"Normální\", zbývající možnosti "
-                   "znamenají \"změnu\""));
+        DialogText(tr("1) Možnosti jsou uvedeny v \"podivném\", nicméně správném "
+                      "pořadí.\r2) Základní velikost je \"Normální\", zbývající možnosti "
+                      "znamenají \"změnu\"")));
     auto* sizeLayout = new QGridLayout(sizeBox);
     sizeLayout->setContentsMargins(6, 2, 6, 2);
     sizeLayout->setVerticalSpacing(0);
     LegendSizeFlagRadio = new QButtonGroup(this);
-    const char* const sizeNames[] = {"Normální", "Menší", "Hodně velká", "Velká"};
+    const char* const sizeNames[] = {QT_TR_NOOP("Normální"), QT_TR_NOOP("Menší"),
+                                     QT_TR_NOOP("Hodně velká"), QT_TR_NOOP("Velká")};
     for (int i = 0; i < 4; ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(sizeNames[i]), sizeBox);
+        auto* r = new QRadioButton(tr(sizeNames[i]), sizeBox);
         LegendSizeFlagRadio->addButton(r, i);
         sizeLayout->addWidget(r, i, 0);
     }
     LegendSizeFlagRadio->button(0)->setChecked(true);
 
-    auto* colorBox = new QGroupBox(QString::fromUtf8("Barva:"), this);
+    auto* colorBox = new QGroupBox(tr("Barva:"), this);
     colorBox->setToolTip(
-        DialogText("Aktuální přiřazení barev vidíte v okýnkách vedle možností,\r"
-                   "počítejte nicméně s tím, že správci serveru mohou provést změnu."));
+        DialogText(tr("Aktuální přiřazení barev vidíte v okýnkách vedle možností,\r"
+                      "počítejte nicméně s tím, že správci serveru mohou provést změnu.")));
     auto* colorLayout = new QGridLayout(colorBox);
     colorLayout->setContentsMargins(6, 2, 6, 2);
     colorLayout->setVerticalSpacing(0);
     LegendColorFlagRadio = new QButtonGroup(this);
-    const char* const colorNames[] = {"Základní", "Přátelská", "Varovná", "Nebezpečná"};
+    const char* const colorNames[] = {QT_TR_NOOP("Základní"), QT_TR_NOOP("Přátelská"),
+                                      QT_TR_NOOP("Varovná"), QT_TR_NOOP("Nebezpečná")};
     const char* const swatchNames[] = {"ShowColorBasic", "ShowColorFriendly", "ShowColorWarning",
                                        "ShowColorDanger"};
     for (int i = 0; i < 4; ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(colorNames[i]), colorBox);
+        auto* r = new QRadioButton(tr(colorNames[i]), colorBox);
         LegendColorFlagRadio->addButton(r, i);
         m_swatches[i] = LegendSwatchColor(config, i);
         auto* swatch = new QLabel(colorBox);
@@ -116,7 +118,7 @@ TQALlegendEditor::TQALlegendEditor(const TConfig& config, QWidget* parent) : QDi
 
     btnOk = new QPushButton("OK", this);
     btnOk->setDefault(true);
-    btnCancel = new QPushButton(QString::fromUtf8("Zrušit"), this);
+    btnCancel = new QPushButton(tr("Zrušit"), this);
 
     auto* styles = new QHBoxLayout;
     styles->setSpacing(2);

@@ -22,7 +22,7 @@ std::string FieldText(const QLineEdit* edit) {
 TQALnewmap::TQALnewmap(UserDialogs& dialogs, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("QALnewmapform"));
-    setWindowTitle(QStringLiteral("Hlavička nové mapy"));
+    setWindowTitle(tr("Hlavička nové mapy"));
     setModal(true);
 
     m_author = new QLineEdit(this);
@@ -31,7 +31,7 @@ TQALnewmap::TQALnewmap(UserDialogs& dialogs, QWidget* parent)
     m_height = new QLineEdit(this);
     m_author->setMaxLength(int(MaxNameLength));
     m_name->setMaxLength(int(MaxNameLength));
-    const QString rangeHint = QStringLiteral("Povolený rozsah 10 až 80");
+    const QString rangeHint = tr("Povolený rozsah 10 až 80");
     for (QLineEdit* size : {m_width, m_height}) {
         size->setMaxLength(2);
         size->setToolTip(rangeHint);
@@ -49,13 +49,13 @@ TQALnewmap::TQALnewmap(UserDialogs& dialogs, QWidget* parent)
     connect(m_height, &QLineEdit::textChanged, this, [this] { SetRed(m_height, false); });
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Autor:"), m_author);
-    form->addRow(QStringLiteral("Název mapy:"), m_name);
-    form->addRow(QStringLiteral("Výchozí šířka pater (X):"), m_width);
-    form->addRow(QStringLiteral("Výchozí délka pater (Y):"), m_height);
+    form->addRow(tr("Autor:"), m_author);
+    form->addRow(tr("Název mapy:"), m_name);
+    form->addRow(tr("Výchozí šířka pater (X):"), m_width);
+    form->addRow(tr("Výchozí délka pater (Y):"), m_height);
 
-    m_create = new QPushButton(QStringLiteral("Vytvořit"), this);
-    m_cancel = new QPushButton(QStringLiteral("Zrušit"), this);
+    m_create = new QPushButton(tr("Vytvořit"), this);
+    m_cancel = new QPushButton(tr("Zrušit"), this);
     m_create->setDefault(true);
     m_create->setAutoDefault(true);
     m_cancel->setAutoDefault(false);

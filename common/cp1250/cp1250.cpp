@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "ui_text.h"
+
 namespace {
 
 struct Tables {
@@ -82,7 +84,9 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
 }  // namespace
 
 // Short enough for the floor manager's last row.
-const char* const Cp1250LossWarning = "Nepodporovaný znak nahrazen otazníkem (?).";
+// Shown through UiTr("Cp1250Field", Cp1250LossWarning).
+const char* const Cp1250LossWarning =
+    UI_TR_NOOP("Cp1250Field", "Nepodporovaný znak nahrazen otazníkem (?).");
 
 std::string Cp1250ToUtf8(std::string_view bytes) {
     const Tables& t = GetTables();

@@ -2,49 +2,52 @@
 
 #include <cerrno>
 
+#include "ui_text.h"
+
 std::string CzechSystemReason(int errnoValue) {
     switch (errnoValue) {
         case ENOSPC:
-            return "na disku není volné místo";
+            return UiTr("SystemReason", "na disku není volné místo");
         case EDQUOT:
-            return "byla překročena vaše disková kvóta";
+            return UiTr("SystemReason", "byla překročena vaše disková kvóta");
         case EROFS:
-            return "disk je připojen jen pro čtení";
+            return UiTr("SystemReason", "disk je připojen jen pro čtení");
         case EACCES:
         case EPERM:
-            return "k tomu nemáte oprávnění";
+            return UiTr("SystemReason", "k tomu nemáte oprávnění");
         case ENOENT:
-            return "složka nebo soubor neexistuje";
+            return UiTr("SystemReason", "složka nebo soubor neexistuje");
         case ENAMETOOLONG:
-            return "název je příliš dlouhý";
+            return UiTr("SystemReason", "název je příliš dlouhý");
         case ENOTDIR:
-            return "část cesty není složka";
+            return UiTr("SystemReason", "část cesty není složka");
         case EISDIR:
-            return "na tom místě je složka";
+            return UiTr("SystemReason", "na tom místě je složka");
         case EIO:
-            return "chyba čtení nebo zápisu na disku";
+            return UiTr("SystemReason", "chyba čtení nebo zápisu na disku");
         case EFBIG:
-            return "soubor je příliš velký";
+            return UiTr("SystemReason", "soubor je příliš velký");
         case ELOOP:
-            return "cesta vede přes příliš mnoho odkazů";
+            return UiTr("SystemReason", "cesta vede přes příliš mnoho odkazů");
         case EEXIST:
-            return "soubor nebo složka toho jména už existuje";
+            return UiTr("SystemReason", "soubor nebo složka toho jména už existuje");
         case EBUSY:
         case ETXTBSY:
-            return "soubor je právě používán";
+            return UiTr("SystemReason", "soubor je právě používán");
         case EMFILE:
         case ENFILE:
-            return "je otevřeno příliš mnoho souborů";
+            return UiTr("SystemReason", "je otevřeno příliš mnoho souborů");
         case ENOMEM:
-            return "nedostatek paměti";
+            return UiTr("SystemReason", "nedostatek paměti");
         case EXDEV:
-            return "soubor nelze přesunout na jiný disk";
+            return UiTr("SystemReason", "soubor nelze přesunout na jiný disk");
         case EINVAL:
-            return "operaci nelze s tímto souborem provést";
+            return UiTr("SystemReason", "operaci nelze s tímto souborem provést");
         case 0:
-            return "neznámá chyba";
+            return UiTr("SystemReason", "neznámá chyba");
         default:
-            return "systémová chyba č. " + std::to_string(errnoValue);
+            return UiFormat(UiTr("SystemReason", "systémová chyba č. %1"),
+                            {std::to_string(errnoValue)});
     }
 }
 

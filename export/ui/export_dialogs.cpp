@@ -26,7 +26,7 @@ QColor FromBgr(uint32_t bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-void Hint(QWidget* w, const char* text) {
+void Hint(QWidget* w, const QString& text) {
     w->setToolTip(DialogText(text));
 }
 
@@ -37,7 +37,9 @@ QButtonGroup* RadioGroup(QGroupBox* box, const char* name, const std::vector<con
     auto* grid = new QGridLayout(box);
     auto* group = new QButtonGroup(box);
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        auto* radio = new QRadioButton(QString::fromUtf8(items[static_cast<std::size_t>(i)]), box);
+        auto* radio = new QRadioButton(
+            QCoreApplication::translate("TQALexportparams", items[static_cast<std::size_t>(i)]),
+            box);
         radio->setObjectName(QStringLiteral("%1Item%2").arg(QString::fromUtf8(name)).arg(i));
         grid->addWidget(radio, i % rows, i / rows);
         group->addButton(radio, i);
@@ -56,56 +58,59 @@ QFont ButtonFont(const TFontChoice& f) {
 TQALexportparams::TQALexportparams(UserDialogs& dialogs, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("QALexportparams"));
-    setWindowTitle(QStringLiteral("Parametry exportu"));
+    setWindowTitle(tr("Parametry exportu"));
     auto* top = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
     top->addLayout(columns);
 
     // ---- common settings ----
-    auto* common = new QGroupBox(QStringLiteral("Společná nastavení"), this);
+    auto* common = new QGroupBox(tr("Společná nastavení"), this);
     auto* c = new QVBoxLayout(common);
     auto* gridRow = new QHBoxLayout;
-    gridRow->addWidget(new QLabel(QStringLiteral("Tloušťka čar sítě:"), common));
+    gridRow->addWidget(new QLabel(tr("Tloušťka čar sítě:"), common));
     m_grid = new QSpinBox(common);
     m_grid->setObjectName(QStringLiteral("gridSizespin"));
     m_grid->setRange(1, 3);
     m_grid->setValue(2);
     if (auto* edit = m_grid->findChild<QLineEdit*>()) edit->setReadOnly(true);  // arrows only
     Hint(m_grid,
-         "Pomocí zobáčků nastavte tloušťku čtvercové sítě\rPozor! při HTML exportu volba 0 "
-         "způsobí, že nebudou zvýrazněna políčka s legendou!");
+         tr("Pomocí zobáčků nastavte tloušťku čtvercové sítě\rPozor! při HTML exportu volba 0 "
+            "způsobí, že nebudou zvýrazněna políčka s legendou!"));
     gridRow->addWidget(m_grid);
     gridRow->addStretch();
     c->addLayout(gridRow);
 
-    auto* status = new QGroupBox(QStringLiteral("Co exportovat:"), common);
-    m_status = RadioGroup(status, "StatusRestrictionRadio",
-                          {"Všechny dlaždice (mapa pro PJ)", "Jen \"Kreslené normálně\"",
-                           "Jen \"Kreslené tužkou\"", "Kreslené tužkou i normálně"},
-                          4);
-    Hint(status,
-         "Toto nastavení se týká pouze funkce \"Exportuj viditelné oblasti\".\rUmožňuje vám "
-         "určit, zda se mají exportovat: \r(1) Všechny čtverce ,\r(2) pouze čtverce, které "
-         "hrdinové viděli (normální),\r(3) pouze čtverce, které hrdinové neviděli, ale znají "
-         "(tužka).\r(4) pouze čtverce, které hrdinové viděli nebo znají (tzn. kromě skrytých).");
+    auto* status = new QGroupBox(tr("Co exportovat:"), common);
+    m_status = RadioGroup(
+        status, "StatusRestrictionRadio",
+        {QT_TR_NOOP("Všechny dlaždice (mapa pro PJ)"), QT_TR_NOOP("Jen \"Kreslené normálně\""),
+         QT_TR_NOOP("Jen \"Kreslené tužkou\""), QT_TR_NOOP("Kreslené tužkou i normálně")},
+        4);
+    Hint(
+        status,
+        tr("Toto nastavení se týká pouze funkce \"Exportuj viditelné oblasti\".\rUmožňuje vám "
+           "určit, zda se mají exportovat: \r(1) Všechny čtverce ,\r(2) pouze čtverce, které "
+           "hrdinové viděli (normální),\r(3) pouze čtverce, které hrdinové neviděli, ale znají "
+           "(tužka).\r(4) pouze čtverce, které hrdinové viděli nebo znají (tzn. kromě skrytých)."));
     c->addWidget(status);
 
-    auto* size = new QGroupBox(QStringLiteral("Rozměry dlaždic"), common);
+    auto* size = new QGroupBox(tr("Rozměry dlaždic"), common);
     m_size = RadioGroup(size, "ImageSizeRadio",
-                        {"Miniaturní (10x10 pixelů)", "Malé (20x20 pixelů)",
-                         "Střední (30x30 pixelů)", "Velké (40x40 pixelů)"},
+                        {QT_TR_NOOP("Miniaturní (10x10 pixelů)"), QT_TR_NOOP("Malé (20x20 pixelů)"),
+                         QT_TR_NOOP("Střední (30x30 pixelů)"), QT_TR_NOOP("Velké (40x40 pixelů)")},
                         4);
-    Hint(size,
-         "Upozornění: Použití jiné velikosti než 40x40 znamená VĚTŠÍ exportní soubor.\rMapa se "
-         "tudíž bude o něco déle načítat.\rPři menší velikosti než 40x40 nemusí některé dlaždice "
-         "vypadat hezky.");
+    Hint(
+        size,
+        tr("Upozornění: Použití jiné velikosti než 40x40 znamená VĚTŠÍ exportní soubor.\rMapa se "
+           "tudíž bude o něco déle načítat.\rPři menší velikosti než 40x40 nemusí některé dlaždice "
+           "vypadat hezky."));
     c->addWidget(size);
 
-    auto* colour = new QGroupBox(QStringLiteral("Barva sítě"), common);
+    auto* colour = new QGroupBox(tr("Barva sítě"), common);
     auto* colourRow = new QHBoxLayout(colour);
     auto* paletteBox = new QWidget(colour);
     paletteBox->setObjectName(QStringLiteral("ColGrid"));
-    Hint(paletteBox, "Zvolte barvu sítě mezi políčky mapy");
+    Hint(paletteBox, tr("Zvolte barvu sítě mezi políčky mapy"));
     auto* paletteGrid = new QGridLayout(paletteBox);
     paletteGrid->setSpacing(2);
     paletteGrid->setContentsMargins(0, 0, 0, 0);
@@ -122,24 +127,25 @@ TQALexportparams::TQALexportparams(UserDialogs& dialogs, QWidget* parent)
         m_palette->addButton(b, i);
     }
     colourRow->addWidget(paletteBox);
-    m_other = new QPushButton(QStringLiteral("Jiná..."), colour);
+    m_other = new QPushButton(tr("Jiná..."), colour);
     m_other->setObjectName(QStringLiteral("btnOtherGridColor"));
-    Hint(m_other, "Po kliknutí na toto tlačítko můžete pro barvu sítě zvolit jakoukoliv barvu.");
+    Hint(m_other,
+         tr("Po kliknutí na toto tlačítko můžete pro barvu sítě zvolit jakoukoliv barvu."));
     colourRow->addWidget(m_other);
     c->addWidget(colour);
 
-    m_floorName = new QCheckBox(QStringLiteral("Vypisovat názvy pater"), common);
+    m_floorName = new QCheckBox(tr("Vypisovat názvy pater"), common);
     m_floorName->setObjectName(QStringLiteral("cbDispFloorName"));
-    Hint(m_floorName, "Má program nad každé patro vypsat jeho název?");
-    m_bigger = new QCheckBox(QStringLiteral("...větší"), common);
+    Hint(m_floorName, tr("Má program nad každé patro vypsat jeho název?"));
+    m_bigger = new QCheckBox(tr("...větší"), common);
     m_bigger->setObjectName(QStringLiteral("cbBiggerFloorName"));
-    Hint(m_bigger, "Má být vypsaný název napsán větším písmem?");
-    m_coords = new QCheckBox(QStringLiteral("Přidat souřadnice"), common);
+    Hint(m_bigger, tr("Má být vypsaný název napsán větším písmem?"));
+    m_coords = new QCheckBox(tr("Přidat souřadnice"), common);
     m_coords->setObjectName(QStringLiteral("cbDispCoordSystem"));
-    Hint(m_coords, "Chcete mít nad a vlevo od mapy souřadnice (sloupce 1...; řádky A...)?");
-    m_relative = new QCheckBox(QStringLiteral("...relativní"), common);
+    Hint(m_coords, tr("Chcete mít nad a vlevo od mapy souřadnice (sloupce 1...; řádky A...)?"));
+    m_relative = new QCheckBox(tr("...relativní"), common);
     m_relative->setObjectName(QStringLiteral("cbRelativeCoordSystem"));
-    Hint(m_relative, "...Má mít levý horní roh vždy souřadnice [A1]?");
+    Hint(m_relative, tr("...Má mít levý horní roh vždy souřadnice [A1]?"));
     for (auto [a, b] : {std::pair{m_floorName, m_bigger}, std::pair{m_coords, m_relative}}) {
         auto* row = new QHBoxLayout;
         row->addWidget(a);
@@ -150,44 +156,52 @@ TQALexportparams::TQALexportparams(UserDialogs& dialogs, QWidget* parent)
     columns->addWidget(common);
 
     // ---- picture settings ----
-    auto* picture = new QGroupBox(QStringLiteral("Nastavení pro Export do obrázku"), this);
+    auto* picture = new QGroupBox(tr("Nastavení pro Export do obrázku"), this);
     auto* p = new QVBoxLayout(picture);
-    m_legends = new QCheckBox(QStringLiteral("Vypisovat legendy"), picture);
+    m_legends = new QCheckBox(tr("Vypisovat legendy"), picture);
     m_legends->setObjectName(QStringLiteral("cbWriteLegends"));
-    Hint(m_legends, "Mají se do obrázku vypisovat legendy?");
+    Hint(m_legends, tr("Mají se do obrázku vypisovat legendy?"));
     p->addWidget(m_legends);
-    m_simple = new QCheckBox(QStringLiteral("Pouze text (bez příznaků)"), picture);
+    m_simple = new QCheckBox(tr("Pouze text (bez příznaků)"), picture);
     m_simple->setObjectName(QStringLiteral("cbSimpleLegends"));
-    Hint(m_simple,
-         "Tato volba způsobí vypisování legend v jednoduchém stylu (bez barev, velikostí atd.)");
+    Hint(
+        m_simple,
+        tr("Tato volba způsobí vypisování legend v jednoduchém stylu (bez barev, velikostí atd.)"));
     p->addWidget(m_simple);
     auto* lengthRow = new QHBoxLayout;
-    lengthRow->addWidget(new QLabel(QStringLiteral("Počet vypisovaných znaků:"), picture));
+    lengthRow->addWidget(new QLabel(tr("Počet vypisovaných znaků:"), picture));
     m_length = new QLineEdit(QStringLiteral("10"), picture);
     m_length->setObjectName(QStringLiteral("LegDispLengthEdit"));
     m_length->setMaxLength(3);
     m_length->setFixedWidth(40);
-    Hint(m_length, "Kolik znaků legendy vypisovat? (1 - 128;)");
+    Hint(m_length, tr("Kolik znaků legendy vypisovat? (1 - 128;)"));
     lengthRow->addWidget(m_length);
     lengthRow->addStretch();
     p->addLayout(lengthRow);
-    auto* direction = new QGroupBox(QStringLiteral("Legendy vypisovat směrem:"), picture);
-    m_direction = RadioGroup(direction, "LegendDirectionRadio",
-                             {"SZ", "Z", "JZ", "S", "X", "J", "SV", "V", "JV"}, 3);
-    Hint(direction, "Kterým směrem od středu políčka se má nacházet text legendy?");
+    auto* direction = new QGroupBox(tr("Legendy vypisovat směrem:"), picture);
+    m_direction =
+        RadioGroup(direction, "LegendDirectionRadio",
+                   {QT_TR_NOOP("SZ"), QT_TR_NOOP("Z"), QT_TR_NOOP("JZ"), QT_TR_NOOP("S"), "X",
+                    QT_TR_NOOP("J"), QT_TR_NOOP("SV"), QT_TR_NOOP("V"), QT_TR_NOOP("JV")},
+                   3);
+    Hint(direction, tr("Kterým směrem od středu políčka se má nacházet text legendy?"));
     p->addWidget(direction);
     auto* fontsRow = new QHBoxLayout;
     const char* fontHints[2] = {
-        "Normální písmo Legend.\rChcete-li, můžete pro vypisování normálních legend použít jiné "
-        "písmo.\rPoznámka: Neměňte BARVU ani ŘEZ (tučné, kurzíva) - tyto parametry mění program "
-        "sám.",
-        "Ruční písmo Legend.\rChcete-li, můžete pro vypisování \"ručních\" legend použít jiné "
-        "písmo.\rPoznámka: Neměňte BARVU ani ŘEZ (tučné, kurzíva) - tyto parametry mění program "
-        "sám."};
+        QT_TR_NOOP("Normální písmo Legend.\rChcete-li, můžete pro vypisování normálních legend "
+                   "použít jiné "
+                   "písmo.\rPoznámka: Neměňte BARVU ani ŘEZ (tučné, kurzíva) - tyto parametry mění "
+                   "program "
+                   "sám."),
+        QT_TR_NOOP(
+            "Ruční písmo Legend.\rChcete-li, můžete pro vypisování \"ručních\" legend použít jiné "
+            "písmo.\rPoznámka: Neměňte BARVU ani ŘEZ (tučné, kurzíva) - tyto parametry mění "
+            "program "
+            "sám.")};
     for (int i = 0; i < 2; ++i) {
-        m_fonts[i] = new QPushButton(QStringLiteral("Písmo"), picture);
+        m_fonts[i] = new QPushButton(tr("Písmo"), picture);
         m_fonts[i]->setObjectName(QStringLiteral("btnFont%1").arg(i));
-        Hint(m_fonts[i], fontHints[i]);
+        Hint(m_fonts[i], tr(fontHints[i]));
         fontsRow->addWidget(m_fonts[i]);
         connect(m_fonts[i], &QPushButton::clicked, this, [this, i] { ChooseFontOf(i); });
     }
@@ -200,8 +214,8 @@ TQALexportparams::TQALexportparams(UserDialogs& dialogs, QWidget* parent)
     m_quality->setTickPosition(QSlider::TicksBelow);
     m_quality->setValue(75);
     Hint(m_quality,
-         "Pokud exportujete do JPG, můžete zde nastavit kvalitu obrazu (vlevo nejhorší, vpravo "
-         "nejlepší)");
+         tr("Pokud exportujete do JPG, můžete zde nastavit kvalitu obrazu (vlevo nejhorší, vpravo "
+            "nejlepší)"));
     p->addWidget(m_quality);
     p->addStretch();
     columns->addWidget(picture);
@@ -315,14 +329,15 @@ void TQALexportparams::Run(TExportParams& params) {
 
 TQALexportFloorQuery::TQALexportFloorQuery(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("QALexportFloorQuery"));
-    setWindowTitle(QStringLiteral("Exportovaná patra"));
+    setWindowTitle(tr("Exportovaná patra"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);  // no close box
     auto* layout = new QHBoxLayout(this);
-    const std::pair<const char*, int> buttons[] = {{"Všechna patra", kFloorQueryAll},
-                                                   {"Pouze toto patro", kFloorQueryCurrent},
-                                                   {"Zrušit export", 0}};
+    const std::pair<const char*, int> buttons[] = {
+        {QT_TR_NOOP("Všechna patra"), kFloorQueryAll},
+        {QT_TR_NOOP("Pouze toto patro"), kFloorQueryCurrent},
+        {QT_TR_NOOP("Zrušit export"), 0}};
     for (const auto& [caption, result] : buttons) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        auto* b = new QPushButton(tr(caption), this);
         b->setObjectName(QStringLiteral("FloorQuery%1").arg(result));
         b->setMinimumSize(130, 48);
         layout->addWidget(b);
@@ -344,8 +359,9 @@ bool TExportProgress::Step(int floor, int band, int bands) {
     if (!m_dialog) {
         m_dialog = new QProgressDialog(m_parent);
         m_dialog->setObjectName(QStringLiteral("ExportProgress"));
-        m_dialog->setWindowTitle(QStringLiteral("Export do obrázku"));
-        m_dialog->setCancelButtonText(QStringLiteral("Storno"));
+        m_dialog->setWindowTitle(
+            QCoreApplication::translate("TExportProgress", "Export do obrázku"));
+        m_dialog->setCancelButtonText(QCoreApplication::translate("TExportProgress", "Storno"));
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setMinimumDuration(500);
         m_dialog->setAutoReset(false);
@@ -353,8 +369,10 @@ bool TExportProgress::Step(int floor, int band, int bands) {
         m_dialog->setValue(0);
     }
     m_dialog->setMaximum(bands);
-    m_dialog->setLabelText(
-        QStringLiteral("Patro %1, pás %2 z %3").arg(floor + 1).arg(band).arg(bands));
+    m_dialog->setLabelText(QCoreApplication::translate("TExportProgress", "Patro %1, pás %2 z %3")
+                               .arg(floor + 1)
+                               .arg(band)
+                               .arg(bands));
     m_dialog->setValue(band);
     return !m_dialog->wasCanceled();
 }

@@ -5,6 +5,7 @@
 #include "floor_picture.h"
 #include "map_model.h"
 #include "picture_writers.h"
+#include "ui_text.h"
 
 bool TDebugCommands::EnterPassword() {
     const auto typed = m_dialogs.InputBox("Request", "Enter password:", "-cptoej-");
@@ -28,10 +29,11 @@ bool TDebugCommands::Write(const char* fileName, const std::string& text) {
         WriteReport(m_programFolder, fileName, text);
         return true;
     } catch (const TFileError& e) {
-        m_dialogs.Error(FailureText("Hlášení \"" + std::string(fileName) +
-                                        "\" se nepodařilo zapsat do složky programu \"" +
-                                        m_programFolder.string() + "\".",
-                                    e));
+        m_dialogs.Error(FailureText(
+            UiFormat(UiTr("DebugCommands",
+                          "Hlášení \"%1\" se nepodařilo zapsat do složky programu \"%2\"."),
+                     {fileName, m_programFolder.string()}),
+            e));
         return false;
     }
 }
