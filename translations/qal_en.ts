@@ -1746,6 +1746,282 @@
         <source>Správce legend (Ctrl+L)</source>
         <translation>Legend manager (Ctrl+L)</translation>
     </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>[ NÁPOVĚDA ]</source>
+        <translation>[ HELP ]</translation>
+    </message>
+    <message>
+        <source>Nástroje</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Povrch</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Oblast</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Vlákno</source>
+        <translation>Thread</translation>
+    </message>
+    <message>
+        <source>Nástroje pro Povrch a Stav:</source>
+        <translation>Tools for Surface and State:</translation>
+    </message>
+    <message>
+        <source>Sady dlaždic</source>
+        <translation>Tile sets</translation>
+    </message>
+    <message>
+        <source>Toto pole umožňuje filtrovat (omezit) nabídku povrchů.</source>
+        <translation>This field lets you filter (narrow) the choice of surfaces.</translation>
+    </message>
+    <message>
+        <source>Klikněte levým tlačítkem na &quot;povrch&quot;, který chcete vkládat.</source>
+        <translation>Click with the left button on the &quot;surface&quot; you want to place.</translation>
+    </message>
+    <message>
+        <source>Stav čtverců:</source>
+        <translation>State of squares:</translation>
+    </message>
+    <message>
+        <source>Zvolte, jaký nový stav chcete nastavit pomocí pravého tlačítka myši.<byte value="xd"/>Skrytý = &quot;Hrdinové netuší, co se na čtverci nachází.&quot;<byte value="xd"/>Kreslený tužkou = &quot;Hrdinům někdo zakreslil dané místo do mapy.&quot;<byte value="xd"/>Kreslený normálně = &quot;Hrdinové dané místo viděli.&quot;</source>
+        <translation>Choose the new state the right mouse button sets.<byte value="xd"/>Hidden = &quot;The heroes have no idea what is on the square.&quot;<byte value="xd"/>Drawn in pencil = &quot;Someone drew the place into the heroes&apos; map.&quot;<byte value="xd"/>Drawn normally = &quot;The heroes have seen the place.&quot;</translation>
+    </message>
+    <message>
+        <source>Skryté</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>Tužka</source>
+        <translation>Pencil</translation>
+    </message>
+    <message>
+        <source>Normální</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Nástroje pro oblasti:</source>
+        <translation>Tools for areas:</translation>
+    </message>
+    <message>
+        <source>Nástroje pro vlákna</source>
+        <translation>Tools for threads</translation>
+    </message>
+    <message>
+        <source>Levé tlačítko: Přechod do patra.<byte value="xd"/>Pravé tlačítko: Přejmenování patra.</source>
+        <translation>Left button: Go to the floor.<byte value="xd"/>Right button: Rename the floor.</translation>
+    </message>
+    <message>
+        <source>QAL - [Žádná mapa]</source>
+        <translation>QAL - [No map]</translation>
+    </message>
+    <message>
+        <source>- žádná patra -</source>
+        <translation>- no floors -</translation>
+    </message>
+    <message>
+        <source>- žádná mapa -</source>
+        <translation>- no map -</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Úpravy</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Nastavení</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Zobrazení</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Nová mapa</source>
+        <translation>New map</translation>
+    </message>
+    <message>
+        <source>Nová mapa (Ctrl+N)</source>
+        <translation>New map (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Uložit mapu</source>
+        <translation>Save map</translation>
+    </message>
+    <message>
+        <source>Uložit mapu (Ctrl+S)</source>
+        <translation>Save map (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Uložit jako...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Otevřít mapu</source>
+        <translation>Open map</translation>
+    </message>
+    <message>
+        <source>Otevřít (načíst) mapu (Ctrl+O)</source>
+        <translation>Open (load) a map (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Zavřít mapu</source>
+        <translation>Close map</translation>
+    </message>
+    <message>
+        <source>Zavřít mapu (Ctrl+Q)</source>
+        <translation>Close map (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Nabídka pro ULMAR</source>
+        <translation>Menu for ULMAR</translation>
+    </message>
+    <message>
+        <source>Otevřít Ulmar-mapu</source>
+        <translation>Open Ulmar map</translation>
+    </message>
+    <message>
+        <source>Uložit jako Ulmar-mapu</source>
+        <translation>Save as Ulmar map</translation>
+    </message>
+    <message>
+        <source>Hlídání</source>
+        <translation>Guard</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Vrátit poslední změnu (Ctrl+Z)</source>
+        <translation>Undo the last change (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Rychlý panel</source>
+        <translation>Quick panel</translation>
+    </message>
+    <message>
+        <source>Šířka panelu</source>
+        <translation>Panel width</translation>
+    </message>
+    <message>
+        <source>3 dlaždice</source>
+        <translation>3 tiles</translation>
+    </message>
+    <message>
+        <source>5 dlaždic</source>
+        <translation>5 tiles</translation>
+    </message>
+    <message>
+        <source>7 dlaždic</source>
+        <translation>7 tiles</translation>
+    </message>
+    <message>
+        <source>10 dlaždic</source>
+        <translation>10 tiles</translation>
+    </message>
+    <message>
+        <source>Síť</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Zobrazit</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Zobrazit/skrýt síť (Ctrl+G)</source>
+        <translation>Show/hide the grid (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>Velikost polí</source>
+        <translation>Square size</translation>
+    </message>
+    <message>
+        <source>Malá (10pix)</source>
+        <translation>Small (10 pix)</translation>
+    </message>
+    <message>
+        <source>Střední (20 pix)</source>
+        <translation>Medium (20 pix)</translation>
+    </message>
+    <message>
+        <source>Středně velká (30 pix)</source>
+        <translation>Medium large (30 pix)</translation>
+    </message>
+    <message>
+        <source>Velká (40 pix)</source>
+        <translation>Large (40 pix)</translation>
+    </message>
+    <message>
+        <source>Aktualizuj</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Kresli tužkou</source>
+        <translation>Pencil drawing</translation>
+    </message>
+    <message>
+        <source>Je-li &quot;zaškrtnuto&quot;, při najetí myší nad políčko s legendou se tato legenda zobrazí jako &quot;bublinová nápověda&quot;.</source>
+        <translation>When &quot;ticked&quot;, a square&apos;s legend shows as a &quot;bubble hint&quot; while the mouse is over the square.</translation>
+    </message>
+    <message>
+        <source>Tlačítko: Zobrazit/Skrýt síť.<byte value="xd"/>Nabídka : Velikost políček (Ctrl+1 - Ctrl+4)</source>
+        <translation>Button: Show/hide the grid.<byte value="xd"/>Menu: Square size (Ctrl+1 - Ctrl+4)</translation>
+    </message>
+    <message>
+        <source>Vlákna lze používat POUZE při největší velikosti políček.</source>
+        <translation>Threads can be used ONLY with the largest square size.</translation>
+    </message>
+    <message>
+        <source>Nové jméno patra</source>
+        <translation>New floor name</translation>
+    </message>
+    <message>
+        <source>Zadejte nové jméno tohoto patra (ESC = Neměnit)</source>
+        <translation>Enter the new name of this floor (ESC = Keep)</translation>
+    </message>
+    <message>
+        <source>Zde se normálně zobrazují názvy pater, která jsou ve vaší mapě, ale vaše současná mapa žádná patra neobsahuje. Spusťte Správce pater (Ctrl+F) a nějaká patra si vytvořte.</source>
+        <translation>Here you normally see the names of the floors of your map, but your present map has no floors. Start the Floor manager (Ctrl+F) and create some floors.</translation>
+    </message>
+    <message>
+        <source>Zde se normálně zobrazují názvy pater, která jsou ve vaší mapě, ale protože momentálně nemáte otevřenou žádnou mapu, nejsou tu ani žádná patra. Vytvoření mapy: Ctrl+N</source>
+        <translation>Here you normally see the names of the floors of your map, but as you have no map open at the moment, there are no floors either. To create a map: Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Ukazuj legendy</source>
+        <translation>Show legends</translation>
+    </message>
 </context>
 <context>
     <name>TQALnewmap</name>

@@ -102,11 +102,11 @@ void TQALmain::BuildLayout() {
     m_gridArea = middle;
     outer->addLayout(middle, 1);
 
-    m_helpGroup = new QGroupBox(QStringLiteral("Nápověda"), central);
+    m_helpGroup = new QGroupBox(tr("Nápověda"), central);
     m_helpGroup->setObjectName(QStringLiteral("HelpGroup"));
     auto* helpLayout = new QVBoxLayout(m_helpGroup);
     helpLayout->setContentsMargins(4, 0, 4, 2);
-    m_helpLabel = new QLabel(QStringLiteral("[ NÁPOVĚDA ]"), m_helpGroup);
+    m_helpLabel = new QLabel(tr("[ NÁPOVĚDA ]"), m_helpGroup);
     m_helpLabel->setObjectName(QStringLiteral("HelpLabel"));
     m_helpLabel->setAlignment(Qt::AlignCenter);
     m_helpLabel->setWordWrap(true);
@@ -128,7 +128,7 @@ void TQALmain::BuildLayout() {
 }
 
 QWidget* TQALmain::BuildToolPanel() {
-    m_toolGroup = new QGroupBox(QStringLiteral("Nástroje"), this);
+    m_toolGroup = new QGroupBox(tr("Nástroje"), this);
     m_toolGroup->setObjectName(QStringLiteral("ToolGroup"));
     auto* layout = new QVBoxLayout(m_toolGroup);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -137,8 +137,7 @@ QWidget* TQALmain::BuildToolPanel() {
     // The tab control: two rows of tabs, none selected at start.
     auto* tabRow = new QGridLayout;
     tabRow->setSpacing(0);
-    const QString captions[4] = {QStringLiteral("Povrch"), QStringLiteral("Legenda"),
-                                 QStringLiteral("Oblast"), QStringLiteral("Vlákno")};
+    const QString captions[4] = {tr("Povrch"), tr("Legenda"), tr("Oblast"), tr("Vlákno")};
     for (int i = 0; i < 4; ++i) {
         auto* tab = new QToolButton(m_toolGroup);
         tab->setText(captions[i]);
@@ -157,36 +156,34 @@ QWidget* TQALmain::BuildToolPanel() {
     layout->addLayout(tabRow);
 
     // The surface group: tile-set filter, palette, status radio group.
-    m_surfaceGroup = new QGroupBox(QStringLiteral("Nástroje pro Povrch a Stav:"), m_toolGroup);
+    m_surfaceGroup = new QGroupBox(tr("Nástroje pro Povrch a Stav:"), m_toolGroup);
     m_surfaceGroup->setObjectName(QStringLiteral("SurfaceGroup"));
     auto* surface = new QVBoxLayout(m_surfaceGroup);
     surface->setContentsMargins(4, 4, 4, 4);
-    auto* setsGroup = new QGroupBox(QStringLiteral("Sady dlaždic"), m_surfaceGroup);
+    auto* setsGroup = new QGroupBox(tr("Sady dlaždic"), m_surfaceGroup);
     auto* setsLayout = new QVBoxLayout(setsGroup);
     setsLayout->setContentsMargins(4, 2, 4, 4);
     m_schemes = new SchemeCombo(setsGroup);
     m_schemes->setObjectName(QStringLiteral("SchemeCombo"));
-    m_schemes->setToolTip(QStringLiteral("Toto pole umožňuje filtrovat (omezit) nabídku povrchů."));
+    m_schemes->setToolTip(tr("Toto pole umožňuje filtrovat (omezit) nabídku povrchů."));
     setsLayout->addWidget(m_schemes);
     surface->addWidget(setsGroup);
 
     m_palette = new TileTable(m_surfaceGroup);
     m_palette->setObjectName(QStringLiteral("TileTable"));
-    m_palette->setToolTip(
-        QStringLiteral("Klikněte levým tlačítkem na \"povrch\", který chcete vkládat."));
+    m_palette->setToolTip(tr("Klikněte levým tlačítkem na \"povrch\", který chcete vkládat."));
     surface->addWidget(m_palette, 1);
 
-    auto* statusGroup = new QGroupBox(QStringLiteral("Stav čtverců:"), m_surfaceGroup);
+    auto* statusGroup = new QGroupBox(tr("Stav čtverců:"), m_surfaceGroup);
     statusGroup->setObjectName(QStringLiteral("StatusRadio"));
-    statusGroup->setToolTip(DialogText(
+    statusGroup->setToolTip(DialogText(tr(
         "Zvolte, jaký nový stav chcete nastavit pomocí pravého tlačítka myši.\rSkrytý = "
         "\"Hrdinové netuší, co se na čtverci nachází.\"\rKreslený tužkou = \"Hrdinům někdo "
-        "zakreslil dané místo do mapy.\"\rKreslený normálně = \"Hrdinové dané místo viděli.\""));
+        "zakreslil dané místo do mapy.\"\rKreslený normálně = \"Hrdinové dané místo viděli.\"")));
     auto* statusLayout = new QGridLayout(statusGroup);
     statusLayout->setContentsMargins(4, 2, 4, 2);
     m_statusRadio = new QButtonGroup(this);
-    const QString states[3] = {QStringLiteral("Skryté"), QStringLiteral("Tužka"),
-                               QStringLiteral("Normální")};
+    const QString states[3] = {tr("Skryté"), tr("Tužka"), tr("Normální")};
     for (int i = 0; i < 3; ++i) {
         auto* radio = new QRadioButton(states[i], statusGroup);
         radio->setObjectName(QStringLiteral("StatusRadio%1").arg(i));
@@ -200,11 +197,11 @@ QWidget* TQALmain::BuildToolPanel() {
     layout->addWidget(m_surfaceGroup, 1);
 
     // The area and thread groups are filled by their tools.
-    m_areaGroup = new QGroupBox(QStringLiteral("Nástroje pro oblasti:"), m_toolGroup);
+    m_areaGroup = new QGroupBox(tr("Nástroje pro oblasti:"), m_toolGroup);
     m_areaGroup->setObjectName(QStringLiteral("AreaGroup"));
     new QVBoxLayout(m_areaGroup);
     layout->addWidget(m_areaGroup, 1);
-    m_threadGroup = new QGroupBox(QStringLiteral("Nástroje pro vlákna"), m_toolGroup);
+    m_threadGroup = new QGroupBox(tr("Nástroje pro vlákna"), m_toolGroup);
     m_threadGroup->setObjectName(QStringLiteral("ThreadGroup"));
     new QVBoxLayout(m_threadGroup);
     layout->addWidget(m_threadGroup, 1);
@@ -220,7 +217,7 @@ QWidget* TQALmain::BuildToolPanel() {
     listPal.setColor(QPalette::Text, Qt::blue);
     m_floorList->setPalette(listPal);
     m_floorList->setToolTip(
-        DialogText("Levé tlačítko: Přechod do patra.\rPravé tlačítko: Přejmenování patra."));
+        DialogText(tr("Levé tlačítko: Přechod do patra.\rPravé tlačítko: Přejmenování patra.")));
     connect(m_floorList, &TFloorList::released, this, &TQALmain::FloorListReleased);
     layout->addWidget(m_floorList);
 
@@ -343,7 +340,7 @@ void TQALmain::PrepareEditGrid(int floorIndex, int size) {
         m_grid->SetGridSize(floor->Width() + 1, floor->Height() + 1, size);
         m_grid->show();
     } else {
-        setWindowTitle(QStringLiteral("QAL - [Žádná mapa]"));
+        setWindowTitle(tr("QAL - [Žádná mapa]"));
         m_grid->SetGridSize(0, 0, size);
         m_grid->hide();
         RepaintAll();
@@ -354,7 +351,7 @@ void TQALmain::UpdateTitle() {
     const int index = m_editor.CurrentFloor;
     const TFloor* floor = ShowableFloor(m_editor, index);
     if (!floor) {
-        setWindowTitle(QStringLiteral("QAL - [Žádná mapa]"));
+        setWindowTitle(tr("QAL - [Žádná mapa]"));
         return;
     }
     // One pass, so a "%1" inside a name stays as it is.
@@ -375,8 +372,7 @@ void TQALmain::MapFloorListUpdate() {
         if (m_editor.CurrentFloor >= 0 && m_editor.CurrentFloor < int(floors.size()))
             m_floorList->setCurrentRow(m_editor.CurrentFloor);
     } else {
-        m_floorList->addItem(m_editor.MapOpen ? QStringLiteral("- žádná patra -")
-                                              : QStringLiteral("- žádná mapa -"));
+        m_floorList->addItem(m_editor.MapOpen ? tr("- žádná patra -") : tr("- žádná mapa -"));
     }
     m_floorList->update();
 }

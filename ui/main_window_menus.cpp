@@ -13,6 +13,7 @@
 #include "main_window.h"
 #include "qt_dialogs.h"
 #include "text_helpers.h"
+#include "ui_text.h"
 #include "undo_arrow.h"
 
 namespace {
@@ -191,10 +192,8 @@ static QAction* AddItem(QWidget* owner, QMenu* menu, const char* name, const QSt
 
 void TQALmain::BuildMenus() {
     QMenuBar* bar = menuBar();
-    const QString titles[7] = {QStringLiteral("Soubor"),    QStringLiteral("Úpravy"),
-                               QStringLiteral("Nastavení"), QStringLiteral("Zobrazení"),
-                               QStringLiteral("Export"),    QStringLiteral("Nápověda"),
-                               QStringLiteral("Debug")};
+    const QString titles[7] = {tr("Soubor"), tr("Úpravy"),   tr("Nastavení"), tr("Zobrazení"),
+                               tr("Export"), tr("Nápověda"), tr("Debug")};
     for (int i = 0; i < 7; ++i) {
         m_menus[i] = bar->addMenu(titles[i]);
         m_menus[i]->setToolTipsVisible(true);
@@ -202,67 +201,63 @@ void TQALmain::BuildMenus() {
 
     // Soubor
     QMenu* file = Menu(TMainMenu::File);
-    connect(AddItem(this, file, "QALmenuitemNewMap", QStringLiteral("Nová mapa"),
-                    QStringLiteral("Nová mapa (Ctrl+N)"), QKeySequence(Qt::CTRL | Qt::Key_N)),
+    connect(AddItem(this, file, "QALmenuitemNewMap", tr("Nová mapa"), tr("Nová mapa (Ctrl+N)"),
+                    QKeySequence(Qt::CTRL | Qt::Key_N)),
             &QAction::triggered, this, &TQALmain::NewMapClick);
-    connect(AddItem(this, file, "QALmenuitemSaveMap", QStringLiteral("Uložit mapu"),
-                    QStringLiteral("Uložit mapu (Ctrl+S)"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+    connect(AddItem(this, file, "QALmenuitemSaveMap", tr("Uložit mapu"), tr("Uložit mapu (Ctrl+S)"),
+                    QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, &TQALmain::SaveMapClick);
-    connect(AddItem(this, file, "QALmenuitemSaveAs", QStringLiteral("Uložit jako..."), {},
+    connect(AddItem(this, file, "QALmenuitemSaveAs", tr("Uložit jako..."), {},
                     QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)),
             &QAction::triggered, this, &TQALmain::SaveAsClick);
-    connect(AddItem(this, file, "QALmenuitemOpenMap", QStringLiteral("Otevřít mapu"),
-                    QStringLiteral("Otevřít (načíst) mapu (Ctrl+O)"),
-                    QKeySequence(Qt::CTRL | Qt::Key_O)),
+    connect(AddItem(this, file, "QALmenuitemOpenMap", tr("Otevřít mapu"),
+                    tr("Otevřít (načíst) mapu (Ctrl+O)"), QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this, &TQALmain::OpenMapClick);
-    connect(AddItem(this, file, "QALmenuitemCloseMap", QStringLiteral("Zavřít mapu"),
-                    QStringLiteral("Zavřít mapu (Ctrl+Q)"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
+    connect(AddItem(this, file, "QALmenuitemCloseMap", tr("Zavřít mapu"),
+                    tr("Zavřít mapu (Ctrl+Q)"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &TQALmain::CloseMapClick);
     file->addSeparator();
-    connect(AddItem(this, file, "QALmenuitemExit", QStringLiteral("Konec"), {},
-                    QKeySequence(Qt::CTRL | Qt::Key_X)),
-            &QAction::triggered, this, &TQALmain::ExitClick);
+    connect(
+        AddItem(this, file, "QALmenuitemExit", tr("Konec"), {}, QKeySequence(Qt::CTRL | Qt::Key_X)),
+        &QAction::triggered, this, &TQALmain::ExitClick);
     QAction* secret = AddItem(this, file, "QALmenuitemSecretSave", QStringLiteral("SecretSave"));
     secret->setVisible(false);
     connect(secret, &QAction::triggered, this, &TQALmain::SecretSaveClick);
     m_ulmarMenu = file->addMenu(QStringLiteral("ULMAR"));
     m_ulmarMenu->setObjectName(QStringLiteral("QALsubmenuUlmar"));
-    m_ulmarMenu->menuAction()->setToolTip(QStringLiteral("Nabídka pro ULMAR"));
+    m_ulmarMenu->menuAction()->setToolTip(tr("Nabídka pro ULMAR"));
     m_ulmarMenu->menuAction()->setVisible(false);
-    connect(AddItem(this, m_ulmarMenu, "QALmenuitemOpenUlmarMap",
-                    QStringLiteral("Otevřít Ulmar-mapu")),
+    connect(AddItem(this, m_ulmarMenu, "QALmenuitemOpenUlmarMap", tr("Otevřít Ulmar-mapu")),
             &QAction::triggered, this, &TQALmain::OpenUlmarMapClick);
-    connect(AddItem(this, m_ulmarMenu, "QALmenuitemSaveUlmarMap",
-                    QStringLiteral("Uložit jako Ulmar-mapu")),
+    connect(AddItem(this, m_ulmarMenu, "QALmenuitemSaveUlmarMap", tr("Uložit jako Ulmar-mapu")),
             &QAction::triggered, this, &TQALmain::SaveUlmarMapClick);
-    QAction* guard = AddItem(this, m_ulmarMenu, "QALmenuitemUlmarGuard", QStringLiteral("Hlídání"));
+    QAction* guard = AddItem(this, m_ulmarMenu, "QALmenuitemUlmarGuard", tr("Hlídání"));
     guard->setCheckable(true);
     guard->setChecked(true);
     connect(guard, &QAction::triggered, this, &TQALmain::SetUlmarGuard);
 
     // Úpravy
-    connect(AddItem(this, Menu(TMainMenu::Edit), "QALmenuitemUndo", QStringLiteral("Zpět"),
-                    QStringLiteral("Vrátit poslední změnu (Ctrl+Z)"),
-                    QKeySequence(Qt::CTRL | Qt::Key_Z)),
+    connect(AddItem(this, Menu(TMainMenu::Edit), "QALmenuitemUndo", tr("Zpět"),
+                    tr("Vrátit poslední změnu (Ctrl+Z)"), QKeySequence(Qt::CTRL | Qt::Key_Z)),
             &QAction::triggered, this, &TQALmain::UndoClick);
 
     // Nastavení
     QMenu* settings = Menu(TMainMenu::Settings);
-    QAction* expert = AddItem(this, settings, "QALmenuitemExpertMode", QStringLiteral("Expert"));
+    QAction* expert = AddItem(this, settings, "QALmenuitemExpertMode", tr("Expert"));
     expert->setCheckable(true);
     connect(expert, &QAction::triggered, this, &TQALmain::SetExpertMode);
-    QAction* fast = AddItem(this, settings, "QALmenuitemFastPanel", QStringLiteral("Rychlý panel"));
+    QAction* fast = AddItem(this, settings, "QALmenuitemFastPanel", tr("Rychlý panel"));
     fast->setCheckable(true);
     connect(fast, &QAction::triggered, this, &TQALmain::SetFastPanel);
-    QMenu* width = settings->addMenu(QStringLiteral("Šířka panelu"));
+    QMenu* width = settings->addMenu(tr("Šířka panelu"));
     // A configured width of 4, 6, 8 or 9 ticks no item, so the group allows none.
     m_panelWidthGroup = new QActionGroup(this);
     m_panelWidthGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     const int widths[4] = {3, 5, 7, 10};
     const char* widthNames[4] = {"QALmenuitemPanelWidth3", "QALmenuitemPanelWidth5",
                                  "QALmenuitemPanelWidth7", "QALmenuitemPanelWidth10"};
-    const QString widthCaptions[4] = {QStringLiteral("3 dlaždice"), QStringLiteral("5 dlaždic"),
-                                      QStringLiteral("7 dlaždic"), QStringLiteral("10 dlaždic")};
+    const QString widthCaptions[4] = {tr("3 dlaždice"), tr("5 dlaždic"), tr("7 dlaždic"),
+                                      tr("10 dlaždic")};
     for (int i = 0; i < 4; ++i) {
         QAction* item = AddItem(this, width, widthNames[i], widthCaptions[i]);
         item->setCheckable(true);
@@ -275,21 +270,20 @@ void TQALmain::BuildMenus() {
 
     // Zobrazení
     QMenu* view = Menu(TMainMenu::View);
-    QMenu* grid = view->addMenu(QStringLiteral("Síť"));
+    QMenu* grid = view->addMenu(tr("Síť"));
     grid->setToolTipsVisible(true);
     QAction* showGrid =
-        AddItem(this, grid, "QALmenuitemShowGrid", QStringLiteral("Zobrazit"),
-                QStringLiteral("Zobrazit/skrýt síť (Ctrl+G)"), QKeySequence(Qt::CTRL | Qt::Key_G));
+        AddItem(this, grid, "QALmenuitemShowGrid", tr("Zobrazit"),
+                tr("Zobrazit/skrýt síť (Ctrl+G)"), QKeySequence(Qt::CTRL | Qt::Key_G));
     showGrid->setCheckable(true);
     showGrid->setChecked(true);
     connect(showGrid, &QAction::triggered, this, &TQALmain::SetShowGrid);
-    m_sizeMenu = view->addMenu(QStringLiteral("Velikost polí"));
+    m_sizeMenu = view->addMenu(tr("Velikost polí"));
     auto* sizeGroup = new QActionGroup(this);
     const char* sizeNames[4] = {"QALmenuitemSmallSquares", "QALmenuitemMediumSquares",
                                 "QALmenuitemSubLargeSquares", "QALmenuitemLargeSquares"};
-    const QString sizeCaptions[4] = {
-        QStringLiteral("Malá (10pix)"), QStringLiteral("Střední (20 pix)"),
-        QStringLiteral("Středně velká (30 pix)"), QStringLiteral("Velká (40 pix)")};
+    const QString sizeCaptions[4] = {tr("Malá (10pix)"), tr("Střední (20 pix)"),
+                                     tr("Středně velká (30 pix)"), tr("Velká (40 pix)")};
     const Qt::Key sizeKeys[4] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
     for (int i = 0; i < 4; ++i) {
         QAction* item = AddItem(this, m_sizeMenu, sizeNames[i], sizeCaptions[i], {},
@@ -301,18 +295,19 @@ void TQALmain::BuildMenus() {
         m_sizeActions[i] = item;
     }
     m_sizeActions[3]->setChecked(true);
-    connect(AddItem(this, view, "QALmenuitemRepaint", QStringLiteral("Aktualizuj"), {},
+    connect(AddItem(this, view, "QALmenuitemRepaint", tr("Aktualizuj"), {},
                     QKeySequence(Qt::CTRL | Qt::Key_R)),
             &QAction::triggered, this, &TQALmain::RepaintAll);
-    QAction* pencil = AddItem(this, view, "QALmenuitemPencilDrawing",
-                              QStringLiteral("Kresli tužkou"), QStringLiteral("Kresli tužkou"));
+    QAction* pencil =
+        AddItem(this, view, "QALmenuitemPencilDrawing", tr("Kresli tužkou"), tr("Kresli tužkou"));
     pencil->setCheckable(true);
     pencil->setIcon(MakeIcon(TIcon::Pencil));
     connect(pencil, &QAction::triggered, this, &TQALmain::SetPencilDrawing);
-    QAction* hints = AddItem(
-        this, view, "QALmenuitemLegendsAsHints", QStringLiteral("Ukazuj legendy"),
-        DialogText("Je-li \"zaškrtnuto\", při najetí myší nad políčko s legendou se tato legenda "
-                   "zobrazí jako \"bublinová nápověda\"."));
+    QAction* hints =
+        AddItem(this, view, "QALmenuitemLegendsAsHints", tr("Ukazuj legendy"),
+                DialogText(tr(
+                    "Je-li \"zaškrtnuto\", při najetí myší nad políčko s legendou se tato legenda "
+                    "zobrazí jako \"bublinová nápověda\".")));
     hints->setCheckable(true);
     hints->setChecked(true);
     connect(hints, &QAction::triggered, this, &TQALmain::SetLegendsAsHints);
@@ -364,7 +359,7 @@ void TQALmain::UpdateMenuBar() {
 }
 
 void TQALmain::BuildToolBar() {
-    m_fastRunBar = new QToolBar(QStringLiteral("Rychlý panel"), this);
+    m_fastRunBar = new QToolBar(tr("Rychlý panel"), this);
     m_fastRunBar->setObjectName(QStringLiteral("FastRunBar"));
     m_fastRunBar->setIconSize(QSize(24, 24));
     m_fastRunBar->setMovable(false);
@@ -391,8 +386,8 @@ void TQALmain::BuildToolBar() {
     auto* sizes = new QToolButton(m_fastRunBar);
     sizes->setObjectName(QStringLiteral("FastRunSizes"));
     sizes->setIcon(MakeIcon(TIcon::Grid));
-    sizes->setToolTip(
-        DialogText("Tlačítko: Zobrazit/Skrýt síť.\rNabídka : Velikost políček (Ctrl+1 - Ctrl+4)"));
+    sizes->setToolTip(DialogText(
+        tr("Tlačítko: Zobrazit/Skrýt síť.\rNabídka : Velikost políček (Ctrl+1 - Ctrl+4)")));
     sizes->setMenu(m_sizeMenu);
     sizes->setPopupMode(QToolButton::MenuButtonPopup);
     sizes->setFixedSize(43, 30);
@@ -405,7 +400,7 @@ void TQALmain::BuildToolBar() {
     m_ulmarButton = new QToolButton(m_fastRunBar);
     m_ulmarButton->setObjectName(QStringLiteral("FastRunUlmar"));
     m_ulmarButton->setIcon(MakeIcon(TIcon::Ulmar));
-    m_ulmarButton->setToolTip(QStringLiteral("Nabídka pro ULMAR"));
+    m_ulmarButton->setToolTip(tr("Nabídka pro ULMAR"));
     m_ulmarButton->setMenu(m_ulmarMenu);
     m_ulmarButton->setPopupMode(QToolButton::InstantPopup);
     m_ulmarButton->setFixedSize(43, 30);
@@ -431,7 +426,8 @@ bool TQALmain::SetSquareSize(int size) {
     if (m_window.ActiveTool == toolThread && size != 40) {
         m_dialogs.Beep();
         if (!m_editor.ExpertMode)
-            m_dialogs.Error("Vlákna lze používat POUZE při největší velikosti políček.");
+            m_dialogs.Error(
+                UiTr("TQALmain", "Vlákna lze používat POUZE při největší velikosti políček."));
         CheckSizeAction(m_window.SquareSize);
         return false;
     }

@@ -12,6 +12,7 @@
 #include "main_window.h"
 #include "tile_table.h"
 #include "tool_choice.h"
+#include "ui_text.h"
 
 // ---- tools ----
 
@@ -178,7 +179,8 @@ void TQALmain::FloorListReleased(Qt::MouseButton button, int row) {
         } else {
             TFloor& floor = m_editor.CurrentMap.Floors[row];
             const std::optional<std::string> name = m_dialogs.InputBox(
-                "Nové jméno patra", "Zadejte nové jméno tohoto patra (ESC = Neměnit)",
+                UiTr("TQALmain", "Nové jméno patra"),
+                UiTr("TQALmain", "Zadejte nové jméno tohoto patra (ESC = Neměnit)"),
                 Cp1250ToUtf8(floor.Name));
             if (name) {
                 floor.Name = CutTo(UserTextToModel(*name, m_dialogs), MaxNameLength);
@@ -191,13 +193,15 @@ void TQALmain::FloorListReleased(Qt::MouseButton button, int row) {
     if (m_editor.HasFloors)
         m_dialogs.Beep();
     else if (m_editor.MapOpen)
-        m_dialogs.Info(
+        m_dialogs.Info(UiTr(
+            "TQALmain",
             "Zde se normálně zobrazují názvy pater, která jsou ve vaší mapě, ale vaše současná "
             "mapa žádná patra neobsahuje. Spusťte Správce pater (Ctrl+F) a nějaká patra si "
-            "vytvořte.");
+            "vytvořte."));
     else
         m_dialogs.Info(
-            "Zde se normálně zobrazují názvy pater, která jsou ve vaší mapě, ale protože "
-            "momentálně nemáte otevřenou žádnou mapu, nejsou tu ani žádná patra. Vytvoření "
-            "mapy: Ctrl+N");
+            UiTr("TQALmain",
+                 "Zde se normálně zobrazují názvy pater, která jsou ve vaší mapě, ale protože "
+                 "momentálně nemáte otevřenou žádnou mapu, nejsou tu ani žádná patra. Vytvoření "
+                 "mapy: Ctrl+N"));
 }
