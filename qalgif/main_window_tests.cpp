@@ -13,7 +13,10 @@
 #include <QTimer>
 #include <deque>
 #include <filesystem>
+#include <optional>
 
+#include "english_ui.h"
+#include "gif_convert.h"
 #include "gui_test_app.h"
 #include "main_window.h"
 #include "qt_path.h"
@@ -135,6 +138,55 @@ TEST_F(GifWindowTest, TheFinalMessageBoxShowsEveryLineWithAnOkButton) {
     });
     dialogs.Message(TGifMessage::Warning, "HOTOVO!\rdruhý");
     EXPECT_EQ(shown, QString::fromUtf8("HOTOVO!\ndruhý"));
+}
+
+// The window's texts, a message box's title and the final report, exactly, in each language.
+TEST_F(GifWindowTest, WindowMessageAndReportInBothLanguages) {
+    struct TCase {
+        bool English;
+        const char* Title;
+        const char* Browse;
+        const char* CreateFolder;
+        const char* WarningTitle;
+        const char* Report;
+    };
+    const TCase cases[] = {
+        {false, "Konvertor BMP - GIF (utilita pro QAL)", "Procházet", "Vytvořit příslušnou složku",
+         "Varování", "HOTOVO!\rNepřevedené obrázky: 1 z 3\r\rfoto.bmp: více než 256 barev"},
+        {true, "BMP - GIF converter (a utility for QAL)", "Browse", "Create the matching folder",
+         "Warning", "DONE!\rPictures not converted: 1 of 3\r\rfoto.bmp: more than 256 colours"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.English ? "English" : "Czech");
+        std::optional<TEnglishUi> language;
+        if (c.English) language.emplace();
+        TfrmMain window(m_dialogs, Q(m_temp.Path()));
+        EXPECT_EQ(window.windowTitle(), QString::fromUtf8(c.Title));
+        EXPECT_EQ(window.btnBrowseInput()->text(), QString::fromUtf8(c.Browse));
+        EXPECT_EQ(window.CreateFolder()->text(), QString::fromUtf8(c.CreateFolder));
+
+        const QString tooMany = c.English ? QStringLiteral("more than 256 colours")
+                                          : QString::fromUtf8("více než 256 barev");
+        QString reason;
+        bool tooManyColours = false;
+        QImage photo(32, 32, QImage::Format_RGB32);
+        for (int i = 0; i < 32 * 32; ++i) photo.setPixel(i % 32, i / 32, qRgb(i % 256, i / 256, 0));
+        EXPECT_FALSE(WriteGif(photo, Q(m_temp / "foto.gif"), &reason, &tooManyColours));
+        EXPECT_EQ(reason, tooMany);
+        EXPECT_EQ(ConversionReport(3, {{QStringLiteral("foto.bmp"), reason}}),
+                  QString::fromUtf8(c.Report));
+
+        TQtGifDialogs dialogs;
+        QString title;
+        QTimer::singleShot(0, [&title] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            Click(box->buttons()[0]);
+        });
+        dialogs.Message(TGifMessage::Warning, "?");
+        EXPECT_EQ(title, QString::fromUtf8(c.WarningTitle));
+    }
 }
 
 }  // namespace

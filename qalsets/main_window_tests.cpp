@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -11,15 +12,16 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
-#include <QCheckBox>
-#include <QRadioButton>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
+#include "english_ui.h"
 #include "folder_window.h"
 #include "gui_test_app.h"
 #include "main_window.h"
@@ -226,6 +228,72 @@ TEST_F(SetsWindowTest, QuestionsHaveCzechButtons) {
         });
         EXPECT_EQ(dialogs.Message(TSetsMessage::Confirmation, "?", true),
                   std::string(button) == "Ano");
+    }
+}
+
+// The window's texts and a question's title and buttons, exactly, in each language.
+TEST_F(SetsWindowTest, WindowAndQuestionsInBothLanguages) {
+    struct TCase {
+        bool English;
+        const char* Author;
+        const char* SetName;
+        const char* Save;
+        const char* ListButtons[3];
+        const char* QuestionTitle;
+        const char* Yes;
+        const char* No;
+    };
+    const TCase cases[] = {
+        {false,
+         "( - Zadejte své jméno - )",
+         "( - Zadejte název sady - )",
+         "Uložit!",
+         {"+ Soubor", "+ Složka", "- Soubory"},
+         "Potvrzení",
+         "Ano",
+         "Ne"},
+        {true,
+         "( - Enter your name - )",
+         "( - Enter the name of the set - )",
+         "Save!",
+         {"+ File", "+ Folder", "- Files"},
+         "Confirmation",
+         "Yes",
+         "No"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.English ? "English" : "Czech");
+        std::optional<TEnglishUi> language;
+        if (c.English) language.emplace();
+        TQALSEmain window(m_dialogs, "/opt/qal/");
+        EXPECT_EQ(window.AuthNameEdit()->text(), QString::fromUtf8(c.Author));
+        EXPECT_EQ(window.SetNameEdit()->text(), QString::fromUtf8(c.SetName));
+        EXPECT_EQ(window.SaveSetButton()->text(), QString::fromUtf8(c.Save));
+        for (int b = 0; b < 3; ++b)
+            EXPECT_EQ(window.Button(TListKind::Web, TButton(b))->text(),
+                      QString::fromUtf8(c.ListButtons[b]));
+
+        TQtSetsDialogs dialogs;
+        QString title;
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            QAbstractButton* no = nullptr;
+            for (QAbstractButton* b : box->buttons()) {
+                buttons << b->text();
+                if (b->text() == QString::fromUtf8(c.No)) no = b;
+            }
+            ASSERT_NE(no, nullptr);
+            Click(no);
+        });
+        EXPECT_FALSE(dialogs.Message(TSetsMessage::Confirmation, "?", true));
+        EXPECT_EQ(title, QString::fromUtf8(c.QuestionTitle));
+        QStringList expected{QString::fromUtf8(c.Yes), QString::fromUtf8(c.No)};
+        buttons.sort();
+        expected.sort();
+        EXPECT_EQ(buttons, expected);
     }
 }
 

@@ -930,11 +930,11 @@
     </message>
     <message>
         <source>Kopírovat vybrané řady</source>
-        <translation>Copy the selected rows</translation>
+        <translation>Copy the chosen rows</translation>
     </message>
     <message>
         <source>Odstranit vybrané řady</source>
-        <translation>Delete the selected rows</translation>
+        <translation>Delete the chosen rows</translation>
     </message>
     <message>
         <source>Přidat sloupce ZA tento...</source>
@@ -942,11 +942,11 @@
     </message>
     <message>
         <source>Kopírovat vybrané sloupce</source>
-        <translation>Copy the selected columns</translation>
+        <translation>Copy the chosen columns</translation>
     </message>
     <message>
         <source>Odstranit vybrané sloupce</source>
-        <translation>Delete the selected columns</translation>
+        <translation>Delete the chosen columns</translation>
     </message>
     <message>
         <source>Probublej nahoru</source>
