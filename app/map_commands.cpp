@@ -101,10 +101,10 @@ std::string IncompleteLoadText(const TLoadReport& report, const fs::path& logFil
 }
 
 std::string NotAMapText(const std::string& path, const fs::path& logFile) {
-    return "Soubor \"" + path +
-           "\" není čitelná mapa QAL, a proto nebyl otevřen; co se při "
-           "čtení stalo, je v záznamu načítání \"" +
-           logFile.string() + "\".";
+    return UiFormat(UiTr("MapCommands",
+                         "Soubor \"%1\" není čitelná mapa QAL, a proto nebyl otevřen; co se při "
+                         "čtení stalo, je v záznamu načítání \"%2\"."),
+                    {path, logFile.string()});
 }
 
 // ---- the new-map dialog ----

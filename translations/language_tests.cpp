@@ -2,10 +2,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
+#include "file_io.h"
 #include "language.h"
+#include "system_reason.h"
 #include "ui_text.h"
 
 namespace fs = std::filesystem;
@@ -87,4 +91,30 @@ TEST(Language, InstalledTranslationsFollowTheChoice) {
     RemoveLanguage(app);
     EXPECT_EQ(QCoreApplication::translate("TQALhelpCentral", helpText), helpText);
     EXPECT_EQ(UiTr("HelpBar", "Nelze."), "Nelze.");
+}
+
+// The reason line of a failed file operation is put together from translated pieces: the
+// sentence's frame and the system's reason follow the language like the sentence itself.
+TEST(Language, FailureReasonsFollowTheChoice) {
+    int argc = 1;
+    char name[] = "language_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const std::system_error full(ENOSPC, std::generic_category());
+    struct TCase {
+        TLanguage Language;
+        const char* Failure;
+        const char* Unknown;
+    };
+    const TCase cases[] = {
+        {TLanguage::Czech, "Věta.\rDůvod: na disku není volné místo.", "systémová chyba č. 12345"},
+        {TLanguage::English, "Věta.\rReason: there is no free space on the disk.",
+         "system error no. 12345"},
+    };
+    for (const TCase& c : cases) {
+        InstallLanguage(app, c.Language);
+        EXPECT_EQ(FailureText("Věta.", full), c.Failure);
+        EXPECT_EQ(CzechSystemReason(12345), c.Unknown);
+        RemoveLanguage(app);
+    }
 }

@@ -536,6 +536,10 @@
         <source>Mapu se nepodařilo načíst ze souboru &quot;%1&quot;.</source>
         <translation>The map could not be loaded from the file &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Soubor &quot;%1&quot; není čitelná mapa QAL, a proto nebyl otevřen; co se při čtení stalo, je v záznamu načítání &quot;%2&quot;.</source>
+        <translation>The file &quot;%1&quot; is not a readable QAL map, so it was not opened; what happened while reading it is in the load log &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>PictureWriters</name>
