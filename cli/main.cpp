@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <new>
 #include <stdexcept>
 
 #include "cli.h"
@@ -86,6 +87,9 @@ int main(int argc, char** argv) {
     } catch (const std::invalid_argument& e) {
         std::cerr << "usage: qalcli [--home DIR] " << it->second.Usage << "\n";
         return ExitUsage;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "qalcli: nedostatek paměti, příkaz nebyl dokončen\n";
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "qalcli: " << e.what() << "\n";
         return 1;

@@ -132,6 +132,12 @@ TEST(ThreadFileWriting, EditorOrderHeaderAndRoundTrip) {
     thread.BasicOnly = false;
     EXPECT_EQ(back, thread);
 
+    // A line break in the name cannot start a line of its own.
+    const TThreadDef joined =
+        ParseThreadText(ThreadFileText("a\r\n_SE_ 99", EditorTilesOf(thread)));
+    EXPECT_EQ(joined.Name, "a  _SE_ 99");
+    EXPECT_EQ(joined.MaskTiles[1], 77);
+
     // Nothing but the header when every cell is empty.
     EXPECT_EQ(ThreadFileText("", TEditorTiles{}),
               "# Lines beginning with # are comments.\r\n"
