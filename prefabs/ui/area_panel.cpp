@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "cp1250.h"
+#include "elided_views.h"
 #include "qt_dialogs.h"
 
 TAreaPanel::TAreaPanel(QWidget* parent) : QWidget(parent) {
@@ -33,6 +34,7 @@ TAreaPanel::TAreaPanel(QWidget* parent) : QWidget(parent) {
     layout->addWidget(new QLabel(QStringLiteral("Existující prefabrikáty:"), this));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("PrefabList"));
+    ElideListItems(m_list);
     m_list->setToolTip(
         QStringLiteral("Zvolte prefabrikát z nabídky a dále se řiďte dolní nápovědou."));
     QPalette pal = m_list->palette();
