@@ -42,10 +42,13 @@ void FillNewBlock(const volatile void* block, std::size_t size) {
     if (g_heapFill >= 0) std::memset(const_cast<void*>(block), g_heapFill, size);
 }
 
+// The allocator takes the two hooks together only.
+void LeaveFreedBlock(const volatile void*) {}
+
 QImage DecodeOverHeapFill(const std::string& bytes, unsigned char pattern) {
     static const bool hooked = [] {
         return __sanitizer_install_malloc_and_free_hooks &&
-               __sanitizer_install_malloc_and_free_hooks(FillNewBlock, nullptr) != 0;
+               __sanitizer_install_malloc_and_free_hooks(FillNewBlock, LeaveFreedBlock) != 0;
     }();
     if (!hooked) __builtin_trap();  // built without a sanitizer: the comparison would prove nothing
     g_heapFill = pattern;
