@@ -118,10 +118,9 @@ std::size_t DeclaredBitmapBytes(std::string_view head) {
 QImage DecodeTileBitmap(std::string_view bytes) {
     const std::size_t declared = DeclaredBitmapBytes(bytes);
     if (declared == 0) return {};
-    // A cut file is read as if its missing bytes were zeros, and pixels the data leaves out
-    // (RLE codes that stop or skip) are black: the same picture on every run.
-    QByteArray data(static_cast<qsizetype>(declared), '\0');
-    std::copy_n(bytes.data(), std::min(bytes.size(), declared), data.data());
+    // Pixels the data leaves out (rows of a cut file, RLE codes that stop or skip) are black:
+    // the same picture on every run.
+    const QByteArray data(bytes.data(), static_cast<qsizetype>(std::min(bytes.size(), declared)));
     const QImage image = DecodeBitmapBytes(data);
     if (image.isNull()) return {};
     return ToTileSize(image);

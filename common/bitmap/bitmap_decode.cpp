@@ -37,6 +37,47 @@ QImage DecodeFilled(const QByteArray& bytes, QSize size, QImage::Format format, 
     return image;
 }
 
+// What the headers tell about the pixel data; Known is false for headers this file does not
+// read (Qt then decides alone).
+struct THeader {
+    bool Known = false;
+    uint32_t DataOffset = 0;
+    int64_t Width = 0, Height = 0;
+    uint32_t Bits = 0, Compression = 0;
+    bool Rle() const { return Compression == 1 || Compression == 2; }
+    bool Plain() const { return Compression == 0 || Compression == 3 || Compression == 6; }
+    // The bytes plain rows take.
+    uint64_t PlainBytes() const {
+        return uint64_t((Width * Bits + 31) / 32) * 4 * uint64_t(Height);
+    }
+};
+
+THeader ReadHeader(const QByteArray& bytes) {
+    constexpr qsizetype kFileHeader = 14;
+    THeader h;
+    if (bytes.size() < kFileHeader + 12 || !bytes.startsWith("BM")) return h;
+    h.DataOffset = LittleEndian(bytes, 10, 4);
+    const uint32_t infoSize = LittleEndian(bytes, 14, 4);
+    if (infoSize == 12) {
+        h.Width = LittleEndian(bytes, 18, 2);
+        h.Height = LittleEndian(bytes, 20, 2);
+        h.Bits = LittleEndian(bytes, 24, 2);
+    } else if (infoSize >= 40 && bytes.size() >= kFileHeader + 40) {
+        h.Width = static_cast<int32_t>(LittleEndian(bytes, 18, 4));
+        h.Height = static_cast<int32_t>(LittleEndian(bytes, 22, 4));
+        h.Bits = LittleEndian(bytes, 28, 2);
+        h.Compression = LittleEndian(bytes, 30, 4);
+    } else {
+        return h;
+    }
+    if (h.Height < 0) h.Height = -h.Height;
+    h.Known = h.Width > 0 && h.Height > 0 && h.Width <= 0xFFFF && h.Height <= 0xFFFF &&
+              (h.Bits == 1 || h.Bits == 4 || h.Bits == 8 || h.Bits == 16 || h.Bits == 24 ||
+               h.Bits == 32) &&
+              (h.Plain() || h.Rle());
+    return h;
+}
+
 bool SamePixel(const QImage& a, const QImage& b, int x, int y) {
     const uchar* la = a.constScanLine(y);
     const uchar* lb = b.constScanLine(y);
@@ -53,6 +94,22 @@ bool SamePixel(const QImage& a, const QImage& b, int x, int y) {
 }  // namespace
 
 QImage DecodeBitmapBytes(const QByteArray& bytes, QString* error) {
+    const THeader header = ReadHeader(bytes);
+    const uint64_t whole = uint64_t(header.DataOffset) + header.PlainBytes();
+    if (header.Known && header.Plain() && uint64_t(bytes.size()) >= whole) {
+        // Plain rows that are all there are all read: one decode is the picture.
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "bmp");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            if (error) *error = reader.errorString();
+            return {};
+        }
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
     QSize size;
     QImage::Format format = QImage::Format_Invalid;
     {
@@ -68,7 +125,8 @@ QImage DecodeBitmapBytes(const QByteArray& bytes, QString* error) {
             return {};
         }
     }
-    // Two decodes over opposite fills: a pixel the data gives is the same in both.
+    // RLE codes, rows cut short and headers not known here: two decodes over opposite fills,
+    // and a pixel the data gives is the same in both.
     const QImage zeros = DecodeFilled(bytes, size, format, 0x00, error);
     if (zeros.isNull()) return {};
     const QImage ones = DecodeFilled(bytes, size, format, 0xFF, error);
@@ -86,35 +144,14 @@ QImage DecodeBitmapBytes(const QByteArray& bytes, QString* error) {
 }
 
 bool BitmapDataEndsEarly(const QByteArray& bytes) {
-    constexpr qsizetype kFileHeader = 14;
-    if (bytes.size() < kFileHeader + 12 || !bytes.startsWith("BM")) return false;
-    const uint32_t dataOffset = LittleEndian(bytes, 10, 4);
-    const uint32_t infoSize = LittleEndian(bytes, 14, 4);
-    int64_t width = 0, height = 0;
-    uint32_t bits = 0, compression = 0;
-    if (infoSize == 12) {
-        width = LittleEndian(bytes, 18, 2);
-        height = LittleEndian(bytes, 20, 2);
-        bits = LittleEndian(bytes, 24, 2);
-    } else if (infoSize >= 40 && bytes.size() >= kFileHeader + 40) {
-        width = static_cast<int32_t>(LittleEndian(bytes, 18, 4));
-        height = static_cast<int32_t>(LittleEndian(bytes, 22, 4));
-        bits = LittleEndian(bytes, 28, 2);
-        compression = LittleEndian(bytes, 30, 4);
-    } else {
-        return false;
-    }
-    if (height < 0) height = -height;
-    if (width <= 0 || height <= 0 || bits == 0 || bits > 32) return false;
+    const THeader header = ReadHeader(bytes);
+    if (!header.Known) return false;
     const uint64_t size = static_cast<uint64_t>(bytes.size());
-    if (compression == 0 || compression == 3 || compression == 6) {
-        const uint64_t rowBytes = uint64_t((width * bits + 31) / 32) * 4;
-        return size < dataOffset + rowBytes * uint64_t(height);
-    }
-    if (compression != 1 && compression != 2) return false;
+    if (header.Plain()) return size < header.DataOffset + header.PlainBytes();
+    const int64_t width = header.Width, height = header.Height;
     // Walks the RLE codes: complete at the end-of-picture code or once the last row is full.
-    const bool rle8 = compression == 1;
-    uint64_t p = dataOffset;
+    const bool rle8 = header.Compression == 1;
+    uint64_t p = header.DataOffset;
     int64_t x = 0, y = 0;
     auto byteAt = [&bytes](uint64_t at) {
         return static_cast<unsigned char>(bytes[static_cast<qsizetype>(at)]);
