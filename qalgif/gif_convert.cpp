@@ -95,7 +95,7 @@ std::vector<TGifFailure> ConvertToGif(const QStringList& sources, const QString&
         try {
             const std::string bytes = ReadWholeFile(QFile::encodeName(source).toStdString());
             const QByteArray data = QByteArray::fromStdString(bytes);
-            // A cut picture would give rows of whatever memory held; it is not converted.
+            // A cut picture is not converted: its GIF would hold rows the file never had.
             if (BitmapDataEndsEarly(data))
                 problem = QCoreApplication::translate("ConvertToGif",
                                                       "obrazová data souboru končí předčasně");
