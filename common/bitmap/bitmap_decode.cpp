@@ -94,22 +94,6 @@ bool SamePixel(const QImage& a, const QImage& b, int x, int y) {
 }  // namespace
 
 QImage DecodeBitmapBytes(const QByteArray& bytes, QString* error) {
-    const THeader header = ReadHeader(bytes);
-    const uint64_t whole = uint64_t(header.DataOffset) + header.PlainBytes();
-    if (header.Known && header.Plain() && uint64_t(bytes.size()) >= whole) {
-        // Plain rows that are all there are all read: one decode is the picture.
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "bmp");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (image.isNull()) {
-            if (error) *error = reader.errorString();
-            return {};
-        }
-        return image.convertToFormat(QImage::Format_RGB32);
-    }
     QSize size;
     QImage::Format format = QImage::Format_Invalid;
     {
@@ -125,8 +109,9 @@ QImage DecodeBitmapBytes(const QByteArray& bytes, QString* error) {
             return {};
         }
     }
-    // RLE codes, rows cut short and headers not known here: two decodes over opposite fills,
-    // and a pixel the data gives is the same in both.
+    // Two decodes over opposite fills: a pixel the data gives is the same in both. Even plain
+    // rows that look complete need it: a data offset inside the palette makes the reader start
+    // later and run out of data.
     const QImage zeros = DecodeFilled(bytes, size, format, 0x00, error);
     if (zeros.isNull()) return {};
     const QImage ones = DecodeFilled(bytes, size, format, 0xFF, error);
