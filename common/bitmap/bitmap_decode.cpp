@@ -44,6 +44,8 @@ struct THeader {
     uint32_t DataOffset = 0;
     int64_t Width = 0, Height = 0;
     uint32_t Bits = 0, Compression = 0;
+    // Where the headers and the palette end.
+    uint64_t PaletteEnd = 0;
     bool Rle() const { return Compression == 1 || Compression == 2; }
     bool Plain() const { return Compression == 0 || Compression == 3 || Compression == 6; }
     // The bytes plain rows take.
@@ -62,11 +64,17 @@ THeader ReadHeader(const QByteArray& bytes) {
         h.Width = LittleEndian(bytes, 18, 2);
         h.Height = LittleEndian(bytes, 20, 2);
         h.Bits = LittleEndian(bytes, 24, 2);
+        h.PaletteEnd = kFileHeader + 12 + (h.Bits <= 8 ? (uint64_t{1} << h.Bits) * 3 : 0);
     } else if (infoSize >= 40 && bytes.size() >= kFileHeader + 40) {
         h.Width = static_cast<int32_t>(LittleEndian(bytes, 18, 4));
         h.Height = static_cast<int32_t>(LittleEndian(bytes, 22, 4));
         h.Bits = LittleEndian(bytes, 28, 2);
         h.Compression = LittleEndian(bytes, 30, 4);
+        const uint64_t used = LittleEndian(bytes, 46, 4);
+        // A palette beside more than 8 bits is not looked into: such files take two decodes.
+        const uint64_t colours = h.Bits <= 8 ? (used ? used : uint64_t{1} << h.Bits) : used;
+        h.PaletteEnd = kFileHeader + infoSize + (h.Bits <= 8 ? colours * 4 : 0);
+        if (h.Bits > 8 && used != 0) h.PaletteEnd = UINT64_MAX;
     } else {
         return h;
     }
@@ -94,6 +102,23 @@ bool SamePixel(const QImage& a, const QImage& b, int x, int y) {
 }  // namespace
 
 QImage DecodeBitmapBytes(const QByteArray& bytes, QString* error) {
+    // Plain rows that start after the palette and are all there are all read: one decode is the
+    // picture (the common case of tile pictures and of the pencil cache).
+    const THeader header = ReadHeader(bytes);
+    if (header.Known && header.Compression == 0 && header.DataOffset >= header.PaletteEnd &&
+        uint64_t(bytes.size()) >= header.DataOffset + header.PlainBytes()) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "bmp");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            if (error) *error = reader.errorString();
+            return {};
+        }
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
     QSize size;
     QImage::Format format = QImage::Format_Invalid;
     {
@@ -109,9 +134,8 @@ QImage DecodeBitmapBytes(const QByteArray& bytes, QString* error) {
             return {};
         }
     }
-    // Two decodes over opposite fills: a pixel the data gives is the same in both. Even plain
-    // rows that look complete need it: a data offset inside the palette makes the reader start
-    // later and run out of data.
+    // Otherwise two decodes over opposite fills: a pixel the data gives is the same in both. A
+    // data offset inside the palette, for one, makes the reader start later and run out.
     const QImage zeros = DecodeFilled(bytes, size, format, 0x00, error);
     if (zeros.isNull()) return {};
     const QImage ones = DecodeFilled(bytes, size, format, 0xFF, error);
