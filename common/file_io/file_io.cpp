@@ -89,7 +89,7 @@ int OpenForWholeRead(const fs::path& path, std::uintmax_t maxBytes, std::size_t&
     if (fd < 0) {
         if (errno == EINVAL)
             throw ErrnoError("Cannot read", path, " (not a regular file)",
-                             "není to obyčejný soubor");
+                             "není obyčejný soubor");
         throw ErrnoError(errno == EISDIR ? "Cannot read" : "Cannot open", path);
     }
     TFd guard(fd);
