@@ -5,6 +5,8 @@
 #include <ext/stdio_filebuf.h>
 #include <fstream>
 #include <istream>
+#include <mutex>
+#include <set>
 
 #include "cp1250.h"
 #include "file_io.h"
@@ -91,7 +93,16 @@ const TConfigEntry* FindEntry(const std::vector<TConfigEntry>& entries, const st
 
 void TConfig::ConfigAdd(const std::string& keyword, const std::string& value,
                         const std::string& source) {
-    ConfigEntries.push_back({CutConfig(keyword), CutConfig(value), source});
+    ConfigEntries.push_back({CutConfig(keyword), CutConfig(value), ConfigSourceName(source)});
+}
+
+std::string_view ConfigSourceName(const std::string& fileName) {
+    if (fileName.empty()) return {};
+    // A handful of names over a run (the three files); node-based, so views stay valid.
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> names;
+    std::lock_guard lock(mutex);
+    return *names.insert(fileName).first;
 }
 
 std::optional<TConfigEntry> ParseConfigLine(const std::string& line) {
@@ -108,7 +119,7 @@ std::optional<TConfigEntry> ParseConfigLine(const std::string& line) {
     return TConfigEntry{CutConfig(UpperAscii(text.substr(0, space))), CutConfig(value), {}};
 }
 
-int TConfig::ConfigLoad(const fs::path& path) {
+int TConfig::ConfigLoad(const fs::path& path, std::size_t maxEntries) {
     std::error_code ec;
     const auto status = fs::status(path, ec);
     // Only a plain file counts: a folder of that name is no file, and a pipe would block.
@@ -121,13 +132,16 @@ int TConfig::ConfigLoad(const fs::path& path) {
     if (fd < 0) return 1;
     __gnu_cxx::stdio_filebuf<char> file(fd, std::ios::in | std::ios::binary);
     std::istream in(&file);
-    const std::string source = path.filename().string();
+    const std::string_view source = ConfigSourceName(path.filename().string());
     std::string line;
+    std::size_t taken = 0;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (auto entry = ParseConfigLine(line)) {
+            if (taken == maxEntries) return 1;
             entry->Source = source;
             ConfigEntries.push_back(std::move(*entry));
+            ++taken;
         }
     }
     return in.bad() ? 1 : 0;
@@ -186,7 +200,8 @@ void TConfigWriter::ConfigBeginWrite(const fs::path& path) {
 }
 
 void TConfigWriter::ConfigWriteLine(const std::string& text) {
-    m_text += text;
+    // A line break inside a value would start a line of its own, read as another entry.
+    m_text += LineBreaksToSpaces(text);
     m_text += "\r\n";
 }
 
@@ -252,7 +267,9 @@ std::vector<std::string> SavedSettingsLines(const TSavedSettings& s) {
     lines.push_back("ZOOM " + std::to_string(s.SquareSize / 10));
     if (s.PencilDrawing) lines.push_back("PENCIL *");
     if (!s.MapAuthor.empty()) lines.push_back("USERNAME " + s.MapAuthor);
-    if (!s.MapFileName.empty()) lines.push_back("LASTMAP " + Utf8ToCp1250(s.MapFileName));
+    // A path with a line break cannot be kept: made one line, it would name another file.
+    if (!s.MapFileName.empty() && !HasLineBreak(s.MapFileName))
+        lines.push_back("LASTMAP " + Utf8ToCp1250(s.MapFileName));
     lines.push_back("# ----- Export settings: ------------");
     if (s.WriteLegends) {
         lines.push_back("IMG-LEGENDS ON");

@@ -9,11 +9,16 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "user_dialogs.h"
 
 constexpr std::size_t MaxConfigLength = 255;
+// Entries one file may give; the rest of a file beyond them is not read. Real files hold a few
+// hundred; the bound keeps a hand-made file of millions of one-word lines (16 MiB allows 8 Mi)
+// from taking gigabytes, and keeps one such file from crowding out the others.
+constexpr std::size_t MaxConfigFileEntries = 32768;
 
 inline constexpr const char* QalConfigFileName = "qalconfig.cfg";
 inline constexpr const char* ExportConfigFileName = "export.cfg";
@@ -25,7 +30,8 @@ struct TConfigEntry {
     std::string Value;
     // File name (no folder) the entry was read from; empty for entries added by ConfigAdd.
     // Lets a reader ask one file when two files use the same keyword differently (PENCIL).
-    std::string Source;
+    // The name is kept once for all entries (ConfigSourceName), not once per entry.
+    std::string_view Source;
     bool operator==(const TConfigEntry&) const = default;
 };
 
@@ -38,10 +44,12 @@ class TConfig {
     void ConfigClear() { ConfigEntries.clear(); }
     void ConfigAdd(const std::string& keyword, const std::string& value,
                    const std::string& source = {});
-    // -1: no such file (nothing changes); 0: read to the end; 1: reading failed part way (the
-    // entries read so far stay) or the file is above MaxTextFileBytes (nothing read). Entries
-    // are appended.
-    int ConfigLoad(const std::filesystem::path& path);
+    // -1: no such file (nothing changes); 0: read to the end; 1: reading failed part way or the
+    // file holds more than MaxConfigFileEntries entries (the entries read so far stay), or the
+    // file is above MaxTextFileBytes (nothing read). Entries are appended. maxEntries is the
+    // bound of the file (MaxConfigFileEntries but in tests).
+    int ConfigLoad(const std::filesystem::path& path,
+                   std::size_t maxEntries = MaxConfigFileEntries);
     bool ConfigHas(const std::string& keyword) const;
     // Value of the first entry with exactly this keyword; empty when there is none.
     std::string ConfigValue(const std::string& keyword) const;
@@ -53,6 +61,9 @@ class TConfig {
     // Rebuilds LegendHtmlColors from COLBASIC .. COLDANGER.
     void BuildLegendHtmlColors();
 };
+
+// The one lasting copy of a source file name that entries point to.
+std::string_view ConfigSourceName(const std::string& fileName);
 
 // Parses one configuration line into an entry; nullopt for comments and blank lines.
 std::optional<TConfigEntry> ParseConfigLine(const std::string& line);

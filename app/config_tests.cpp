@@ -108,6 +108,22 @@ TEST_F(ConfigTest, LoadAppendsAndLookupsTakeTheFirstMatch) {
     EXPECT_EQ(c.ConfigEntries.size(), 4u);
 }
 
+TEST_F(ConfigTest, EachFileGivesAtMostTheBoundOfEntries) {
+    // Comments and blank lines do not count; the entries past the bound are not read.
+    std::string text = "# comment\r\n\r\n";
+    for (std::size_t i = 0; i < MaxConfigFileEntries; ++i) text += "X\n";
+    TConfig c;
+    EXPECT_EQ(c.ConfigLoad(Write("full.cfg", text)), 0);
+    EXPECT_EQ(c.ConfigEntries.size(), MaxConfigFileEntries);
+    EXPECT_EQ(c.ConfigLoad(Write("over.cfg", text + "X\nZOOM 2\n")), 1);
+    EXPECT_EQ(c.ConfigEntries.size(), 2 * MaxConfigFileEntries);
+    EXPECT_FALSE(c.ConfigHas("ZOOM"));
+    // A file read after a full one still counts.
+    EXPECT_EQ(c.ConfigLoad(Write("user.cfg", "ZOOM 3")), 0);
+    EXPECT_EQ(c.ConfigValue("ZOOM"), "3");
+    EXPECT_EQ(c.ConfigEntries.back().Source, "user.cfg");
+}
+
 TEST_F(ConfigTest, StartupOrderDecidesWhichFileWins) {
     Write("qalconfig.cfg", "ZOOM 1\r\nLASTMAP /old/map.arm\r\nPENCIL *\r\n");
     Write("export.cfg",
@@ -251,6 +267,25 @@ TEST_F(ConfigTest, PrintChoicesAreWrittenOnceChangedAndReadBack) {
     TSavedSettings::TPrintChoice expected;
     expected.Overview = true;  // anything but OFF shows the overview
     EXPECT_EQ(kept.Print, expected);
+}
+
+TEST_F(ConfigTest, LineBreaksInValuesAddNoEntries) {
+    // Texts typed by the user stay on their line; a path that holds a line break is not kept.
+    TSavedSettings s;
+    s.MapAuthor = "Me\r\nEXPERT *";
+    s.MapFileName = "/m/a\nFASTPANEL *\n.arm";
+    s.LegendLengthText = "10\nPENCIL *";
+    s.FontNormal.Name = "Arial\rZOOM 1";
+    s.ExtraLines = {"RECENTMAP /m/b.arm\r\nTILECOLUMNS 9"};
+    SaveConfig(m_dir / "qalconfig.cfg", s);
+    TConfig c;
+    ASSERT_EQ(c.ConfigLoad(m_dir / "qalconfig.cfg"), 0);
+    for (const char* key : {"EXPERT", "FASTPANEL", "PENCIL", "LASTMAP"})
+        EXPECT_FALSE(c.ConfigHas(key)) << key;
+    EXPECT_EQ(c.ConfigValue("USERNAME"), "Me  EXPERT *");
+    EXPECT_EQ(c.ConfigValue("IMG-FONT-N-NAME"), "Arial ZOOM 1");
+    EXPECT_EQ(c.ConfigValue("ZOOM"), "4");
+    EXPECT_EQ(c.ConfigValue("TILECOLUMNS"), "3");
 }
 
 TEST(ConfigSettings, ReadingRules) {

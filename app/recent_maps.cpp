@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cp1250.h"
+#include "text_helpers.h"
 
 namespace fs = std::filesystem;
 
@@ -45,7 +46,7 @@ std::vector<std::string> TRecentMaps::ConfigLines() const {
     for (const std::string& p : m_paths) {
         bool lossy = false;
         const std::string bytes = Utf8ToCp1250(p, &lossy);
-        if (lossy || bytes.size() > MaxConfigLength) continue;
+        if (lossy || bytes.size() > MaxConfigLength || HasLineBreak(bytes)) continue;
         lines.push_back(std::string(RecentMapKey) + " " + bytes);
     }
     return lines;

@@ -22,6 +22,7 @@ TEST(RecentMaps, ConfigurationRoundTrip) {
     written.Add("/mapy/hrad \xc5\xa1\xc3\xad.arm");  // "hrad ší": cp1250 has both
     written.Add("/m/\xe2\x82\xac\xe6\x97\xa5.arm");  // a CJK character has no cp1250 form
     written.Add("/" + std::string(300, 'x') + ".arm");
+    written.Add("/m/c\r\nEXPERT *\r\n.arm");  // a line break would add an entry of its own
     const std::vector<std::string> lines = written.ConfigLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "RECENTMAP /mapy/hrad \x9a\xed.arm");

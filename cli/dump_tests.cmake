@@ -8,3 +8,10 @@ endif()
 add_test(NAME qalcli_dump_full_disk
   COMMAND sh -c "\"$0\" --home \"$1\" dump \"$2\" > /dev/full; test $? -eq 2"
           $<TARGET_FILE:qalcli> ${QALCLI_WORK}/dump_full_disk ${QALCLI_TESTDATA}/sklep.arm)
+# A qalconfig.cfg at the 16 MiB limit, 8 Mi one-word lines: config gives the bounded number of
+# entries within a few hundred megabytes, and export.cfg read after it still counts.
+if(NOT QAL_SANITIZE)
+  add_test(NAME qalcli_config_huge_file
+    COMMAND sh -c "rm -rf \"$1\" && mkdir -p \"$1\" && yes X | head -n 8388608 > \"$1/qalconfig.cfg\" && printf 'COLBASIC 123456\\n' > \"$1/export.cfg\" && ulimit -v 400000 && \"$0\" --home \"$1\" config > \"$1/out.json\" && test $(grep -c '\"Keyword\": \"X\"' \"$1/out.json\") -eq 32768 && grep -q \"'#123456'\" \"$1/out.json\""
+            $<TARGET_FILE:qalcli> ${QALCLI_WORK}/config_huge_file)
+endif()

@@ -172,6 +172,8 @@ int VerbStroke(TCliContext& context) {
     window.ActiveTool = toolThread;
     window.ToolParam = 1000;
     window.SquareSize = 40;
+    // Points are floor pixels at exactly 40 per square: no grid line between the squares.
+    window.ShowGrid = false;
     TSilentDialogs dialogs;
     TNoBulk bulk;
     TNoLegendHost legends;

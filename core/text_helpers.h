@@ -26,3 +26,5 @@ std::string UpperAscii(std::string_view text);
 bool StartsWith(std::string_view text, std::string_view prefix);
 // The text with every CR and LF made a space, for a value that must stay on its line.
 std::string LineBreaksToSpaces(std::string text);
+// True when the text holds a CR or LF: a path with one cannot be kept on a line of a file.
+bool HasLineBreak(std::string_view text);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fuzz_files.h"
+#include "text_helpers.h"
 #include "thread_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -18,8 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (thread.Name.size() > MaxThreadNameLength || thread.BasicOnly != ComputeBasicOnly(thread))
         std::abort();
     const TThreadDef again = ParseThreadText(ThreadFileText(thread.Name, EditorTilesOf(thread)));
-    // Trailing spaces of a name do not survive the trimmed name line; everything else does.
-    std::string name = thread.Name;
+    // Line breaks in a name are written as spaces, and trailing spaces do not survive the
+    // trimmed name line; everything else does.
+    std::string name = LineBreaksToSpaces(thread.Name);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     if (again.MaskTiles != thread.MaskTiles || again.Name != name) std::abort();
     return 0;

@@ -1,11 +1,13 @@
 // Tile pictures: any bytes as a bitmap file must be decoded, scaled, drawn in pencil, composed
 // for every square state and cached without a crash, hang or stray write; the cache must give
-// back the pencil picture it was given. Run with -max_len=65536 or more.
+// back the pencil picture it was given, and two decodes over heaps filled with different
+// patterns must give the same picture. Run with -max_len=65536 or more.
 
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +19,12 @@
 
 namespace fs = std::filesystem;
 
+// The sanitizers' allocator interface; weak, so that a build without them still links.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*,
+                                                                            std::size_t),
+                                                         void (*freeHook)(const volatile void*))
+    __attribute__((weak));
+
 namespace {
 bool BlackAndWhite(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
@@ -25,6 +33,28 @@ bool BlackAndWhite(const QImage& image) {
             if (p != 0 && p != 0xFFFFFF) return false;
         }
     return true;
+}
+// The byte every new heap block is filled with while a decode runs (-1: left alone). The
+// sanitizers' allocator calls the hook for every block; a decoder that leaves pixels unwritten
+// then gives pictures that differ with the pattern.
+int g_heapFill = -1;
+void FillNewBlock(const volatile void* block, std::size_t size) {
+    if (g_heapFill >= 0) std::memset(const_cast<void*>(block), g_heapFill, size);
+}
+
+// The allocator takes the two hooks together only.
+void LeaveFreedBlock(const volatile void*) {}
+
+QImage DecodeOverHeapFill(const std::string& bytes, unsigned char pattern) {
+    static const bool hooked = [] {
+        return __sanitizer_install_malloc_and_free_hooks &&
+               __sanitizer_install_malloc_and_free_hooks(FillNewBlock, LeaveFreedBlock) != 0;
+    }();
+    if (!hooked) __builtin_trap();  // built without a sanitizer: the comparison would prove nothing
+    g_heapFill = pattern;
+    QImage image = DecodeTileBitmap(bytes);
+    g_heapFill = -1;
+    return image;
 }
 }  // namespace
 
@@ -44,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
     // In memory: decode, pencil look, the four states with and without pencil mode.
-    const QImage standard = DecodeTileBitmap(bytes);
+    const QImage standard = DecodeOverHeapFill(bytes, 0x00);
+    if (DecodeOverHeapFill(bytes, 0xA7) != standard) __builtin_trap();
     if (!standard.isNull()) {
         if (standard.size() != QSize(40, 40) || standard.format() != QImage::Format_RGB32)
             __builtin_trap();

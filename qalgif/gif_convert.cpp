@@ -2,10 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QSaveFile>
 
+#include "bitmap_decode.h"
+#include "file_io.h"
 #include "gif_encoder.h"
 #include "regular_qfile.h"
 
@@ -53,30 +54,38 @@ TGifTarget GifTarget(const QString& source, const QString& targetFolder, bool wi
 bool WriteGif(const QImage& picture, const QString& path, QString* reason, bool* tooManyColours) {
     if (tooManyColours) *tooManyColours = false;
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (reason) *reason = file.errorString();
-        return false;
-    }
     std::string error;
-    const int result = EncodeGif(
-        reinterpret_cast<const uint32_t*>(rgb.constBits()), rgb.width(), rgb.height(),
-        std::size_t(rgb.bytesPerLine() / 4),
-        [&file](const uint8_t* data, std::size_t size) {
-            return file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size);
-        },
-        &error);
-    if (result != 0) {
-        file.cancelWriting();
-        if (tooManyColours) *tooManyColours = result == kGifTooManyColours;
-        if (reason)
-            *reason = result == kGifTooManyColours
-                          ? QCoreApplication::translate("qalgif", "více než 256 barev")
-                          : QString::fromStdString(error);
-        return false;
-    }
-    if (!file.commit()) {
-        if (reason) *reason = file.errorString();
+    try {
+        // The temporary beside the target replaces it only once the whole GIF is in; a picture
+        // the encoder refuses leaves the old file as it was.
+        TAtomicFile file(QFile::encodeName(path).toStdString());
+        std::string writeError;
+        const int result = EncodeGif(
+            reinterpret_cast<const uint32_t*>(rgb.constBits()), rgb.width(), rgb.height(),
+            std::size_t(rgb.bytesPerLine() / 4),
+            [&file, &writeError](const uint8_t* data, std::size_t size) {
+                try {
+                    file.Write(data, size);
+                    return true;
+                } catch (const TFileError& e) {
+                    // The first failure is the reason; giflib may try to write again after it.
+                    if (writeError.empty()) writeError = e.what();
+                    return false;
+                }
+            },
+            &error);
+        if (result != 0) {
+            file.Abandon();
+            if (tooManyColours) *tooManyColours = result == kGifTooManyColours;
+            if (reason)
+                *reason = result == kGifTooManyColours
+                              ? QCoreApplication::translate("qalgif", "více než 256 barev")
+                              : QString::fromStdString(writeError.empty() ? error : writeError);
+            return false;
+        }
+        file.Commit();
+    } catch (const TFileError& e) {
+        if (reason) *reason = QString::fromUtf8(e.what());
         return false;
     }
     return true;
@@ -86,19 +95,25 @@ std::vector<TGifFailure> ConvertToGif(const QStringList& sources, const QString&
                                       bool withFolder) {
     std::vector<TGifFailure> failures;
     for (const QString& source : sources) {
-        // A FIFO or a device among the names would stop the batch for ever.
-        QFile file;
-        QString why;
-        if (!OpenRegularQFile(file, source, &why)) {
-            failures.push_back(
-                {source, QCoreApplication::translate("qalgif", "nelze načíst (%1)").arg(why)});
-            continue;
+        QString problem;
+        QImage picture;
+        try {
+            const std::string bytes = ReadWholeFile(QFile::encodeName(source).toStdString());
+            const QByteArray data = QByteArray::fromStdString(bytes);
+            // A cut picture is not converted: its GIF would hold rows the file never had.
+            if (BitmapDataEndsEarly(data))
+                problem = QCoreApplication::translate("ConvertToGif",
+                                                      "obrazová data souboru končí předčasně");
+            else
+                picture = DecodeBitmapBytes(data, &problem);
+        } catch (const TFileError& e) {
+            // The reason in Czech ("není obyčejný soubor" for a FIFO or a device, which the read
+            // refuses at once instead of waiting in it).
+            problem = QString::fromStdString(e.Reason());
         }
-        QImageReader reader(&file, "bmp");
-        const QImage picture = reader.read();
         if (picture.isNull()) {
-            failures.push_back({source, QCoreApplication::translate("qalgif", "nelze načíst (%1)")
-                                            .arg(reader.errorString())});
+            failures.push_back(
+                {source, QCoreApplication::translate("qalgif", "nelze načíst (%1)").arg(problem)});
             continue;
         }
         const TGifTarget target = GifTarget(source, targetFolder, withFolder);

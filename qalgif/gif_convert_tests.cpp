@@ -151,6 +151,29 @@ TEST(GifBatch, ASourceThatIsNoRegularFileIsRefusedWithoutWaiting) {
     EXPECT_EQ(std::distance(fs::directory_iterator(temp / "Web"), fs::directory_iterator()), 1);
 }
 
+TEST(ConvertToGif, APictureWhosePixelDataEndsEarlyIsNotConverted) {
+    TTempFolder temp;
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    SaveBmp(temp / "Tiles/red.bmp", red);
+    std::ifstream in(temp / "Tiles/red.bmp", std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(whole.size(), 4854u);
+    for (std::size_t length : {60u, 2000u, 4853u}) {
+        SCOPED_TRACE(length);
+        std::ofstream(temp / "Tiles/cut.bmp", std::ios::binary | std::ios::trunc)
+            << whole.substr(0, length);
+        const std::vector<TGifFailure> failures =
+            ConvertToGif({Q(temp / "Tiles/cut.bmp")}, Q(temp / "Web"), false);
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0].Reason,
+                  QString::fromUtf8("nelze načíst (obrazová data souboru končí předčasně)"));
+        EXPECT_FALSE(fs::exists(temp / "Web/cut.gif"));
+    }
+    EXPECT_TRUE(ConvertToGif({Q(temp / "Tiles/red.bmp")}, Q(temp / "Web"), false).empty());
+    EXPECT_TRUE(fs::is_regular_file(temp / "Web/red.gif"));
+}
+
 TEST(ConversionReport, NamesHowManyAndWhichWereNotConverted) {
     EXPECT_EQ(ConversionReport(3, {}), "HOTOVO!");
     EXPECT_EQ(

@@ -274,6 +274,38 @@ bool TSetEditor::SaveChecks() {
                                         "místo a přidejte je znovu!"));
         return false;
     }
+    // A line break in the author, the set name or a picture's file name would write lines of
+    // its own into the control file (a tile line of any number, pointing anywhere).
+    const std::pair<const QString*, const char*> fields[] = {
+        {&Author, QT_TRANSLATE_NOOP("TSetEditor", "Jméno autora")},
+        {&SetName, QT_TRANSLATE_NOOP("TSetEditor", "Název sady")}};
+    for (const auto& [text, label] : fields) {
+        if (!HasControlCharacter(*text)) continue;
+        m_dialogs.Message(TSetsMessage::Error,
+                          QCoreApplication::translate(
+                              "TSetEditor",
+                              "%1 obsahuje řídicí znak (například konec řádku), který řídící "
+                              "soubor sady neumí zapsat: \"%2\" - opravte jej!")
+                              .arg(QCoreApplication::translate("TSetEditor", label),
+                                   ShowControlCharacters(*text)));
+        return false;
+    }
+    const bool controlBmp = MarkItems(Bmp, HasControlCharacter);
+    const bool controlWeb = MarkItems(Web, HasControlCharacter);
+    if (controlBmp || controlWeb) {
+        QString named;
+        for (const TPictureList* list : {&Bmp, &Web})
+            for (qsizetype i = 0; i < list->Items.size(); ++i)
+                if (list->Selected[i]) named += QChar('\r') + ShowControlCharacters(list->Items[i]);
+        m_dialogs.Message(TSetsMessage::Error,
+                          QCoreApplication::translate(
+                              "TSetEditor",
+                              "Názvy označených souborů obsahují řídicí znaky (například konec "
+                              "řádku), které by v řídícím souboru sady založily další řádky - "
+                              "přejmenujte je a přidejte je znovu!") +
+                              named);
+        return false;
+    }
     // A name with characters the control file cannot hold would name a file that is not there.
     const auto unwritable = [](const QString& item) { return !HasCp1250Form(item); };
     const bool badBmp = MarkItems(Bmp, unwritable);

@@ -306,6 +306,12 @@ TEST_F(SetsBatchTest, ErrorsAreToldAndNothingIsWritten) {
     };
     QStringList noName = Base();
     noName.remove(2, 2);
+    // A picture whose name would add a tile line of its own, and fields that would add lines.
+    const fs::path injected = m_temp / "Tiles/x\r\n9999 ..\\..\\etc\\passwd.bmp";
+    Touch(injected);
+    QStringList badName = Base(), badAuthor = Base();
+    badName[3] = "Hrad\r\n9999 x.bmp";
+    badAuthor[5] = "J\n";
     const TCase cases[] = {
         {Base(), "Není co ukládat"},
         {noName + QStringList{a}, "--name is missing"},
@@ -317,6 +323,9 @@ TEST_F(SetsBatchTest, ErrorsAreToldAndNothingIsWritten) {
         {Base() + QStringList{a, "--web", Q(m_temp / "Web/a.gif")}, "--web needs --web-root"},
         {Base() + QStringList{a, "--web-root", Q(m_temp / "nothing")}, "is no folder"},
         {Base() + QStringList{a, Q(m_temp / "elsewhere/b.bmp")}, "CHYBNĚ umístěné"},
+        {Base() + QStringList{a, Q(injected)}, "obsahují řídicí znaky (například konec řádku)"},
+        {badName + QStringList{a}, "Název sady obsahuje řídicí znak"},
+        {badAuthor + QStringList{a}, "Jméno autora obsahuje řídicí znak"},
         {Base() +
              QStringList{a, a, "--web-root", Q(m_temp / "Web"), "--web", Q(m_temp / "Web/a.gif")},
          "neodpovídající počet WEBových souborů"},
@@ -327,6 +336,9 @@ TEST_F(SetsBatchTest, ErrorsAreToldAndNothingIsWritten) {
         EXPECT_TRUE(m_err.contains(QString::fromUtf8(c.Told))) << m_err.toStdString();
         EXPECT_FALSE(fs::exists(m_temp / "set.txt"));
     }
+    // The picture with a line break is named, its control characters shown.
+    Run(Base() + QStringList{a, Q(injected)});
+    EXPECT_TRUE(m_err.contains("  x\\r\\n9999 ..\\..\\etc\\passwd.bmp\n")) << m_err.toStdString();
     // The misplaced item is named.
     Run(Base() + QStringList{a, Q(m_temp / "elsewhere/b.bmp")});
     EXPECT_TRUE(m_err.contains("  " + Q(m_temp / "elsewhere/b.bmp") + "\n"));

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "set_editor.h"
+#include "tile_set_file.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ class TBatchDialogs : public TSetsDialogs {
   public:
     TBatchDialogs(QTextStream& err, QString outFile) : m_err(err), m_outFile(std::move(outFile)) {}
     bool Message(TSetsMessage, const QString& text, bool yesNo) override {
-        m_err << "qalsets: " << text << (yesNo ? " -> Ne" : "") << "\n";
+        m_err << "qalsets: " << QString(text).replace(QChar('\r'), QChar('\n'))
+              << (yesNo ? " -> Ne" : "") << "\n";
         return false;
     }
     void Beep() override {}
@@ -212,7 +214,7 @@ int RunSetsBatch(const QStringList& list, QTextStream& out, QTextStream& err) {
         // The items the window would mark.
         for (const TPictureList* l : {&editor.Bmp, &editor.Web})
             for (qsizetype i = 0; i < l->Items.size(); ++i)
-                if (l->Selected[i]) err << "  " << l->Items[i] << "\n";
+                if (l->Selected[i]) err << "  " << ShowControlCharacters(l->Items[i]) << "\n";
         return 1;
     }
     return 0;

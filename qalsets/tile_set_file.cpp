@@ -1,10 +1,12 @@
 #include "tile_set_file.h"
 
+#include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <algorithm>
 #include <string>
 
 #include "cp1250_qt.h"
+#include "file_io.h"
 
 namespace {
 
@@ -27,6 +29,26 @@ bool IsUncutItem(const QString& item) {
         QStringLiteral("(^|[\\\\/])[A-Za-z]:([\\\\/]|$)|^[A-Za-z]:"));
     return item.startsWith(QChar('/')) || item.startsWith(QChar('\\')) ||
            drive.match(item).hasMatch();
+}
+
+bool HasControlCharacter(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
+QString ShowControlCharacters(const QString& text) {
+    QString shown;
+    for (QChar c : text) {
+        if (c == QChar('\r'))
+            shown += QLatin1String("\\r");
+        else if (c == QChar('\n'))
+            shown += QLatin1String("\\n");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar('0'));
+        else
+            shown += c;
+    }
+    return shown;
 }
 
 QByteArray ToCp1250(const QString& text) {
@@ -59,13 +81,11 @@ QByteArray TileSetControlText(const TTileSetContent& content) {
 }
 
 bool WriteTileSetFile(const QString& path, const QByteArray& bytes, QString* error) {
-    // QSaveFile writes a temporary file beside the target and renames it over the target at
-    // commit; it follows a symlink to the file it names and gives it the old file's permissions.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error) *error = file.errorString();
-        file.cancelWriting();
+    try {
+        WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes.toStdString());
+        return true;
+    } catch (const TFileError& e) {
+        if (error) *error = QString::fromUtf8(e.what());
         return false;
     }
-    return true;
 }

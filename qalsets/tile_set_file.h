@@ -14,6 +14,12 @@ void AddFileToList(QStringList& items, const QString& path, const QString& root)
 // here) or holds a drive letter (a path typed on Windows).
 bool IsUncutItem(const QString& item);
 
+// True for a text with a control character (CR, LF, tab ...): each control file entry is one
+// line, and a name holding a line break would add lines of its own.
+bool HasControlCharacter(const QString& text);
+// The text with its control characters written as \r, \n or \xNN, for a message.
+QString ShowControlCharacters(const QString& text);
+
 // Text in the Central European Windows code page; characters without a form there become '?'.
 QByteArray ToCp1250(const QString& text);
 bool HasCp1250Form(const QString& text);
@@ -33,7 +39,8 @@ constexpr int MaxTileNumber = 65535;
 // data files, so the set loads on every platform.
 QByteArray TileSetControlText(const TTileSetContent& content);
 
-// Writes bytes to path through a temporary file that replaces the target only once everything
-// was written; a symlink is written through to its target, whose permissions stay. On failure
-// the previous file is untouched, false is returned and error says why.
+// Writes bytes to path with the programs' one atomic writer: a symlink is written through to its
+// target, whose permissions stay; a target that is no regular file or is read-only is refused,
+// and a full disk is a failure. On failure the previous file is untouched, false is returned
+// and error says why.
 bool WriteTileSetFile(const QString& path, const QByteArray& bytes, QString* error);

@@ -91,7 +91,8 @@ std::string ThreadFileText(const std::string& name, const TEditorTiles& tiles) {
         "# Lines beginning with # are comments.\r\n"
         "# Toto je soubor s definic\xED vl\xE1kna pro Morvane Map Editor.\r\n"
         "MORVANETHREAD\r\n";
-    text += "THREADNAME " + name + "\r\n";
+    // A line break in the name would end the statement early and start a line of its own.
+    text += "THREADNAME " + LineBreaksToSpaces(name) + "\r\n";
     const TEditorLayout& layout = EditorLayout();
     for (int r = 0; r < 16; ++r)
         for (int c = 0; c < 16; ++c)

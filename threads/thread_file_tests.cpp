@@ -132,6 +132,18 @@ TEST(ThreadFileWriting, EditorOrderHeaderAndRoundTrip) {
     thread.BasicOnly = false;
     EXPECT_EQ(back, thread);
 
+    // A line break in the name cannot start a line of its own.
+    const TThreadDef joined =
+        ParseThreadText(ThreadFileText("a\r\n_SE_ 99", EditorTilesOf(thread)));
+    EXPECT_EQ(joined.Name, "a  _SE_ 99");
+    EXPECT_EQ(joined.MaskTiles[1], 77);
+    // A lone CR read inside a name (found by the fuzzer) is written as a space too.
+    const std::string read("MORVANETHREAD\r\nTHREADNAME diag\r\0_SE_ 2019\n_E_ 208\r\n", 51);
+    const TThreadDef lone = ParseThreadText(read);
+    ASSERT_EQ(lone.Name, std::string("diag\r\0_SE_ 2019", 15));
+    EXPECT_EQ(ParseThreadText(ThreadFileText(lone.Name, EditorTilesOf(lone))).Name,
+              std::string("diag \0_SE_ 2019", 15));
+
     // Nothing but the header when every cell is empty.
     EXPECT_EQ(ThreadFileText("", TEditorTiles{}),
               "# Lines beginning with # are comments.\r\n"

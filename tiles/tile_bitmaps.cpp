@@ -4,18 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QImageReader>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <random>
 #include <semaphore>
+#include <string_view>
 
+#include "bitmap_decode.h"
 #include "file_io.h"
 #include "pencil_look.h"
 #include "regular_file.h"
@@ -120,18 +119,10 @@ std::size_t DeclaredBitmapBytes(std::string_view head) {
 QImage DecodeTileBitmap(std::string_view bytes) {
     const std::size_t declared = DeclaredBitmapBytes(bytes);
     if (declared == 0) return {};
-    // A cut file is read as if its missing bytes were zeros: the reader would leave the rows it
-    // does not get as whatever memory held before.
-    QByteArray data(static_cast<qsizetype>(declared), '\0');
-    std::copy_n(bytes.data(), std::min(bytes.size(), declared), data.data());
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    // The built-in bitmap reader only: probing the format plugins would load them all, from
-    // every loading thread, and without an application object their instances are destroyed
-    // out of order at exit.
-    QImageReader reader(&buffer, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
+    // Pixels the data leaves out (rows of a cut file, RLE codes that stop or skip) are black:
+    // the same picture on every run.
+    const QByteArray data(bytes.data(), static_cast<qsizetype>(std::min(bytes.size(), declared)));
+    const QImage image = DecodeBitmapBytes(data);
     if (image.isNull()) return {};
     return ToTileSize(image);
 }

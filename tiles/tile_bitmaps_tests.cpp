@@ -110,6 +110,21 @@ TEST(TileBitmaps, CutBitmapsReadTheSameEveryTime) {
         EXPECT_EQ(read.pixel(5, 39), qRgb(250, 240, 230));
         EXPECT_EQ(read.pixel(5, 0), qRgb(0, 0, 0));
     }
+    // RLE8 whose codes end after the bottom row: the rows it leaves out are black, although
+    // palette entry 0 (what zeros would give) is red.
+    std::string rle = Header(40, 40, 8, 1, 54 + 8);
+    Put(rle, 46, 2, 4);
+    rle += std::string("\x00\x00\xFF\x00\x00\xFF\x00\x00", 8);  // red, green
+    rle += std::string("\x28\x01\x00\x01", 4);
+    for (int i = 0; i < 3; ++i) {
+        std::vector<std::vector<char>> soil;  // freed blocks full of a pattern, for the reader
+        for (int n = 0; n < 16; ++n) soil.emplace_back(1600 + n % 4, char(0x55 * i + 1));
+        soil.clear();
+        const QImage read = DecodeTileBitmap(rle);
+        ASSERT_FALSE(read.isNull());
+        EXPECT_EQ(read.pixel(7, 39), qRgb(0, 255, 0));
+        for (int y : {0, 20, 38}) EXPECT_EQ(read.pixel(7, y), qRgb(0, 0, 0)) << y;
+    }
     // Inputs the fuzzer found, each decoded twice.
     for (const auto& entry :
          fs::directory_iterator(fs::path(QAL_TESTDATA) / "bitmap_regressions")) {

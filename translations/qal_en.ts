@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>ConvertToGif</name>
+    <message>
+        <source>obrazová data souboru končí předčasně</source>
+        <translation>the picture data of the file end too early</translation>
+    </message>
+</context>
+<context>
     <name>Cp1250Field</name>
     <message>
         <source>Nepodporovaný znak nahrazen otazníkem (?).</source>
@@ -80,10 +87,6 @@
         <translation>Reason: %1.</translation>
     </message>
     <message>
-        <source>není to obyčejný soubor</source>
-        <translation>it is not an ordinary file</translation>
-    </message>
-    <message>
         <source>soubor je větší než %1 bajtů</source>
         <translation>the file is larger than %1 bytes</translation>
     </message>
@@ -94,6 +97,10 @@
     <message>
         <source>soubor je jen pro čtení</source>
         <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>není obyčejný soubor</source>
+        <translation>it is not an ordinary file</translation>
     </message>
 </context>
 <context>
@@ -2415,6 +2422,25 @@
     <message>
         <source>Obnovit vrácenou změnu (Ctrl+Y)</source>
         <translation>Restore the change taken back (Ctrl+Y)</translation>
+    </message>
+</context>
+<context>
+    <name>TSetEditor</name>
+    <message>
+        <source>Jméno autora</source>
+        <translation>The author&apos;s name</translation>
+    </message>
+    <message>
+        <source>Název sady</source>
+        <translation>The set name</translation>
+    </message>
+    <message>
+        <source>%1 obsahuje řídicí znak (například konec řádku), který řídící soubor sady neumí zapsat: &quot;%2&quot; - opravte jej!</source>
+        <translation>%1 holds a control character (a line end, for example) that the control file of the set cannot hold: &quot;%2&quot; - correct it!</translation>
+    </message>
+    <message>
+        <source>Názvy označených souborů obsahují řídicí znaky (například konec řádku), které by v řídícím souboru sady založily další řádky - přejmenujte je a přidejte je znovu!</source>
+        <translation>The names of the selected files hold control characters (line ends, for example) that would start further lines in the control file of the set - rename them and add them again!</translation>
     </message>
 </context>
 <context>

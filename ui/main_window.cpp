@@ -20,6 +20,7 @@
 
 #include "cp1250_qt.h"
 #include "edit_grid.h"
+#include "elided_views.h"
 #include "floor_list.h"
 #include "help_bar.h"
 #include "new_map_dialog.h"
@@ -210,6 +211,7 @@ QWidget* TQALmain::BuildToolPanel() {
 
     m_floorList = new TFloorList(m_toolGroup);
     m_floorList->setFixedHeight(FloorListHeight);
+    ElideListItems(m_floorList);
     QFont listFont = m_floorList->font();
     listFont.setPixelSize(11);
     m_floorList->setFont(listFont);

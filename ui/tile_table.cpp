@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "elided_views.h"
 #include "map_model.h"
 #include "selection_frame.h"
 #include "tile_schemes.h"
@@ -15,6 +16,7 @@
 
 SchemeCombo::SchemeCombo(QWidget* parent) : QComboBox(parent) {
     addItem(tr("Všechny dlaždice"));
+    ElideComboBox(this);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int item) {
         if (!m_filling && item >= 0) emit SchemeChosen(item);
     });
@@ -34,6 +36,7 @@ void SchemeCombo::Refill() {
     } else {
         addItem(tr("Všechny dlaždice"));
     }
+    ElideComboItems(this);
     setCurrentIndex(0);
     m_filling = false;
 }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "cp1250_qt.h"
+#include "elided_views.h"
 #include "qt_dialogs.h"
 
 TAreaPanel::TAreaPanel(QWidget* parent) : QWidget(parent) {
@@ -31,6 +32,7 @@ TAreaPanel::TAreaPanel(QWidget* parent) : QWidget(parent) {
     layout->addWidget(new QLabel(tr("Existující prefabrikáty:"), this));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("PrefabList"));
+    ElideListItems(m_list);
     m_list->setToolTip(tr("Zvolte prefabrikát z nabídky a dále se řiďte dolní nápovědou."));
     QPalette pal = m_list->palette();
     pal.setColor(QPalette::Text, QColor(0, 128, 0));

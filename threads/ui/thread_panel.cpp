@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "cp1250_qt.h"
+#include "elided_views.h"
 #include "map_model.h"
 
 namespace {
@@ -41,6 +42,7 @@ TThreadPanel::TThreadPanel(QWidget* schemeCombo, QWidget* tileTable, QWidget* pa
 
     m_list = new QComboBox(this);
     m_list->setObjectName(QStringLiteral("ThreadList"));
+    ElideComboBox(m_list);
     layout->addWidget(m_list);
     connect(m_list, &QComboBox::activated, this, [this](int index) {
         if (!m_filling && m_hasThreads && index >= 0) emit threadChosen(index);
@@ -88,6 +90,7 @@ void TThreadPanel::FillThreadList(const TKnownThreads& threads) {
     m_hasThreads = !threads.empty();
     for (const TThreadDef& t : threads) m_list->addItem(QStringFromCp1250(t.Name));
     if (!m_hasThreads) m_list->addItem(tr("Žádná Vlákna k dispozici"));
+    ElideComboItems(m_list);
     m_list->setCurrentIndex(0);
     m_filling = false;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// File helpers of the core: whole-file reads, writes that never leave a half-written file in
-// place of a good one, and Windows paths from data files resolved on this file system.
+// File helpers of all four programs: whole-file reads, writes that never leave a half-written
+// file in place of a good one, and Windows paths from data files resolved on this file system.
 
 #include <cstddef>
 #include <cstdint>

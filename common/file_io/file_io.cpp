@@ -90,7 +90,7 @@ int OpenForWholeRead(const fs::path& path, std::uintmax_t maxBytes, std::size_t&
     if (fd < 0) {
         if (errno == EINVAL)
             throw ErrnoError("Cannot read", path, " (not a regular file)",
-                             UiTr("FileIo", "není to obyčejný soubor"));
+                             UiTr("FileIo", "není obyčejný soubor"));
         throw ErrnoError(errno == EISDIR ? "Cannot read" : "Cannot open", path);
     }
     TFd guard(fd);
@@ -154,7 +154,8 @@ void TFileBytes::Allocate(std::size_t size) {
     const std::uintptr_t aligned = (start + kHugePage - 1) & ~std::uintptr_t(kHugePage - 1);
     if (aligned > start) ::munmap(raw, aligned - start);
     const std::uintptr_t end = start + length + kHugePage;
-    if (end > aligned + length) ::munmap(reinterpret_cast<void*>(aligned + length), end - aligned - length);
+    if (end > aligned + length)
+        ::munmap(reinterpret_cast<void*>(aligned + length), end - aligned - length);
     m_data = reinterpret_cast<char*>(aligned);
     m_mapped = length;
     ::madvise(m_data, length, MADV_HUGEPAGE);  // a refusal only costs the small pages
