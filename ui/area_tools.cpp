@@ -53,7 +53,7 @@ TAreaTools::TAreaTools(TQALmain& window, TGridController& grid) : QObject(&windo
         CopyPrefabClick();
         m_win.ChooseToolTab(TabArea);
     };
-    window.PlacingDynamic = [this] { return m_tools.PlacingDynamic; };
+    window.SetPrefabTools(&m_tools);
 }
 
 void TAreaTools::AfterCommand() {

@@ -107,15 +107,15 @@ TExportMenu::TExportMenu(TQALmain& win, UserDialogs& dialogs)
            "Morvane)");
 
     // The configuration's initial values at the first activation, and back at the end.
-    win.OnSettingsRead = [this](const TSavedSettings& s) {
+    connect(&win, &TQALmain::settingsRead, this, [this](const TSavedSettings& s) {
         ApplySavedSettings(m_commands.Params, s);
         m_vtt->Command().Settings = ReadVttSettings(m_win.Config());
-    };
-    win.OnSettingsWrite = [this](TSavedSettings& s) {
+    });
+    connect(&win, &TQALmain::settingsWriting, this, [this](TSavedSettings& s) {
         StoreSavedSettings(m_commands.Params, s);
         const auto vtt = VttSettingsLines(m_vtt->Command().Settings);
         s.ExtraLines.insert(s.ExtraLines.end(), vtt.begin(), vtt.end());
-    };
+    });
 }
 
 TExportMenu::~TExportMenu() = default;

@@ -179,7 +179,7 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
         splash->Advance();
         splash->ShowWaitingText(true);
         auto* exportMenu = new TExportMenu(*mainWindow, dialogs);
-        auto* printMenu = new TPrintMenu(*mainWindow, dialogs);  // after the export: shares its hooks
+        auto* printMenu = new TPrintMenu(*mainWindow, dialogs);
         splash->Advance();  // export parameters
 
         // The tile window: the catalogue with its scaled and pencil pictures.

@@ -11,7 +11,6 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "config.h"
@@ -42,6 +41,7 @@ class TQALsaving;
 class TileTable;
 class SchemeCombo;
 struct TGridPictures;
+struct TPrefabTools;
 class TTileCatalogue;
 
 // The main menus, in menu bar order.
@@ -166,18 +166,21 @@ class TQALmain : public QMainWindow, public TMapWindow {
     int SelectedTab() const;
     QAction* Action(const char* objectName) const;
 
-    // Hooks for the tools that come with other parts of the editor.
-    std::function<void()> OnThreadToolChosen;  // after the thread tab was chosen
-    std::function<void()> OnFloorChanged;      // after a floor-list click changed the floor
-    std::function<bool()> PlacingDynamic;      // the prefab being placed may be stretched
-    // The export parameters: read from the configuration at the first activation, and written
-    // back into what CurrentSettings() returns.
-    std::function<void(const TSavedSettings&)> OnSettingsRead;
-    std::function<void(TSavedSettings&)> OnSettingsWrite;
-    std::function<void()> OnDefaultLook;       // SetDefaultLook: hide what the tools showed
-    std::function<void(int)> OnPanelWide;      // MakePanelWide(columns), before the groups
+    // The prefab tools whose placement the help bar describes (stretchable or not); null: none.
+    void SetPrefabTools(const TPrefabTools* tools) { m_prefabTools = tools; }
     // A widget that takes the edit grid's place while it is shown (the thread editor).
     void AddToGridArea(QWidget* widget);
+
+  signals:
+    // Notifications for the features attached to the window; any number may listen.
+    void toolTabChosen(int tab);  // a tool tab was granted and its tool set up
+    void floorChanged();          // a floor-list click changed the floor
+    void defaultLookSet();        // SetDefaultLook: hide what the tools showed
+    void panelWidening(int columns);  // MakePanelWide(columns), before the groups
+    // The saved settings: read from the configuration at the first activation, and written
+    // back into what CurrentSettings() returns (the export and print parameters live there).
+    void settingsRead(const TSavedSettings& settings);
+    void settingsWriting(TSavedSettings& settings);
 
   protected:
     bool event(QEvent* event) override;
@@ -211,6 +214,7 @@ class TQALmain : public QMainWindow, public TMapWindow {
     std::unique_ptr<TMapCommands> m_commands;
     const TTileCatalogue* m_catalogue = nullptr;
     const TGridPictures* m_pictures = nullptr;
+    const TPrefabTools* m_prefabTools = nullptr;
     bool m_activated = false;
     bool m_shiftCombination = false;  // another key went down while Shift was held
 

@@ -501,7 +501,7 @@ void TQALmain::ApplyConfiguration() {
     UpdateMenuBar();
 
     ReadSavedSettings(m_config, m_settings);
-    if (OnSettingsRead) OnSettingsRead(m_settings);
+    emit settingsRead(m_settings);
     SetExpertMode(m_settings.ExpertMode);
     SetPencilDrawing(m_settings.PencilDrawing);
     if (m_config.ConfigHas("ZOOM")) SetSquareSize(m_settings.SquareSize);

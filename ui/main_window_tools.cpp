@@ -118,7 +118,7 @@ void TQALmain::ThreadToolClick() {
     m_window.ActiveTool = toolThread;
     m_window.ToolParam = -1;
     SelectTab(TabThread);
-    if (OnThreadToolChosen) OnThreadToolChosen();
+    emit toolTabChosen(TabThread);
     HelpGroupUpdate();
     RepaintAll();
 }
@@ -173,7 +173,7 @@ void TQALmain::FloorListReleased(Qt::MouseButton button, int row) {
         if (button == Qt::LeftButton) {
             m_editor.CurrentFloor = row;
             PrepareEditGrid(m_editor.CurrentFloor, m_window.SquareSize);
-            if (OnFloorChanged) OnFloorChanged();
+            emit floorChanged();
             HelpGroupUpdate();
         } else {
             TFloor& floor = m_editor.CurrentMap.Floors[row];

@@ -40,16 +40,10 @@ TPrintMenu::TPrintMenu(TQALmain& win, UserDialogs& dialogs)
             [this] { m_commands.PrintToPdf(); });
 
     // The choices live in the configuration beside the export settings.
-    auto read = win.OnSettingsRead;
-    win.OnSettingsRead = [this, read](const TSavedSettings& s) {
-        if (read) read(s);
-        m_commands.Choice = s.Print;
-    };
-    auto write = win.OnSettingsWrite;
-    win.OnSettingsWrite = [this, write](TSavedSettings& s) {
-        if (write) write(s);
-        s.Print = m_commands.Choice;
-    };
+    connect(&win, &TQALmain::settingsRead, this,
+            [this](const TSavedSettings& s) { m_commands.Choice = s.Print; });
+    connect(&win, &TQALmain::settingsWriting, this,
+            [this](TSavedSettings& s) { s.Print = m_commands.Choice; });
 }
 
 TPrintMenu::~TPrintMenu() = default;

@@ -59,22 +59,23 @@ TThreadTools::TThreadTools(TQALmain& window, TGridController& grid, const TTileC
 
     TEditorState& editor = window.Editor();
     TWindowState& state = window.Window();
-    window.OnThreadToolChosen = [this, &state] {
+    connect(&window, &TQALmain::toolTabChosen, this, [this, &state](int tab) {
+        if (tab != TabThread) return;
         // A new visit to the tab starts without a thread.
         m_tool.Clear();
         m_panel->ClearThreadChoice();
         if (EditorShown()) state.ToolParam = m_model.CurrentTile;
         UpdatePaletteFrame();
-    };
-    window.OnFloorChanged = [this, &editor, &state] {
+    });
+    connect(&window, &TQALmain::floorChanged, this, [this, &editor, &state] {
         if (state.ActiveTool == toolThread && state.ToolParam >= 1000) m_tool.FloorChanged(editor);
-    };
-    window.OnDefaultLook = [this] { HideEditor(); };
-    window.OnPanelWide = [this](int columns) {
+    });
+    connect(&window, &TQALmain::defaultLookSet, this, &TThreadTools::HideEditor);
+    connect(&window, &TQALmain::panelWidening, this, [this](int columns) {
         m_palette->SetColumnCount(columns);
         m_palette->setFixedWidth(m_palette->WidthForColumns(columns));
         m_palette->Fill(m_schemes->currentIndex(), columns);
-    };
+    });
     grid.Gestures().ThreadStroke = [this, &editor, &state](int col, int row, bool left, int x,
                                                            int y) {
         return m_tool.Stroke(editor, col, row, x, y, state.SquareSize, left);
