@@ -42,6 +42,7 @@
 #include "tile_catalogue.h"
 #include "tile_masks.h"
 #include "tile_sets.h"
+#include "ulmar_menu.h"
 #include "wait_windows.h"
 #include "zoom_status_bar.h"
 
@@ -139,6 +140,8 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
         mainWindow =
             std::make_unique<TQALmain>(program.Editor, dialogs, program.Folders, program.Config);
         dialogs.SetParent(mainWindow.get());
+        // First: its submenu closes "Soubor" and its button the toolbar, the others go before.
+        new TUlmarMenu(*mainWindow);
         splash->Advance();
         // The bulk changer lists the tiles of the catalogue, which is filled further down.
         auto* powerChanger = new TQALpowerChanger(program.Catalogue, mainWindow.get());

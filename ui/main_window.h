@@ -93,8 +93,6 @@ class TQALmain : public QMainWindow, public TMapWindow {
     void SaveAsClick() { m_commands->SaveAs(); }
     void SecretSaveClick() { m_commands->SecretSave(); }
     void CloseMapClick() { m_commands->CloseMap(); }
-    void OpenUlmarMapClick();
-    void SaveUlmarMapClick();
     void ExitClick();
     void UndoClick();
     // Tool tabs 0..3 as a click on the tab does (a refused tool brings the previous tab back).
@@ -106,7 +104,6 @@ class TQALmain : public QMainWindow, public TMapWindow {
     void SetExpertMode(bool on);
     void SetFastPanel(bool on);
     void SetLegendsAsHints(bool on);
-    void SetUlmarGuard(bool on);
     void PanelWidthClick(int columns);
     // Status radio group item 0, 1, 2 ("Skryté", "Tužka", "Normální").
     void SetStatusItem(int item);
@@ -238,10 +235,7 @@ class TQALmain : public QMainWindow, public TMapWindow {
     QLabel* m_helpLabel = nullptr;
 
     std::array<QMenu*, 7> m_menus{};
-    QMenu* m_ulmarMenu = nullptr;
     QMenu* m_sizeMenu = nullptr;
-    QToolButton* m_ulmarButton = nullptr;
-    QAction* m_ulmarButtonAction = nullptr;
     std::array<QAction*, 4> m_sizeActions{};        // 10, 20, 30, 40
     std::array<QAction*, 4> m_panelWidthActions{};  // 3, 5, 7, 10
     QActionGroup* m_panelWidthGroup = nullptr;

@@ -25,7 +25,6 @@ enum class TIcon {
     Undo,
     Grid,
     Pencil,
-    Ulmar,
     Floors,
     Legends,
     Export
@@ -138,14 +137,6 @@ QIcon MakeIcon(TIcon kind) {
             p.drawLine(QPointF(14, 11), QPointF(18, 15));
             p.drawLine(QPointF(14, 19), QPointF(18, 15));
             break;
-        case TIcon::Ulmar:
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 160, 160));
-            p.drawEllipse(QRectF(2, 2, 20, 20));
-            p.setPen(Qt::white);
-            p.setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
-            p.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, QStringLiteral("U"));
-            break;
     }
     return QIcon(pixmap);
 }
@@ -225,20 +216,6 @@ void TQALmain::BuildMenus() {
     QAction* secret = AddItem(this, file, "QALmenuitemSecretSave", QStringLiteral("SecretSave"));
     secret->setVisible(false);
     connect(secret, &QAction::triggered, this, &TQALmain::SecretSaveClick);
-    m_ulmarMenu = file->addMenu(QStringLiteral("ULMAR"));
-    m_ulmarMenu->setObjectName(QStringLiteral("QALsubmenuUlmar"));
-    m_ulmarMenu->menuAction()->setToolTip(QStringLiteral("Nabídka pro ULMAR"));
-    m_ulmarMenu->menuAction()->setVisible(false);
-    connect(AddItem(this, m_ulmarMenu, "QALmenuitemOpenUlmarMap",
-                    QStringLiteral("Otevřít Ulmar-mapu")),
-            &QAction::triggered, this, &TQALmain::OpenUlmarMapClick);
-    connect(AddItem(this, m_ulmarMenu, "QALmenuitemSaveUlmarMap",
-                    QStringLiteral("Uložit jako Ulmar-mapu")),
-            &QAction::triggered, this, &TQALmain::SaveUlmarMapClick);
-    QAction* guard = AddItem(this, m_ulmarMenu, "QALmenuitemUlmarGuard", QStringLiteral("Hlídání"));
-    guard->setCheckable(true);
-    guard->setChecked(true);
-    connect(guard, &QAction::triggered, this, &TQALmain::SetUlmarGuard);
 
     // Úpravy
     connect(AddItem(this, Menu(TMainMenu::Edit), "QALmenuitemUndo", QStringLiteral("Zpět"),
@@ -401,16 +378,6 @@ void TQALmain::BuildToolBar() {
 
     // "Kresli tužkou": the check item itself, so the button shows its pressed state.
     AddBarAction(m_fastRunBar, Action("QALmenuitemPencilDrawing"));
-
-    m_ulmarButton = new QToolButton(m_fastRunBar);
-    m_ulmarButton->setObjectName(QStringLiteral("FastRunUlmar"));
-    m_ulmarButton->setIcon(MakeIcon(TIcon::Ulmar));
-    m_ulmarButton->setToolTip(QStringLiteral("Nabídka pro ULMAR"));
-    m_ulmarButton->setMenu(m_ulmarMenu);
-    m_ulmarButton->setPopupMode(QToolButton::InstantPopup);
-    m_ulmarButton->setFixedSize(43, 30);
-    m_ulmarButtonAction = m_fastRunBar->addWidget(m_ulmarButton);
-    m_ulmarButtonAction->setVisible(false);
 }
 
 // ---- display modes and their commands ----
@@ -472,12 +439,6 @@ void TQALmain::SetLegendsAsHints(bool on) {
     if (!on) m_grid->SetHintText(QString());
 }
 
-void TQALmain::SetUlmarGuard(bool on) {
-    m_editor.UlmarGuard = on;
-    m_window.UlmarGuardMirror = on;
-    Action("QALmenuitemUlmarGuard")->setChecked(on);
-}
-
 void TQALmain::PanelWidthClick(int columns) {
     CheckPanelWidthAction(columns);
     MakePanelWide(columns);
@@ -494,10 +455,9 @@ void TQALmain::UndoClick() {
 
 void TQALmain::ApplyConfiguration() {
     m_switches = ReadUserSwitches(m_config);
+    // The partner switches; the partner commands attach from outside (TUlmarMenu).
     m_editor.UlmarMode = m_switches.UlmarMode;
-    m_ulmarMenu->menuAction()->setVisible(m_switches.UlmarMode);
-    m_ulmarButtonAction->setVisible(m_switches.UlmarMode);
-    SetUlmarGuard(m_switches.UlmarGuard);
+    m_editor.UlmarGuard = m_switches.UlmarGuard;
     UpdateMenuBar();
 
     ReadSavedSettings(m_config, m_settings);

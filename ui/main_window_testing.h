@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ class TMainWindowFixture {
     TEditorState Editor;
     TScriptedDialogs Dialogs;
     std::unique_ptr<TQALmain> Win;
+    // The features a test attaches to each new window before its first activation.
+    std::function<void(TQALmain&)> Attach;
 
     TMainWindowFixture() : Home(Dir.path().toStdString()), Folders(Home) {
         EnsureTestApplication();
@@ -59,6 +62,7 @@ class TMainWindowFixture {
     void Start(const std::vector<std::string>& arguments = {}) {
         LoadStartupConfig(Config, Home, arguments);
         Win = std::make_unique<TQALmain>(Editor, Dialogs, Folders, Config);
+        if (Attach) Attach(*Win);
         Win->show();
         Win->Activate();
     }

@@ -13,6 +13,7 @@
 #include "export_dialogs.h"
 #include "export_menu.h"
 #include "main_window_testing.h"
+#include "ulmar_menu.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ class ExportMenuTest : public ::testing::Test, public TMainWindowFixture {
         WriteHomeFile("qalconfig.cfg", "LASTMAP " + path + "\r\n" + config);
         LoadStartupConfig(Config, Home, {});
         Win = std::make_unique<TQALmain>(Editor, Dialogs, Folders, Config);
+        new TUlmarMenu(*Win);  // attached first, as the program does
         Menu = new TExportMenu(*Win, Dialogs);
         Win->show();
         Win->Activate();

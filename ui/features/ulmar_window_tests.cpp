@@ -21,6 +21,7 @@
 #include "thread_panel.h"
 #include "thread_tools.h"
 #include "ulmar_map.h"
+#include "ulmar_menu.h"
 
 namespace fs = std::filesystem;
 using R = TDlgResult;
@@ -29,6 +30,9 @@ namespace {
 
 class UlmarWindowTest : public ::testing::Test, public TMainWindowFixture {
   protected:
+    UlmarWindowTest() {
+        Attach = [](TQALmain& win) { new TUlmarMenu(win); };
+    }
     QToolButton* UlmarButton() const {
         return Win->FastRunBar()->findChild<QToolButton*>(QStringLiteral("FastRunUlmar"));
     }
