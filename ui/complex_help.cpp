@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "cell_painter.h"
-#include "grid_controller.h"
 #include "map_model.h"
 #include "tile_catalogue.h"
 #include "tile_masks.h"
@@ -320,8 +319,4 @@ int TQALcomplexHelp::Run() {
 void TQALcomplexHelp::showEvent(QShowEvent* event) {
     DrawPictures();
     QDialog::showEvent(event);
-}
-
-void ConnectPictureHelp(TGridController& grid, TQALcomplexHelp& help) {
-    grid.Host.ShowPictureHelp = [&help] { help.Run(); };
 }

@@ -7,11 +7,9 @@
 #include <array>
 #include <filesystem>
 
-class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
-class TQALmain;
 
 class TQALhelpCentral : public QWidget {
     Q_OBJECT
@@ -43,8 +41,3 @@ class TQALhelpCentral : public QWidget {
     QLabel* m_label = nullptr;
     bool m_placed = false;  // centred on the desktop at the first showing
 };
-
-// "Nápověda" › "Co mám dělat?" (F1, checkable): each use toggles the tick; a ticked item shows
-// the window, an unticked one hides it. Closing the window with its own close button leaves the
-// tick as it is, so the next F1 only unticks. Placed before "O programu" when that is there.
-QAction* AddContextHelpItem(TQALmain& win, TQALhelpCentral& help);

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QToolBar>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,20 +15,22 @@
 #include "config.h"
 #include "debug_menu.h"
 #include "export_menu.h"
-#include "print_menu.h"
 #include "fatal_error.h"
 #include "floor_manager.h"
 #include "folders.h"
 #include "grid_controller.h"
 #include "heap_policy.h"
 #include "help_central.h"
+#include "help_menu.h"
 #include "legend_editor.h"
 #include "legends_overview.h"
 #include "logo_screen.h"
 #include "main_window.h"
+#include "manager_menu.h"
 #include "map_model.h"
 #include "new_map_dialog.h"
 #include "power_changer.h"
+#include "print_menu.h"
 #include "qal_gfx.h"
 #include "qt_dialogs.h"
 #include "recent_maps_menu.h"
@@ -59,39 +60,6 @@ void SubstituteFonts() {
     QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-}
-
-// The commands of the floor and legend managers and the mouse tools of the edit grid, hooked
-// into the main window.
-void ConnectEditorWindows(TQALmain& win, TQtDialogs& dialogs, TQALFloorMng& floorManager,
-                          TQALlegends& legends, TGridController& grid) {
-    TEditorState& editor = win.Editor();
-    QAction* floors = win.AddMenuItem(TMainMenu::File, "QALmenuitemFloorManager",
-                                      QStringLiteral("Správce pater..."),
-                                      QStringLiteral("Správce pater (Ctrl+F)"),
-                                      QKeySequence(Qt::CTRL | Qt::Key_F), "QALmenuitemSaveMap");
-    QObject::connect(floors, &QAction::triggered, &win, [&] {
-        floorManager.Run(editor, dialogs);
-        win.AfterMapCommand();
-    });
-    QAction* legendItem = win.AddMenuItem(TMainMenu::File, "QALmenuitemLegendsManager",
-                                          QStringLiteral("Správce legend..."),
-                                          QStringLiteral("Správce legend (Ctrl+L)"),
-                                          QKeySequence(Qt::CTRL | Qt::Key_L), "QALmenuitemSaveMap");
-    QObject::connect(legendItem, &QAction::triggered, &win, [&] {
-        legends.RunManager(editor, dialogs);
-        win.UpdateTitle();
-        win.HelpGroupUpdate();
-        win.RepaintAll();
-    });
-    win.AddFastRunButton(floors);
-    win.AddFastRunButton(legendItem);
-    win.FastRunBar()->insertSeparator(win.Action("FastRunSizesAction"));
-
-    grid.Host.HelpGroupUpdate = [&win] { win.HelpGroupUpdate(); };
-    grid.Host.UpdateTitle = [&win] { win.UpdateTitle(); };
-    grid.Host.AfterShapeChange = [&win] { win.AfterMapCommand(); };
-    grid.Host.ApplyPickedSurface = [&win](const TPickedSurface& p) { win.PickSurface(p); };
 }
 
 // What lives for the whole run besides the windows.
@@ -147,7 +115,7 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
         auto* powerChanger = new TQALpowerChanger(program.Catalogue, mainWindow.get());
         powerChanger->SetWindowToHide(mainWindow.get());
         splash->Advance();
-        AddAboutItem(*mainWindow, *new TQALlogoScreen(mainWindow.get()));
+        new TAboutItem(*mainWindow, *new TQALlogoScreen(mainWindow.get()));
         splash->Advance();
         auto* floorManager = new TQALFloorMng(mainWindow.get());
         splash->Advance();
@@ -164,9 +132,9 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
         grid->SetBulkChooser(powerChanger);
         grid->SetLegendHost(legendHost.get());
         grid->SetCatalogue(&program.Catalogue);
-        ConnectEditorWindows(*mainWindow, dialogs, *floorManager, *legends, *grid);
+        new TManagerMenu(*mainWindow, dialogs, *floorManager, *legends, *grid);
         new TAreaTools(*mainWindow, *grid);
-        AddRedoCommand(*mainWindow);
+        new TRedoCommand(*mainWindow);
         new TRecentMapsMenu(*mainWindow);
         new TZoomStatusBar(*mainWindow);
         auto* loading = new TQALloading(mainWindow.get());
@@ -175,10 +143,11 @@ int RunEditor(QApplication& app, int argc, char* argv[]) {
         mainWindow->SetWaitWindows(loading, saving);
         splash->Advance();
         auto* helpCentral = new TQALhelpCentral(program.Folders.HelpFolder, mainWindow.get());
-        AddContextHelpItem(*mainWindow, *helpCentral);
+        new TContextHelpItem(*mainWindow, *helpCentral);
         splash->Advance();
         // The picture help draws its pictures from the tiles loaded further down.
-        ConnectPictureHelp(*grid, *new TQALcomplexHelp(&program.Pictures, mainWindow.get()));
+        new TPictureHelp(*mainWindow, *grid,
+                         *new TQALcomplexHelp(&program.Pictures, mainWindow.get()));
         splash->Advance();
         splash->ShowWaitingText(true);
         auto* exportMenu = new TExportMenu(*mainWindow, dialogs);

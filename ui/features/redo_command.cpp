@@ -25,8 +25,8 @@ QIcon RedoIcon() {
 
 }  // namespace
 
-QAction* AddRedoCommand(TQALmain& win) {
-    QAction* redo = win.AddMenuItem(TMainMenu::Edit, "QALmenuitemRedo", QStringLiteral("Znovu"),
+TRedoCommand::TRedoCommand(TQALmain& win) : QObject(&win) {
+    QAction* redo = m_item = win.AddMenuItem(TMainMenu::Edit, "QALmenuitemRedo", QStringLiteral("Znovu"),
                                     QStringLiteral("Obnovit vrácenou změnu (Ctrl+Y)"));
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -38,7 +38,7 @@ QAction* AddRedoCommand(TQALmain& win) {
         edit->removeAction(redo);
         edit->insertAction(items[undoAt + 1], redo);
     }
-    QObject::connect(redo, &QAction::triggered, &win, [&win] {
+    connect(redo, &QAction::triggered, this, [&win] {
         if (!RedoCommand(win.Editor(), win.Dialogs())) return;  // it beeps
         win.UpdateTitle();
         win.RepaintAll();
@@ -55,5 +55,4 @@ QAction* AddRedoCommand(TQALmain& win) {
     } else {
         win.AddFastRunButton(redo);
     }
-    return redo;
 }

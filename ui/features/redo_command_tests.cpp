@@ -47,7 +47,7 @@ class RedoWindowTest : public ::testing::Test, public TMainWindowFixture {
         grid->SetLegendHost(&legends);
         area = new TAreaTools(*Win, *grid);
         threads = new TThreadTools(*Win, *grid, nullptr, nullptr, false);
-        redo = AddRedoCommand(*Win);
+        redo = (new TRedoCommand(*Win))->Item();
         TFloor& f = Editor.CurrentMap.Floors[0];
         for (int x = 0; x < f.Width(); ++x)
             for (int y = 0; y < f.Height(); ++y) f.Squares[x][y] = TSquare{uint16_t(x + 1)};

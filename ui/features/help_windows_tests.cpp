@@ -20,6 +20,7 @@
 #include "edit_grid.h"
 #include "grid_controller.h"
 #include "help_central.h"
+#include "help_menu.h"
 #include "logo_screen.h"
 #include "main_window_testing.h"
 #include "tile_catalogue.h"
@@ -90,9 +91,9 @@ TEST_F(HelpWindowsTest, TabLoadsItsTopicFile) {
 TEST_F(HelpWindowsTest, F1TogglesTheHelpWindow) {
     Start();
     // Made in start-up order: the about screen first.
-    QAction* about = AddAboutItem(*Win, *new TQALlogoScreen(Win.get()));
+    QAction* about = (new TAboutItem(*Win, *new TQALlogoScreen(Win.get())))->Item();
     auto* help = new TQALhelpCentral(Folders.HelpFolder, Win.get());
-    QAction* item = AddContextHelpItem(*Win, *help);
+    QAction* item = (new TContextHelpItem(*Win, *help))->Item();
     QMenu* menu = Win->Menu(TMainMenu::Help);
     EXPECT_EQ(menu->actions(), (QList<QAction*>{item, about}));
     EXPECT_EQ(item->text(), "Co mám dělat?");
@@ -142,7 +143,7 @@ TEST_F(HelpWindowsTest, CornerQuestionMarkShowsPictureHelp) {
     catalogue.KnownSets.push_back(TOneSet{"Sada", "Sada", "", {{1, 0, -1}}});
     Win->SetTiles(&catalogue, &pictures);
     TGridController grid(*Win->Grid(), Editor, Win->Window(), Dialogs, Win.get());
-    ConnectPictureHelp(grid, help);
+    new TPictureHelp(*Win, grid, help);
 
     struct TCase {
         const char* name;
@@ -192,7 +193,7 @@ TEST_F(HelpWindowsTest, CornerQuestionMarkShowsPictureHelp) {
 TEST_F(HelpWindowsTest, AboutScreenClosesOnAnyClick) {
     Start();
     auto* logo = new TQALlogoScreen(Win.get());
-    QAction* item = AddAboutItem(*Win, *logo);
+    QAction* item = (new TAboutItem(*Win, *logo))->Item();
     EXPECT_EQ(item->text(), "O programu");
     const QScreen* screen = Win->screen();
     // Where the click goes: 0 the title text, 1 an empty spot low on the screen, 2 the "x".
