@@ -395,10 +395,7 @@ void TQALmain::CheckPanelWidthAction(int columns) {
 }
 
 bool TQALmain::SetSquareSize(int size) {
-    if (m_window.ActiveTool == toolThread && size != 40) {
-        m_dialogs.Beep();
-        if (!m_editor.ExpertMode)
-            m_dialogs.Error("Vlákna lze používat POUZE při největší velikosti políček.");
+    if (!SquareSizeAllowed(m_editor, m_window, size, m_dialogs)) {
         CheckSizeAction(m_window.SquareSize);
         return false;
     }
