@@ -14,6 +14,7 @@
 #include "qt_dialogs.h"
 #include "text_helpers.h"
 #include "undo_arrow.h"
+#include "undo_commands.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QToolBar>
 
-#include "grid_commands.h"
 #include "main_window.h"
 #include "undo_arrow.h"
+#include "undo_commands.h"
 
 namespace {
 

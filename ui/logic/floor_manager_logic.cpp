@@ -6,6 +6,7 @@
 #include "grid_commands.h"
 #include "map_limits.h"
 #include "text_helpers.h"
+#include "ulmar_guard.h"
 #include "undo.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "grid_commands.h"
+#include "ulmar_guard.h"
 
 namespace GestureTexts {
 const char* const ChooseStatusFirst =

@@ -10,6 +10,7 @@
 #include "scripted_bulk_chooser.h"
 #include "scripted_dialogs.h"
 #include "thread_tool.h"
+#include "undo_commands.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "cp1250.h"
 #include "grid_commands.h"
 #include "text_helpers.h"
+#include "ulmar_guard.h"
 
 namespace {
 
