@@ -136,7 +136,7 @@ TEST_F(EditGridTest, WindowAndGrabShowWhatTheRendererDraws) {
     Settle();
     auto& squares = editor.CurrentMap.Floors[0].Squares;
     squares[4][3].LegendIndex = squares[9][9].LegendIndex = 1;
-    window.SetSlot(3, 5, 5, 8, 7, 0, RgbColor(0xCC, 0, 0));
+    window.SetSlot(hlArea, 5, 5, 8, 7, 0, RgbColor(0xCC, 0, 0));
     grid->UpdateSquareRects({{4, 3, 4, 3}, {9, 9, 9, 9}, {5, 5, 8, 7}});
     Settle();
     QImage expected(Viewport()->size(), QImage::Format_RGB32);

@@ -75,7 +75,7 @@ TEST_F(AreaToolsWindowTest, CopyPasteExtractAndStretchWithTheMouse) {
     Keys(Qt::Key_C);
     EXPECT_EQ(tools->Tools().ClipboardPrefab.Width(), 2);
     EXPECT_TRUE(Win->Action("QALmenuitemPastePrefab")->isChecked());
-    EXPECT_TRUE(Win->Window().HighlightSlots[3].Empty());
+    EXPECT_TRUE(Win->Window().HighlightSlots[hlArea].Empty());
     EXPECT_EQ(Button("btnPastePrefab")->palette().color(QPalette::ButtonText), QColor(0, 128, 0));
     Keys(Qt::Key_V);
     EXPECT_EQ(Win->Window().ToolParam, apPlacePrefab);
@@ -183,7 +183,7 @@ TEST_F(AreaToolsWindowTest, AMarkedAreaEndsWithItsMap) {
     // Marked on the map that is closed, the area must neither show on the next map nor be
     // copied from it.
     Drag(1, 1, 3, 3);
-    ASSERT_FALSE(Win->Window().HighlightSlots[3].Empty());
+    ASSERT_FALSE(Win->Window().HighlightSlots[hlArea].Empty());
     const std::string path = Editor.MapFileName;
     Editor.MapModified = false;
     Dialogs.Answers = {TDlgResult::Yes};

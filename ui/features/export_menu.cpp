@@ -133,7 +133,7 @@ void TExportMenu::AskForCreatingFloor() {
 }
 
 void TExportMenu::Area(int& floor, TRect& rect) {
-    const THighlightRect& area = m_win.Window().HighlightSlots[3];
+    const THighlightRect& area = m_win.Window().HighlightSlots[hlArea];
     floor = area.Floor;
     rect = {area.Left, area.Top, area.Right, area.Bottom};
 }

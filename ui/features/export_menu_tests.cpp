@@ -146,7 +146,7 @@ TEST_F(ExportMenuTest, LegendLengthConfirmedWithEnter) {
 // without an extension written as BMP.
 TEST_F(ExportMenuTest, AreaPictureFromTheMenu) {
     StartExport();
-    THighlightRect& area = Win->Window().HighlightSlots[3];
+    THighlightRect& area = Win->Window().HighlightSlots[hlArea];
     area.Left = 1;
     area.Top = 2;
     area.Right = 3;

@@ -99,7 +99,7 @@ TEST_F(PrintMenuTest, DialogPreviewCountAndThePdf) {
 // The printer path with a printer that writes a file: the marked area only, its pages.
 TEST_F(PrintMenuTest, PrinterGetsTheAreaPages) {
     StartPrint();
-    THighlightRect& area = Win->Window().HighlightSlots[3];
+    THighlightRect& area = Win->Window().HighlightSlots[hlArea];
     area = {};
     area.Left = 0;
     area.Top = 0;

@@ -137,7 +137,7 @@ TEST_F(VttMenuTest, ExportsTheFloorWithTheChosenThreadsAndRemembersThem) {
 // corner; a file that cannot be written is reported.
 TEST_F(VttMenuTest, MarkedAreaAndFailure) {
     StartVtt("VTT-WALL " + kWallName + "\r\nVTT-DOOR " + kDoorName + "\r\nVTT-FILTER 0\r\n");
-    THighlightRect& area = Win->Window().HighlightSlots[3];
+    THighlightRect& area = Win->Window().HighlightSlots[hlArea];
     area.Left = 1;
     area.Top = 0;
     area.Right = 3;

@@ -232,7 +232,7 @@ void TGestureMachine::PressCorner(const TGridMouse& mouse, TGestureEffects& fx) 
         if (!s.ExpertMode &&
             !Yes(m_dialogs, TDlgKind::Confirmation, GestureTexts::MarkFloorQuestion))
             return;
-        w.SetSlot(3, 0, 0, right, bottom, s.CurrentFloor, WholeFloorAreaColor);
+        w.SetSlot(hlArea, 0, 0, right, bottom, s.CurrentFloor, WholeFloorAreaColor);
         w.ToolParam = apSelect;
     }
 }
@@ -294,7 +294,7 @@ void TGestureMachine::PressSquare(const TGridMouse& mouse, int col, int row, TGe
             w.LeftEnd = {NoCoord, NoCoord};
             switch (w.ToolParam) {
                 case apSelect:
-                    w.SetSlotSquare(3, col, row, floor, AreaColor);
+                    w.SetSlotSquare(hlArea, col, row, floor, AreaColor);
                     break;
                 default:
                     PressPrefabTool(col, row, fx);
@@ -521,8 +521,8 @@ void TGestureMachine::ReleaseSquare(const TGridMouse& mouse, int col, int row,
                 switch (w.ToolParam) {
                     case apSelect:
                         w.LeftEnd = {col, row};
-                        w.SetSlot(3, w.LeftStart.Col, w.LeftStart.Row, col, row, floor, AreaColor);
-                        w.NormaliseSlot(3);
+                        w.SetSlot(hlArea, w.LeftStart.Col, w.LeftStart.Row, col, row, floor, AreaColor);
+                        w.NormaliseSlot(hlArea);
                         break;
                     default:
                         ReleasePrefabTool(col, row, fx);
@@ -551,7 +551,7 @@ void TGestureMachine::ReleaseHeader(const TGridMouse& mouse, bool rowHeader, TGe
     d.End = {c, r};
     const int at = rowHeader ? r : c;
     const int floorIndex = m_state.CurrentFloor;
-    THighlightRect& area = w.HighlightSlots[3];
+    THighlightRect& area = w.HighlightSlots[hlArea];
     // A right click on one header within marked whole rows (columns) keeps them marked: the menu
     // then works on all of them, as on any marked selection.
     const bool wholeLines = !area.Empty() && area.Floor == floorIndex &&
@@ -562,10 +562,10 @@ void TGestureMachine::ReleaseHeader(const TGridMouse& mouse, bool rowHeader, TGe
                                  : area.Left < at && at <= area.Right + 1);
     if (!keep) {
         if (rowHeader)
-            w.SetSlot(3, 0, start.Row - 1, floor.Width() - 1, r - 1, floorIndex, AreaColor);
+            w.SetSlot(hlArea, 0, start.Row - 1, floor.Width() - 1, r - 1, floorIndex, AreaColor);
         else
-            w.SetSlot(3, start.Col - 1, 0, c - 1, floor.Height() - 1, floorIndex, AreaColor);
-        w.NormaliseSlot(3);
+            w.SetSlot(hlArea, start.Col - 1, 0, c - 1, floor.Height() - 1, floorIndex, AreaColor);
+        w.NormaliseSlot(hlArea);
     }
     // The menu's commands act on what is marked now, not on an older gesture's cells.
     w.HeaderMenu = {rowHeader, (rowHeader ? area.Top : area.Left) + 1,

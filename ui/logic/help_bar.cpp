@@ -116,7 +116,7 @@ THelpBarLook PrefabPlacement(const TWindowState& w, bool placingDynamic) {
 THelpBarLook Area(const TWindowState& w, bool placingDynamic) {
     switch (w.ToolParam) {
         case apSelect:
-            if (w.HighlightSlots[3].Empty())
+            if (w.HighlightSlots[hlArea].Empty())
                 return Normal(13,
                               "Pomocí tažení myší se stisknutým levým tlačítkem vyznačte obdélnou "
                               "oblast.\rJe to stejné jako u Povrchů, ovšem nemusíte držet CTRL.",
