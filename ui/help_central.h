@@ -29,7 +29,6 @@ class TQALhelpCentral : public QWidget {
 
     QToolButton* TabButton(int index) const { return m_tabs[index]; }
     QPlainTextEdit* HelpMemo() const { return m_memo; }
-    QLabel* BottomLabel() const { return m_label; }
 
   protected:
     bool event(QEvent* event) override;

@@ -68,7 +68,6 @@ class TQALmain : public QMainWindow, public TMapWindow {
     // configuration (with LASTMAP); every one ends with PrepareEditGrid and HelpGroupUpdate.
     // Runs on every WindowActivate event; public so start-up and tests can run it directly.
     void Activate();
-    bool FirstActivationDone() const { return m_activated; }
 
     // ---- operations of the window ----
     void SetDefaultLook() override;
@@ -134,7 +133,6 @@ class TQALmain : public QMainWindow, public TMapWindow {
     TMapCommands& Commands() { return *m_commands; }
     const TFolders& Folders() const { return m_folders; }
     const TConfig& Config() const { return m_config; }
-    const TUserSwitches& Switches() const { return m_switches; }
     const TTileCatalogue* Catalogue() const { return m_catalogue; }
     QMenu* Menu(TMainMenu menu) const;
     // A new menu item: object name, caption, hint and shortcut, placed before the item named

@@ -421,7 +421,6 @@ void TQALmain::SetPencilDrawing(bool on) {
 
 void TQALmain::SetExpertMode(bool on) {
     m_editor.ExpertMode = on;
-    m_window.ExpertMirror = on;
     Action("QALmenuitemExpertMode")->setChecked(on);
 }
 

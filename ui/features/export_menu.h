@@ -24,7 +24,6 @@ class TExportMenu : public QObject, public TExportHost {
 
     void SetCatalogue(const TTileCatalogue* catalogue);
     TExportCommands& Commands() { return m_commands; }
-    TQALexportparams* ParamsDialog() const { return m_params; }
     TQALexportFloorQuery* FloorQuery() const { return m_floors; }
     TVttMenu* Vtt() const { return m_vtt; }
 

@@ -17,6 +17,7 @@
 #include "bulk_changer.h"
 #include "legends_logic.h"
 #include "map_model.h"
+#include "prefab.h"
 #include "user_dialogs.h"
 #include "window_state.h"
 

@@ -1,6 +1,7 @@
 #include "help_bar.h"
 
 #include "cp1250.h"
+#include "prefab.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <climits>
 #include <cstdint>
 
-#include "prefab.h"
 
 // Active tools.
 constexpr int32_t toolNone = 0;
@@ -21,8 +20,7 @@ constexpr int32_t apPickHotspot = 10;
 constexpr int32_t apExtractReady = 20;
 constexpr int32_t apPlacePrefab = 22;
 
-// The prefab placement kinds (pk*, PlaceKind while ToolParam is apPlacePrefab) come with the
-// prefabs.
+// The prefab placement kinds (pk*, PlaceKind while ToolParam is apPlacePrefab) are in prefab.h.
 
 // Marks an empty highlight slot, and an unset end point of a gesture.
 constexpr int32_t NoCoord = INT32_MAX;  // 2147483647
@@ -92,8 +90,6 @@ struct TWindowState {
     bool LegendsAsHints = true;    // "Ukazuj legendy": legend text as a hint over its square
     bool FastPanel = false;        // "Rychlý panel": toolbar visible
     int32_t PanelWidth = 3;        // tile palette columns (3, 5, 7, 10, or a configured 3..10)
-    bool ExpertMirror = false;     // "Expert" tick, mirrored in TEditorState::ExpertMode
-    bool UlmarGuardMirror = true;  // "Hlídání" tick, mirrored in TEditorState::UlmarGuard
 
     // Gesture state of the mouse tools.
     bool LeftDrag = false;       // a left-button gesture is in progress
