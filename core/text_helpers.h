@@ -21,8 +21,13 @@ inline int32_t ParseIntOr(std::string_view text, int32_t fallback) {
     return ParseInt(text).value_or(fallback);
 }
 
-// ASCII upper case (letters a..z only), as the configuration keywords use it.
+// ASCII upper and lower case (letters a..z, A..Z only), as the configuration keywords and
+// file names use them; other bytes (cp1250 letters too) stay as they are.
 std::string UpperAscii(std::string_view text);
+std::string LowerAscii(std::string_view text);
+constexpr char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 bool StartsWith(std::string_view text, std::string_view prefix);
 // The text with every CR and LF made a space, for a value that must stay on its line.
 std::string LineBreaksToSpaces(std::string text);

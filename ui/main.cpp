@@ -2,7 +2,6 @@
 // "qalconfig.cfg" written when the main window closes.
 
 #include <QApplication>
-#include <QFont>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +17,7 @@
 #include "fatal_error.h"
 #include "floor_manager.h"
 #include "folders.h"
+#include "font_substitutions.h"
 #include "grid_controller.h"
 #include "heap_policy.h"
 #include "help_central.h"
@@ -48,19 +48,6 @@
 #include "zoom_status_bar.h"
 
 namespace {
-
-// The drawing code keeps the font names of the original platform; Debian's fonts stand in.
-void SubstituteFonts() {
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial Rounded MT Bold"),
-                              QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-}
 
 // What lives for the whole run besides the windows.
 struct TProgram {

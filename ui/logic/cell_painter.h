@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "colors.h"
 #include "header_labels.h"
 #include "map_model.h"
 #include "square_cache.h"
@@ -46,7 +47,7 @@ constexpr uint32_t GridLineColor = 0xFFC0C0C0;
 constexpr uint32_t GridBackground = 0xFFFFFFFF;
 // A 0x00BBGGRR colour value as an opaque QRgb.
 constexpr uint32_t ColorToRgb(uint32_t c) {
-    return 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+    return 0xFF000000u | SwapRedBlue(c);
 }
 
 // Where the cells of the edit grid lie in viewport pixels. Column 0 and row 0 are the fixed
