@@ -6,6 +6,7 @@
 #include <QToolBar>
 
 #include "main_window.h"
+#include "toolbar_icon.h"
 #include "undo_arrow.h"
 #include "undo_commands.h"
 
@@ -13,14 +14,11 @@ namespace {
 
 // The "Zpět" arrow turned the other way.
 QIcon RedoIcon() {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(24, 0);
-    p.scale(-1, 1);
-    DrawUndoArrow(p);
-    return QIcon(pixmap);
+    return ToolbarIcon([](QPainter& p) {
+        p.translate(24, 0);
+        p.scale(-1, 1);
+        DrawUndoArrow(p);
+    });
 }
 
 }  // namespace

@@ -7,23 +7,20 @@
 #include <QToolButton>
 
 #include "main_window.h"
+#include "toolbar_icon.h"
 #include "ulmar_commands.h"
 
 namespace {
 
 QIcon UlmarIcon() {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 160, 160));
-    p.drawEllipse(QRectF(2, 2, 20, 20));
-    p.setPen(Qt::white);
-    p.setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
-    p.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, QStringLiteral("U"));
-    p.end();
-    return QIcon(pixmap);
+    return ToolbarIcon([](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 160, 160));
+        p.drawEllipse(QRectF(2, 2, 20, 20));
+        p.setPen(Qt::white);
+        p.setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+        p.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, QStringLiteral("U"));
+    });
 }
 
 }  // namespace
