@@ -53,4 +53,3 @@ class TQALcomplexHelp : public QDialog {
     std::array<QLabel*, TextCount> m_texts{};
     QPushButton* m_ok = nullptr;
 };
-

@@ -154,7 +154,8 @@ TEST_F(GridControllerTest, CtrlRectanglesReleasedOutsideTheGrid) {
                 ASSERT_EQ(Sq(x, y), expected) << x << "," << y;
             }
         EXPECT_EQ(editor.UndoHistory.Size(), 1u);
-        EXPECT_TRUE(window.HighlightSlots[hlCtrlLeft].Empty() && window.HighlightSlots[hlCtrlRight].Empty());
+        EXPECT_TRUE(window.HighlightSlots[hlCtrlLeft].Empty() &&
+                    window.HighlightSlots[hlCtrlRight].Empty());
     }
 }
 

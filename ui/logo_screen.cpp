@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-
 namespace {
 
 constexpr int CloseSize = 37;

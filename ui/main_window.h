@@ -168,9 +168,9 @@ class TQALmain : public QMainWindow, public TMapWindow {
 
   signals:
     // Notifications for the features attached to the window; any number may listen.
-    void toolTabChosen(int tab);  // a tool tab was granted and its tool set up
-    void floorChanged();          // a floor-list click changed the floor
-    void defaultLookSet();        // SetDefaultLook: hide what the tools showed
+    void toolTabChosen(int tab);      // a tool tab was granted and its tool set up
+    void floorChanged();              // a floor-list click changed the floor
+    void defaultLookSet();            // SetDefaultLook: hide what the tools showed
     void panelWidening(int columns);  // MakePanelWide(columns), before the groups
     // The saved settings: read from the configuration at the first activation, and written
     // back into what CurrentSettings() returns (the export and print parameters live there).

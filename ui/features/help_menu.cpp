@@ -14,9 +14,9 @@ TAboutItem::TAboutItem(TQALmain& win, TQALlogoScreen& logo) : QObject(&win) {
 }
 
 TContextHelpItem::TContextHelpItem(TQALmain& win, TQALhelpCentral& help) : QObject(&win) {
-    m_item = win.AddMenuItem(TMainMenu::Help, "QALmenuitemContextHelp",
-                             QStringLiteral("Co mám dělat?"), {}, QKeySequence(Qt::Key_F1),
-                             "QALmenuitemAbout");
+    m_item =
+        win.AddMenuItem(TMainMenu::Help, "QALmenuitemContextHelp", QStringLiteral("Co mám dělat?"),
+                        {}, QKeySequence(Qt::Key_F1), "QALmenuitemAbout");
     m_item->setCheckable(true);
     // The tick toggles before triggered: ticked now means show, unticked hide.
     connect(m_item, &QAction::triggered, &help, [&help](bool ticked) {

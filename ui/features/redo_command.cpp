@@ -24,8 +24,9 @@ QIcon RedoIcon() {
 }  // namespace
 
 TRedoCommand::TRedoCommand(TQALmain& win) : QObject(&win) {
-    QAction* redo = m_item = win.AddMenuItem(TMainMenu::Edit, "QALmenuitemRedo", QStringLiteral("Znovu"),
-                                    QStringLiteral("Obnovit vrácenou změnu (Ctrl+Y)"));
+    QAction* redo = m_item =
+        win.AddMenuItem(TMainMenu::Edit, "QALmenuitemRedo", QStringLiteral("Znovu"),
+                        QStringLiteral("Obnovit vrácenou změnu (Ctrl+Y)"));
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     // Right after "Zpět", whatever else the menu holds.

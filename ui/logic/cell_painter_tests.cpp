@@ -173,7 +173,8 @@ TEST_F(CellPainterTest, OverlappingHighlightsMergeAndDrawTheirBorders) {
     const uint32_t hot = RgbColor(0, 0, 0xFF);   // slot 4: a single square, all four borders
     window.SetSlot(hlArea, 1, 1, 5, 5, 0, area);
     window.SetSlotSquare(hlPointer, 2, 2, 0, hot);
-    window.SetSlotSquare(hlPrefabOutline, 2, 2, 1, RgbColor(0, 0xFF, 0));  // another floor: not drawn
+    window.SetSlotSquare(hlPrefabOutline, 2, 2, 1,
+                         RgbColor(0, 0xFF, 0));  // another floor: not drawn
     const uint32_t merged = Tile | 0xCC0000 | 0x0000FF;
     const uint32_t border = 0xFF0000BB;  // hot & 0xBBBBBB
     ExpectCell(PaintSquare(2, 2, size), size, [&](int x, int y) {

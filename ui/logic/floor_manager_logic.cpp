@@ -268,8 +268,7 @@ bool FloorManagerMayOpen(const TEditorState& state, UserDialogs& dialogs) {
                                "chcete vstoupit do Správce pater??");
 }
 
-TFloorListRelease FloorListReleased(TEditorState& state, UserDialogs& dialogs, bool left,
-                                    int row) {
+TFloorListRelease FloorListReleased(TEditorState& state, UserDialogs& dialogs, bool left, int row) {
     const int floorCount = int(state.CurrentMap.Floors.size());
     if (row >= 0 && !(state.MapOpen && state.HasFloors && row < floorCount))
         return TFloorListRelease::Nothing;  // the placeholder item

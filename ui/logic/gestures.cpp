@@ -521,7 +521,8 @@ void TGestureMachine::ReleaseSquare(const TGridMouse& mouse, int col, int row,
                 switch (w.ToolParam) {
                     case apSelect:
                         w.LeftEnd = {col, row};
-                        w.SetSlot(hlArea, w.LeftStart.Col, w.LeftStart.Row, col, row, floor, AreaColor);
+                        w.SetSlot(hlArea, w.LeftStart.Col, w.LeftStart.Row, col, row, floor,
+                                  AreaColor);
                         w.NormaliseSlot(hlArea);
                         break;
                     default:

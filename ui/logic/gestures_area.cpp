@@ -121,7 +121,8 @@ void TGestureMachine::ReleasePrefabTool(int col, int row, TGestureEffects& fx) {
     const TPrefab& p = m_prefabs->PlacingPrefab;
     w.LeftEnd = {col, row};
     const TGridPoint from = m_prefabs->PlacingDynamic ? w.LeftStart : w.LeftEnd;
-    w.SetSlot(hlPlacement, from.Col, from.Row, col, row, floor, w.HighlightSlots[hlPlacement].Color);
+    w.SetSlot(hlPlacement, from.Col, from.Row, col, row, floor,
+              w.HighlightSlots[hlPlacement].Color);
     w.NormaliseSlot(hlPlacement);
     const THighlightRect& slot = w.HighlightSlots[hlPlacement];
     const TRect rect{slot.Left, slot.Top, slot.Right, slot.Bottom};

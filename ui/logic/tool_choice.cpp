@@ -22,6 +22,7 @@ bool SquareSizeAllowed(const TEditorState& state, const TWindowState& window, in
                        UserDialogs& dialogs) {
     if (window.ActiveTool != toolThread || size == 40) return true;
     dialogs.Beep();
-    if (!state.ExpertMode) dialogs.Error("Vlákna lze používat POUZE při největší velikosti políček.");
+    if (!state.ExpertMode)
+        dialogs.Error("Vlákna lze používat POUZE při největší velikosti políček.");
     return false;
 }

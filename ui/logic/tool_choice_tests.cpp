@@ -63,8 +63,8 @@ TEST(ToolChoice, ThreadToolKeepsTheLargestSquares) {
         bool Allowed;
     };
     const TCase cases[] = {
-        {toolThread, 40, false, true},  {toolThread, 30, false, false},
-        {toolThread, 10, true, false},  {toolSurface, 10, false, true},
+        {toolThread, 40, false, true}, {toolThread, 30, false, false},
+        {toolThread, 10, true, false}, {toolSurface, 10, false, true},
         {toolNone, 20, false, true},
     };
     for (const TCase& c : cases) {

@@ -6,7 +6,6 @@
 #include <climits>
 #include <cstdint>
 
-
 // Active tools.
 constexpr int32_t toolNone = 0;
 constexpr int32_t toolSurface = 10;  // "Povrch"
