@@ -17,6 +17,8 @@
 #include "bench_main.h"
 #include "cell_painter.h"
 #include "edit_grid.h"
+#include "grid_geometry.h"
+#include "grid_renderer.h"
 #include "map_model.h"
 #include "window_state.h"
 

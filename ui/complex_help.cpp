@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "cell_painter.h"
+#include "grid_geometry.h"
+#include "grid_renderer.h"
 #include "map_model.h"
 #include "tile_catalogue.h"
 #include "tile_masks.h"

@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "grid_geometry.h"
 #include "map_model.h"
 #include "qt_dialogs.h"
 

@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include "edit_grid.h"
+#include "grid_geometry.h"
+#include "grid_renderer.h"
 #include "gui_test_app.h"
 #include "map_model.h"
 

@@ -6,6 +6,7 @@
 
 #include "cp1250_qt.h"
 #include "edit_grid.h"
+#include "grid_geometry.h"
 #include "tile_catalogue.h"
 #include "undo_commands.h"
 

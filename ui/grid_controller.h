@@ -14,6 +14,7 @@
 #include "bulk_changer.h"
 #include "gestures.h"
 #include "grid_commands.h"
+#include "grid_geometry.h"
 #include "legends_logic.h"
 #include "map_model.h"
 #include "user_dialogs.h"

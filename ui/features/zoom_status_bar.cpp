@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "edit_grid.h"
+#include "grid_geometry.h"
 #include "main_window.h"
 #include "zoom_status.h"
 

@@ -1,3 +1,4 @@
+#include "grid_geometry.h"
 #pragma once
 // Ctrl + mouse wheel over the edit grid steps the square size through 10, 20, 30 and 40 pixels
 // around the pointer, and a status bar under the window names the square under the pointer.

@@ -9,6 +9,7 @@
 
 #include "cp1250.h"
 #include "edit_grid.h"
+#include "grid_geometry.h"
 #include "main_window_testing.h"
 #include "zoom_status_bar.h"
 

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "cell_painter.h"
+#include "grid_geometry.h"
+#include "grid_renderer.h"
 #include "gui_test_app.h"
 #include "tile_catalogue.h"
 
