@@ -23,17 +23,6 @@ TPoint MenuLine(const THeaderMenuTarget& t, bool rows, int line, int floor) {
     return rows ? TPoint{0, line} : TPoint{line, 0};
 }
 
-TMouseButton ToButton(int button) {
-    switch (button) {
-        case gbLeft:
-            return TMouseButton::Left;
-        case gbRight:
-            return TMouseButton::Right;
-        default:
-            return TMouseButton::Other;
-    }
-}
-
 QMenu* MakeMenu(const char* name) {
     auto* menu = new QMenu;
     menu->setObjectName(QString::fromLatin1(name));
@@ -98,7 +87,7 @@ TGridMouse TGridController::ToMouse(const TGridMouseEvent& e) const {
     const QSize view = m_grid.viewport()->size();
     if (e.X >= view.width()) m.C = m_grid.ColCount();
     if (e.Y >= view.height()) m.R = m_grid.RowCount();
-    m.Button = ToButton(e.Button);
+    m.Button = e.Button == TMouseButton::None ? TMouseButton::Other : e.Button;
     m.Ctrl = e.Ctrl;
     m.Alt = e.Alt;
     m.CornerX = e.X;

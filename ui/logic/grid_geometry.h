@@ -41,7 +41,8 @@ struct TGridGeometry {
 };
 
 // A mouse event of the edit grid in grid terms, for the mouse tools.
-enum TGridButton : int { gbNone = 0, gbLeft = 1, gbRight = 2, gbMiddle = 3 };
+// The mouse button of an event; None for movements, Other for any but the left and right.
+enum class TMouseButton { None, Left, Right, Other };
 struct TGridMouseEvent {
     int Col = -1;       // grid cell C under the pointer (0 = row headers); -1 outside every cell
     int Row = -1;       // grid cell R (0 = column headers); -1 outside every cell
@@ -53,7 +54,7 @@ struct TGridMouseEvent {
     int EdgeRow = -1;   // the same for R: -1 above, Rows below
     int X = 0;          // pointer in grid pixels (the corner's field is X / 20 + 2 * (Y / 20))
     int Y = 0;
-    TGridButton Button = gbNone;  // the button that went down or up; gbNone for movements
+    TMouseButton Button = TMouseButton::None;  // the button that went down or up
     bool LeftHeld = false;        // buttons held after the event
     bool RightHeld = false;
     bool Ctrl = false;
