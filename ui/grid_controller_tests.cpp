@@ -34,13 +34,13 @@ class GridControllerTest : public GridRigTest {
         window.SquareSize = 30;
         StartGrid({700, 600});
         if (HasFatalFailure()) return;
-        controller->Host.UpdateTitle = [this] { ++titles; };
-        controller->Host.AfterShapeChange = [this] {
-            ++rebuilds;
-            Layout();
-        };
-        controller->Host.ShowPictureHelp = [this] { ++pictureHelps; };
-        controller->Host.ApplyPickedSurface = [this](const TPickedSurface& p) { picked = p; };
+        QObject::connect(controller.get(), &TGridController::titleStale, [this] { ++titles; });
+        // The rig lays the grid out again on the same signal.
+        QObject::connect(controller.get(), &TGridController::shapeChanged, [this] { ++rebuilds; });
+        QObject::connect(controller.get(), &TGridController::pictureHelpAsked,
+                         [this] { ++pictureHelps; });
+        QObject::connect(controller.get(), &TGridController::surfacePicked,
+                         [this](const TPickedSurface& p) { picked = p; });
     }
     void AddFloor(int w, int h, int f) {
         InsertFloor(editor.CurrentMap, "Patro", w, -1, h);
@@ -206,7 +206,7 @@ TEST_F(GridControllerTest, HeaderSelectionsAndTheirMenus) {
     EXPECT_EQ(Area(), (TRect{0, 4, 9, 7}));
     // The copy items hand over to the area copy.
     int copies = 0;
-    controller->Host.CopyArea = [&] { ++copies; };
+    QObject::connect(controller.get(), &TGridController::areaCopyAsked, [&] { ++copies; });
     Trigger(controller->RowMenu(), "Kopírovat vybrané řady");
     EXPECT_EQ(copies, 1);
     EXPECT_EQ(F().Height(), 8);

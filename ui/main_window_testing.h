@@ -84,8 +84,9 @@ class TMainWindowFixture {
     // as the start-up wires them; the window owns the controller.
     TGridController* ConnectGrid() {
         auto* grid = new TGridController(*Win->Grid(), Editor, Win->Window(), Dialogs, Win.get());
-        grid->Host.HelpGroupUpdate = [this] { Win->HelpGroupUpdate(); };
-        grid->Host.UpdateTitle = [this] { Win->UpdateTitle(); };
+        QObject::connect(grid, &TGridController::helpBarStale, Win.get(),
+                         &TQALmain::HelpGroupUpdate);
+        QObject::connect(grid, &TGridController::titleStale, Win.get(), &TQALmain::UpdateTitle);
         return grid;
     }
     QWidget* View() const { return Win->Grid()->viewport(); }

@@ -49,10 +49,10 @@ TAreaTools::TAreaTools(TQALmain& window, TGridController& grid) : QObject(&windo
     connect(m_panel, &TAreaPanel::prefabChosen, this, &TAreaTools::PrefabListChange);
 
     grid.Gestures().SetPrefabTools(&m_tools);
-    grid.Host.CopyArea = [this] {
+    connect(&grid, &TGridController::areaCopyAsked, this, [this] {
         CopyPrefabClick();
         m_win.ChooseToolTab(TabArea);
-    };
+    });
     window.SetPrefabTools(&m_tools);
 }
 

@@ -32,5 +32,5 @@ TContextHelpItem::TContextHelpItem(TQALmain& win, TQALhelpCentral& help) : QObje
 
 TPictureHelp::TPictureHelp(TQALmain& win, TGridController& grid, TQALcomplexHelp& help)
     : QObject(&win) {
-    grid.Host.ShowPictureHelp = [&help] { help.Run(); };
+    connect(&grid, &TGridController::pictureHelpAsked, &help, [&help] { help.Run(); });
 }

@@ -34,8 +34,8 @@ TManagerMenu::TManagerMenu(TQALmain& win, UserDialogs& dialogs, TQALFloorMng& fl
     win.AddFastRunButton(legendItem);
     win.FastRunBar()->insertSeparator(win.Action("FastRunSizesAction"));
 
-    grid.Host.HelpGroupUpdate = [&win] { win.HelpGroupUpdate(); };
-    grid.Host.UpdateTitle = [&win] { win.UpdateTitle(); };
-    grid.Host.AfterShapeChange = [&win] { win.AfterMapCommand(); };
-    grid.Host.ApplyPickedSurface = [&win](const TPickedSurface& p) { win.PickSurface(p); };
+    connect(&grid, &TGridController::helpBarStale, &win, &TQALmain::HelpGroupUpdate);
+    connect(&grid, &TGridController::titleStale, &win, &TQALmain::UpdateTitle);
+    connect(&grid, &TGridController::shapeChanged, &win, &TQALmain::AfterMapCommand);
+    connect(&grid, &TGridController::surfacePicked, &win, &TQALmain::PickSurface);
 }

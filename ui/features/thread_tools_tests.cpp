@@ -36,7 +36,8 @@ class ThreadToolsTest : public ::testing::Test, public TMainWindowFixture {
         std::ofstream(Folders.ThreadsFolder / "zed.atf", std::ios::binary) << WallFile;
         StartWithSample();
         Grid = std::make_unique<TGridController>(*Win->Grid(), Editor, Win->Window(), Dialogs);
-        Grid->Host.UpdateTitle = [this] { Win->UpdateTitle(); };
+        QObject::connect(Grid.get(), &TGridController::titleStale, Win.get(),
+                         &TQALmain::UpdateTitle);
         Tools = new TThreadTools(*Win, *Grid, nullptr, nullptr, false);
     }
     void ChooseThread(int index) { emit Tools->Panel()->ThreadList()->activated(index); }
