@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "export_menu.h"
 #include "file_io.h"
 #include "main_window_testing.h"
 #include "print_menu.h"
@@ -37,6 +38,36 @@ class PrintMenuTest : public ::testing::Test, public TMainWindowFixture {
     }
     TPrintMenu* Menu = nullptr;
 };
+
+// The print and export menus both keep their choices in the saved settings, whichever of
+// them was attached first: neither silently replaces what the other reads and writes.
+TEST_F(PrintMenuTest, SettingsSurviveBesideTheExportMenuInEitherOrder) {
+    for (const bool printFirst : {true, false}) {
+        SCOPED_TRACE(printFirst);
+        Win.reset();
+        Config = {};
+        Editor = {};
+        const std::string path = SaveSample(Folders.MapsFolder / "hrad.arm");
+        WriteHomeFile("qalconfig.cfg",
+                      "LASTMAP " + path + "\r\nPRT-SQUAREMM 30.0\r\nHTM-GRIDWIDTH 3\r\n");
+        LoadStartupConfig(Config, Home, {});
+        Win = std::make_unique<TQALmain>(Editor, Dialogs, Folders, Config);
+        TPrintMenu* print = printFirst ? new TPrintMenu(*Win, Dialogs) : nullptr;
+        auto* exportMenu = new TExportMenu(*Win, Dialogs);
+        if (!printFirst) print = new TPrintMenu(*Win, Dialogs);
+        Win->show();
+        Win->Activate();
+        // Both read their part of the configuration ...
+        EXPECT_DOUBLE_EQ(print->Commands().Choice.SquareMm, 30.0);
+        EXPECT_EQ(exportMenu->Commands().Params.GridWidth, 3);
+        // ... and both write back what changed since.
+        print->Commands().Choice.SquareMm = 35.0;
+        exportMenu->Commands().Params.GridWidth = 1;
+        const TSavedSettings settings = Win->CurrentSettings();
+        EXPECT_DOUBLE_EQ(settings.Print.SquareMm, 35.0);
+        EXPECT_EQ(settings.GridWidth, 1);
+    }
+}
 
 TEST_F(PrintMenuTest, ItemsInTheFileMenu) {
     StartPrint();
