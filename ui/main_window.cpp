@@ -24,6 +24,7 @@
 #include "floor_list.h"
 #include "help_bar.h"
 #include "new_map_dialog.h"
+#include "prefab.h"
 #include "qt_dialogs.h"
 #include "text_helpers.h"
 #include "tile_table.h"
@@ -319,7 +320,7 @@ void TQALmain::AddToGridArea(QWidget* widget) {
 }
 
 void TQALmain::SetDefaultLook() {
-    if (OnDefaultLook) OnDefaultLook();
+    emit defaultLookSet();
     m_grid->hide();
     ShowGroups(nullptr);
     m_floorList->show();
@@ -384,7 +385,7 @@ void TQALmain::MapFloorListUpdate() {
 }
 
 void TQALmain::MakePanelWide(int columns) {
-    if (OnPanelWide) OnPanelWide(columns);
+    emit panelWidening(columns);
     m_window.PanelWidth = columns;
     m_palette->SetColumnCount(columns);
     // The palette is as wide as its columns; the groups around it follow.
@@ -404,7 +405,7 @@ void TQALmain::MakePanelWide(int columns) {
 }
 
 void TQALmain::HelpGroupUpdate() {
-    const bool dynamic = PlacingDynamic ? PlacingDynamic() : false;
+    const bool dynamic = m_prefabTools && m_prefabTools->PlacingDynamic;
     const THelpBarLook look = ::HelpGroupUpdate(m_editor, m_window, dynamic);
     if (look.Text) m_helpLabel->setText(DialogText(*look.Text));
     if (look.Hint) m_helpLabel->setToolTip(PlainToolTip(DialogText(*look.Hint)));
@@ -477,7 +478,7 @@ TSavedSettings TQALmain::CurrentSettings() {
     settings.TileColumns = m_window.PanelWidth;
     settings.SquareSize = m_window.SquareSize;
     settings.PencilDrawing = m_window.PencilDrawing;
-    if (OnSettingsWrite) OnSettingsWrite(settings);
+    emit settingsWriting(settings);
     return settings;
 }
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ class TMainWindowFixture {
     TEditorState Editor;
     TScriptedDialogs Dialogs;
     std::unique_ptr<TQALmain> Win;
+    // The features a test attaches to each new window before its first activation.
+    std::function<void(TQALmain&)> Attach;
 
     TMainWindowFixture() : Home(Dir.path().toStdString()), Folders(Home) {
         EnsureTestApplication();
@@ -59,6 +62,7 @@ class TMainWindowFixture {
     void Start(const std::vector<std::string>& arguments = {}) {
         LoadStartupConfig(Config, Home, arguments);
         Win = std::make_unique<TQALmain>(Editor, Dialogs, Folders, Config);
+        if (Attach) Attach(*Win);
         Win->show();
         Win->Activate();
     }
@@ -80,8 +84,9 @@ class TMainWindowFixture {
     // as the start-up wires them; the window owns the controller.
     TGridController* ConnectGrid() {
         auto* grid = new TGridController(*Win->Grid(), Editor, Win->Window(), Dialogs, Win.get());
-        grid->Host.HelpGroupUpdate = [this] { Win->HelpGroupUpdate(); };
-        grid->Host.UpdateTitle = [this] { Win->UpdateTitle(); };
+        QObject::connect(grid, &TGridController::helpBarStale, Win.get(),
+                         &TQALmain::HelpGroupUpdate);
+        QObject::connect(grid, &TGridController::titleStale, Win.get(), &TQALmain::UpdateTitle);
         return grid;
     }
     QWidget* View() const { return Win->Grid()->viewport(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cp1250.h"
+#include "grid_geometry.h"
 #include "map_model.h"
 #include "text_helpers.h"
 #include "ui_text.h"
