@@ -2,8 +2,11 @@
 // What the main window's GUI tests share: a program folder in a temporary directory, a real
 // TQALmain on the offscreen platform with scripted answers, and sample maps on disk.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,6 +37,15 @@ class TMainWindowFixture {
     std::unique_ptr<TQALmain> Win;
     // The features a test attaches to each new window before its first activation.
     std::function<void(TQALmain&)> Attach;
+
+    // Runs body while the next modal dialog is open (body must close it).
+    static void WhileModal(std::function<void(QWidget*)> body) {
+        QTimer::singleShot(0, [body] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            body(modal);
+        });
+    }
 
     TMainWindowFixture() : Home(Dir.path().toStdString()), Folders(Home) {
         EnsureTestApplication();

@@ -29,14 +29,6 @@ class ExportMenuTest : public ::testing::Test, public TMainWindowFixture {
         Win->show();
         Win->Activate();
     }
-    // Runs body while the next modal dialog is open (it must close it).
-    static void WhileModal(std::function<void(QWidget*)> body) {
-        QTimer::singleShot(0, [body] {
-            QWidget* modal = QApplication::activeModalWidget();
-            ASSERT_NE(modal, nullptr);
-            body(modal);
-        });
-    }
     TExportMenu* Menu = nullptr;
 };
 

@@ -54,14 +54,6 @@ class VttMenuTest : public ::testing::Test, public TMainWindowFixture {
         Dialogs = {};
         StartVtt({}, true);
     }
-    // Runs body while the next modal dialog is open (it must close it).
-    static void WhileModal(std::function<void(QWidget*)> body) {
-        QTimer::singleShot(0, [body] {
-            QWidget* modal = QApplication::activeModalWidget();
-            ASSERT_NE(modal, nullptr);
-            body(modal);
-        });
-    }
     static int RowOf(QTableWidget* table, const std::string& cp1250Name) {
         for (int i = 0; i < table->rowCount(); ++i)
             if (table->item(i, 0)->text().toStdString() == Cp1250ToUtf8(cp1250Name)) return i;
