@@ -18,6 +18,8 @@
 #include "bench_main.h"
 #include "cell_painter.h"
 #include "edit_grid.h"
+#include "grid_geometry.h"
+#include "grid_renderer.h"
 #include "map_model.h"
 #include "window_state.h"
 
@@ -50,8 +52,8 @@ struct TScene : TBenchFloor {
                 }
                 s.LegendIndex = rng() % 20 == 0 ? 1 : 0;
             }
-        window.SetSlot(3, 10, 10, 60, 40, 0, RgbColor(0xCC, 0, 0));
-        window.SetSlotSquare(4, 20, 20, 0, RgbColor(0xFF, 0xFF, 0xFF));
+        window.SetSlot(hlArea, 10, 10, 60, 40, 0, RgbColor(0xCC, 0, 0));
+        window.SetSlotSquare(hlPointer, 20, 20, 0, RgbColor(0xFF, 0xFF, 0xFF));
     }
 
     TGridGeometry Geometry(int size) const {

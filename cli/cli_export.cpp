@@ -1,12 +1,13 @@
 #include "cli_export.h"
 
-#include <QFont>
+#include <QGuiApplication>
 #include <algorithm>
 #include <iostream>
 
 #include "cli_maps.h"
 #include "file_io.h"
 #include "folders.h"
+#include "font_substitutions.h"
 #include "text_helpers.h"
 #include "tile_sets.h"
 
@@ -80,10 +81,6 @@ std::unique_ptr<QGuiApplication> TextApplication() {
     static char name[] = "qalcli";
     static char* argv[] = {name, nullptr};
     auto app = std::make_unique<QGuiApplication>(argc, argv);
-    // The font names of the original platform; Debian's fonts stand in, as in the editor.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    SubstituteFonts();  // as in the editor
     return app;
 }

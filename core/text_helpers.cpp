@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "colors.h"
+
 std::string PadNumber(int32_t number, int width, char fill) {
     std::string s = std::to_string(number);
     if (static_cast<int>(s.size()) < width) s.insert(0, width - s.size(), fill);
@@ -46,8 +48,7 @@ int LastCharPos(std::string_view text, char c) {
 }
 
 int32_t ColorToHtml(int32_t color) {
-    const uint32_t v = static_cast<uint32_t>(color);
-    return static_cast<int32_t>(((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF));
+    return static_cast<int32_t>(SwapRedBlue(static_cast<uint32_t>(color)));
 }
 
 std::optional<int32_t> ParseInt(std::string_view text) {
@@ -69,13 +70,6 @@ std::optional<int32_t> ParseInt(std::string_view text) {
     if (negative) value = -value;
     if (value > INT32_MAX || value < INT32_MIN) return std::nullopt;
     return static_cast<int32_t>(value);
-}
-
-std::string UpperAscii(std::string_view text) {
-    std::string s(text);
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
 }
 
 std::string LineBreaksToSpaces(std::string text) {

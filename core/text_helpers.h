@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "ascii_case.h"
+
 std::string PadNumber(int32_t number, int width, char fill);
 std::string NumberToLetters(int32_t number, std::string_view alphabet, int width, char fill);
 void TrimSpaces(std::string& text);
@@ -21,8 +23,6 @@ inline int32_t ParseIntOr(std::string_view text, int32_t fallback) {
     return ParseInt(text).value_or(fallback);
 }
 
-// ASCII upper case (letters a..z only), as the configuration keywords use it.
-std::string UpperAscii(std::string_view text);
 bool StartsWith(std::string_view text, std::string_view prefix);
 // The text with every CR and LF made a space, for a value that must stay on its line.
 std::string LineBreaksToSpaces(std::string text);

@@ -1,17 +1,12 @@
 #include "export_params.h"
 
+#include "colors.h"
 #include "text_helpers.h"
 
 const std::array<uint32_t, 16> kGridPalette = {
     0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
     0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
 };
-
-namespace {
-uint32_t BgrToRgb(uint32_t bgr) {
-    return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
-}
-}  // namespace
 
 int GridPaletteIndexOf(uint32_t bgr) {
     for (std::size_t i = 0; i < kGridPalette.size(); ++i)
@@ -91,7 +86,7 @@ TImageParams ImageParamsOf(const TExportParams& p) {
     TImageParams ip;
     ip.SquareSize = (p.SizeItem + 1) * 10;
     ip.GridWidth = p.GridWidth;
-    ip.GridColor = 0xFF000000 | BgrToRgb(p.OtherColor);
+    ip.GridColor = 0xFF000000 | SwapRedBlue(p.OtherColor);
     ip.TitleKind = TitleKindOf(p);
     ip.Filter = static_cast<StatusFilter>(p.StatusItem);
     ip.LegendMode = LegendModeOf(p);

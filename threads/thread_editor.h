@@ -23,7 +23,6 @@ class TThreadEditorModel {
     void Init();
     // Cells shown per side: 4, or 16 with OCTATHREADS.
     int ShownSide() const { return m_octa ? 16 : 4; }
-    bool Octa() const { return m_octa; }
 
     uint8_t Mask(int row, int col) const { return EditorLayout()[row][col]; }
     uint16_t Tile(int row, int col) const { return m_tiles[row][col]; }

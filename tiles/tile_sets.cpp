@@ -32,9 +32,7 @@ std::string Short(const std::string& text, std::size_t limit = kShortString) {
 bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
     if (text.size() < suffix.size()) return false;
     for (std::size_t i = 0; i < suffix.size(); ++i) {
-        char c = text[text.size() - suffix.size() + i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != suffix[i]) return false;
+        if (LowerAscii(text[text.size() - suffix.size() + i]) != suffix[i]) return false;
     }
     return true;
 }

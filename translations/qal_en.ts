@@ -181,6 +181,22 @@
         <source>Pozor! Mapy pro Ulmar zatím nesmí být vícepatrové.<byte value="xd"/>Jedno patro již v mapě máte, takže Správce pater nepotřebujete.<byte value="xd"/>Opravdu chcete vstoupit do Správce pater??</source>
         <translation>Careful! Maps for Ulmar must not have more than one floor yet.<byte value="xd"/>Your map has its one floor already, so you do not need the Floor manager.<byte value="xd"/>Do you really want to enter the Floor manager??</translation>
     </message>
+    <message>
+        <source>Nové jméno patra</source>
+        <translation>New floor name</translation>
+    </message>
+    <message>
+        <source>Zadejte nové jméno tohoto patra (ESC = Neměnit)</source>
+        <translation>Enter the new name of this floor (ESC = Keep)</translation>
+    </message>
+    <message>
+        <source>Zde se normálně zobrazují názvy pater, která jsou ve vaší mapě, ale vaše současná mapa žádná patra neobsahuje. Spusťte Správce pater (Ctrl+F) a nějaká patra si vytvořte.</source>
+        <translation>Here you normally see the names of the floors of your map, but your present map has no floors. Start the Floor manager (Ctrl+F) and create some floors.</translation>
+    </message>
+    <message>
+        <source>Zde se normálně zobrazují názvy pater, která jsou ve vaší mapě, ale protože momentálně nemáte otevřenou žádnou mapu, nejsou tu ani žádná patra. Vytvoření mapy: Ctrl+N</source>
+        <translation>Here you normally see the names of the floors of your map, but as you have no map open at the moment, there are no floors either. To create a map: Ctrl+N</translation>
+    </message>
 </context>
 <context>
     <name>FloorPicture</name>
@@ -2010,26 +2026,6 @@
         <translation>Button: Show/hide the grid.<byte value="xd"/>Menu: Square size (Ctrl+1 - Ctrl+4)</translation>
     </message>
     <message>
-        <source>Vlákna lze používat POUZE při největší velikosti políček.</source>
-        <translation>Threads can be used ONLY with the largest square size.</translation>
-    </message>
-    <message>
-        <source>Nové jméno patra</source>
-        <translation>New floor name</translation>
-    </message>
-    <message>
-        <source>Zadejte nové jméno tohoto patra (ESC = Neměnit)</source>
-        <translation>Enter the new name of this floor (ESC = Keep)</translation>
-    </message>
-    <message>
-        <source>Zde se normálně zobrazují názvy pater, která jsou ve vaší mapě, ale vaše současná mapa žádná patra neobsahuje. Spusťte Správce pater (Ctrl+F) a nějaká patra si vytvořte.</source>
-        <translation>Here you normally see the names of the floors of your map, but your present map has no floors. Start the Floor manager (Ctrl+F) and create some floors.</translation>
-    </message>
-    <message>
-        <source>Zde se normálně zobrazují názvy pater, která jsou ve vaší mapě, ale protože momentálně nemáte otevřenou žádnou mapu, nejsou tu ani žádná patra. Vytvoření mapy: Ctrl+N</source>
-        <translation>Here you normally see the names of the floors of your map, but as you have no map open at the moment, there are no floors either. To create a map: Ctrl+N</translation>
-    </message>
-    <message>
         <source>Ukazuj legendy</source>
         <translation>Show legends</translation>
     </message>
@@ -2580,6 +2576,13 @@
     <message>
         <source>Vlákno se nepodařilo uložit do souboru &quot;%1&quot;.</source>
         <translation>The thread could not be saved in the file &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolChoice</name>
+    <message>
+        <source>Vlákna lze používat POUZE při největší velikosti políček.</source>
+        <translation>Threads can be used ONLY with the largest square size.</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "cell_painter.h"
-#include "grid_controller.h"
+#include "grid_geometry.h"
+#include "grid_renderer.h"
 #include "map_model.h"
 #include "tile_catalogue.h"
 #include "tile_masks.h"
@@ -339,8 +340,4 @@ int TQALcomplexHelp::Run() {
 void TQALcomplexHelp::showEvent(QShowEvent* event) {
     DrawPictures();
     QDialog::showEvent(event);
-}
-
-void ConnectPictureHelp(TGridController& grid, TQALcomplexHelp& help) {
-    grid.Host.ShowPictureHelp = [&help] { help.Run(); };
 }

@@ -9,7 +9,6 @@
 #include <array>
 
 class QLabel;
-class TGridController;
 struct TGridPictures;
 
 // A push button with its glyph above the caption.
@@ -54,7 +53,3 @@ class TQALcomplexHelp : public QDialog {
     std::array<QLabel*, TextCount> m_texts{};
     QPushButton* m_ok = nullptr;
 };
-
-// The corner's question mark field of the grid shows the picture help modally (the grid's
-// mouse tools ask first unless expert mode is on).
-void ConnectPictureHelp(TGridController& grid, TQALcomplexHelp& help);

@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "grid_geometry.h"
 #include "map_model.h"
 #include "qt_dialogs.h"
 
@@ -225,16 +226,13 @@ TGridMouseEvent TEditGrid::Translate(QMouseEvent* event, bool withButton) const 
     if (withButton) {
         switch (event->button()) {
             case Qt::LeftButton:
-                e.Button = gbLeft;
+                e.Button = TMouseButton::Left;
                 break;
             case Qt::RightButton:
-                e.Button = gbRight;
-                break;
-            case Qt::MiddleButton:
-                e.Button = gbMiddle;
+                e.Button = TMouseButton::Right;
                 break;
             default:
-                e.Button = gbNone;
+                e.Button = TMouseButton::Other;
                 break;
         }
     }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "cell_painter.h"
+#include "grid_geometry.h"
+#include "grid_renderer.h"
 #include "window_state.h"
 
 class QPainter;

@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include "edit_grid.h"
+#include "grid_geometry.h"
+#include "grid_renderer.h"
 #include "gui_test_app.h"
 #include "map_model.h"
 
@@ -136,7 +138,7 @@ TEST_F(EditGridTest, WindowAndGrabShowWhatTheRendererDraws) {
     Settle();
     auto& squares = editor.CurrentMap.Floors[0].Squares;
     squares[4][3].LegendIndex = squares[9][9].LegendIndex = 1;
-    window.SetSlot(3, 5, 5, 8, 7, 0, RgbColor(0xCC, 0, 0));
+    window.SetSlot(hlArea, 5, 5, 8, 7, 0, RgbColor(0xCC, 0, 0));
     grid->UpdateSquareRects({{4, 3, 4, 3}, {9, 9, 9, 9}, {5, 5, 8, 7}});
     Settle();
     QImage expected(Viewport()->size(), QImage::Format_RGB32);
@@ -181,7 +183,7 @@ TEST_F(EditGridTest, ReportsPressMoveReleaseWithButtonsAndKeys) {
     TGridMouseEvent e = pressed.at(0).at(0).value<TGridMouseEvent>();
     EXPECT_EQ(e.Col, 3);
     EXPECT_EQ(e.Row, 2);
-    EXPECT_EQ(e.Button, gbLeft);
+    EXPECT_EQ(e.Button, TMouseButton::Left);
     EXPECT_TRUE(e.Ctrl);
     EXPECT_FALSE(e.Alt);
     EXPECT_TRUE(e.LeftHeld);
@@ -190,7 +192,7 @@ TEST_F(EditGridTest, ReportsPressMoveReleaseWithButtonsAndKeys) {
     ASSERT_GE(moved.count(), 1);
     e = moved.last().at(0).value<TGridMouseEvent>();
     EXPECT_EQ(e.Col, 5);
-    EXPECT_EQ(e.Button, gbNone);
+    EXPECT_EQ(e.Button, TMouseButton::None);
 
     QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(-3, CentreOf(1, 4).y()));
     ASSERT_EQ(released.count(), 1);
@@ -198,12 +200,12 @@ TEST_F(EditGridTest, ReportsPressMoveReleaseWithButtonsAndKeys) {
     EXPECT_EQ(e.Col, -1);
     EXPECT_EQ(e.SquareCol, 0);
     EXPECT_EQ(e.Row, 4);
-    EXPECT_EQ(e.Button, gbLeft);
+    EXPECT_EQ(e.Button, TMouseButton::Left);
     EXPECT_FALSE(e.LeftHeld);
 
     QTest::mouseClick(Viewport(), Qt::RightButton, Qt::AltModifier, CentreOf(1, 1));
     e = pressed.last().at(0).value<TGridMouseEvent>();
-    EXPECT_EQ(e.Button, gbRight);
+    EXPECT_EQ(e.Button, TMouseButton::Right);
     EXPECT_TRUE(e.Alt);
 
     QSignalSpy doubled(grid.get(), &TEditGrid::cellDoubleClicked);

@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMetaMethod>
 #include <algorithm>
 
 #include "cp1250_qt.h"
 #include "edit_grid.h"
+#include "grid_geometry.h"
 #include "tile_catalogue.h"
+#include "undo_commands.h"
 
 namespace {
 
@@ -19,17 +22,6 @@ TPoint ToPoint(TGridPoint p) {
 TPoint MenuLine(const THeaderMenuTarget& t, bool rows, int line, int floor) {
     if (t.Rows != rows || t.Floor != floor || t.First < 1) return {NoCoord, NoCoord};
     return rows ? TPoint{0, line} : TPoint{line, 0};
-}
-
-TMouseButton ToButton(int button) {
-    switch (button) {
-        case gbLeft:
-            return TMouseButton::Left;
-        case gbRight:
-            return TMouseButton::Right;
-        default:
-            return TMouseButton::Other;
-    }
 }
 
 QMenu* MakeMenu(const char* name) {
@@ -97,7 +89,7 @@ TGridMouse TGridController::ToMouse(const TGridMouseEvent& e) const {
     const QSize view = m_grid.viewport()->size();
     if (e.X >= view.width()) m.C = m_grid.ColCount();
     if (e.Y >= view.height()) m.R = m_grid.RowCount();
-    m.Button = ToButton(e.Button);
+    m.Button = e.Button == TMouseButton::None ? TMouseButton::Other : e.Button;
     m.Ctrl = e.Ctrl;
     m.Alt = e.Alt;
     m.CornerX = e.X;
@@ -132,15 +124,15 @@ void TGridController::Released(const TGridMouseEvent& event) {
 
 void TGridController::Apply(const TGestureEffects& fx, const TGridMouseEvent& event) {
     if (fx.GridRebuild || fx.FloorListUpdate) {
-        Call(Host.AfterShapeChange);
+        emit shapeChanged();
     } else if (fx.Repaint) {
         m_grid.RepaintAll();
     } else {
         m_grid.UpdateSquareRects(fx.DirtySquares);
     }
-    if (fx.HelpUpdate) Call(Host.HelpGroupUpdate);
-    if (fx.TitleUpdate) Call(Host.UpdateTitle);
-    if (fx.PictureHelp) Call(Host.ShowPictureHelp);
+    if (fx.HelpUpdate) emit helpBarStale();
+    if (fx.TitleUpdate) emit titleStale();
+    if (fx.PictureHelp) emit pictureHelpAsked();
     QMenu* menu = fx.Menu == TGridMenu::Row      ? m_rowMenu
                   : fx.Menu == TGridMenu::Column ? m_colMenu
                   : fx.Menu == TGridMenu::Square ? m_squareMenu
@@ -149,7 +141,8 @@ void TGridController::Apply(const TGestureEffects& fx, const TGridMouseEvent& ev
     // The copy entries work through the area clipboard; they show only once it is there.
     for (auto [m, caption] : {std::pair{m_rowMenu, "Kopírovat vybrané řady"},
                               std::pair{m_colMenu, "Kopírovat vybrané sloupce"}}) {
-        if (QAction* copy = FindAction(m, caption)) copy->setVisible(bool(Host.CopyArea));
+        if (QAction* copy = FindAction(m, caption))
+            copy->setVisible(Heard(&TGridController::areaCopyAsked));
     }
     PopupMenu(*menu, m_grid.viewport()->mapToGlobal(QPoint(event.X, event.Y)));
 }
@@ -158,18 +151,18 @@ void TGridController::AfterShapeCommand(const TCommandOutcome& outcome) {
     // Rows and columns moved under the marked area: it would mark other squares now.
     if (outcome.MapChanged) m_window.ClearHighlights();
     // Rebuilt also after a refusal, so the grid always matches the floor.
-    if (Host.AfterShapeChange) {
-        Host.AfterShapeChange();
+    if (Heard(&TGridController::shapeChanged)) {
+        emit shapeChanged();
     } else {
         m_grid.RepaintAll();
-        Call(Host.HelpGroupUpdate);
+        emit helpBarStale();
     }
 }
 
 void TGridController::Undo() {
     if (!UndoCommand(m_editor, m_dialogs)) return;
     m_grid.RepaintAll();
-    Call(Host.UpdateTitle);
+    emit titleStale();
 }
 
 void TGridController::InsertRowsClick() {
@@ -185,7 +178,11 @@ void TGridController::InsertColumnsClick() {
 }
 
 void TGridController::CopyRowsOrColumnsClick() {
-    Call(Host.CopyArea);
+    emit areaCopyAsked();
+}
+
+bool TGridController::Heard(void (TGridController::*signal)()) const {
+    return isSignalConnected(QMetaMethod::fromSignal(signal));
 }
 
 void TGridController::DeleteRowsClick() {
@@ -205,17 +202,17 @@ void TGridController::DeleteColumnsClick() {
 void TGridController::MoveUpClick() {
     // The square lands on another floor; only the title can change here.
     if (MoveSquareUp(m_editor, m_dialogs, ToPoint(m_window.RightStart)).MapChanged)
-        Call(Host.UpdateTitle);
+        emit titleStale();
 }
 
 void TGridController::MoveDownClick() {
     if (MoveSquareDown(m_editor, m_dialogs, ToPoint(m_window.RightStart)).MapChanged)
-        Call(Host.UpdateTitle);
+        emit titleStale();
 }
 
 void TGridController::PickSurfaceClick() {
     static const TTileCatalogue noTiles;
     const std::optional<TPickedSurface> picked = PickSurfaceAndStatus(
         m_editor, m_catalogue ? *m_catalogue : noTiles, ToPoint(m_window.RightStart));
-    if (picked && Host.ApplyPickedSurface) Host.ApplyPickedSurface(*picked);
+    if (picked) emit surfacePicked(*picked);
 }

@@ -4,7 +4,8 @@
 // hints, and runs the grid's pop-up menus (row and column headers, the square menu of
 // ALT + right button) with their commands.
 //
-// The start-up creates one controller for the main window's grid and fills Host. The menu's
+// The start-up creates one controller for the main window's grid; the features listen to its
+// signals. The menu's
 // "Zpět" (Ctrl+Z) is the main window's own UndoClick; Undo() does the same for the grid alone.
 
 #include <QObject>
@@ -14,6 +15,7 @@
 #include "bulk_changer.h"
 #include "gestures.h"
 #include "grid_commands.h"
+#include "grid_geometry.h"
 #include "legends_logic.h"
 #include "map_model.h"
 #include "user_dialogs.h"
@@ -29,21 +31,6 @@ class TGridController : public QObject {
     Q_OBJECT
   public:
     // What the main window does around the grid's work. Unset hooks are skipped.
-    struct THost {
-        std::function<void()> HelpGroupUpdate;
-        std::function<void()> UpdateTitle;  // the title with " *" after every release
-        // The floor changed its shape or went away: floor list, PrepareEditGrid, help bar and
-        // a full repaint (TQALmain::AfterMapCommand).
-        std::function<void()> AfterShapeChange;
-        std::function<void()> ShowPictureHelp;  // the corner's question mark field
-        // "Kopírovat vybrané řady/sloupce": the area copy of Ctrl+C on slot 3, then the area tool.
-        std::function<void()> CopyArea;
-        // "Zvol tento povrch/stav": set the status radio, and when SetIndex >= 0 choose the
-        // surface tool, the filter SetIndex + 1, ToolParam = Surface and the palette cell of
-        // Position, then HelpGroupUpdate.
-        std::function<void(const TPickedSurface&)> ApplyPickedSurface;
-    };
-
     TGridController(TEditGrid& grid, TEditorState& editor, TWindowState& window,
                     UserDialogs& dialogs, QObject* parent = nullptr);
     ~TGridController() override;
@@ -55,7 +42,6 @@ class TGridController : public QObject {
     void SetLegendHost(TLegendToolHost* host) { m_legends.Target = host; }
     void SetCatalogue(const TTileCatalogue* catalogue) { m_catalogue = catalogue; }
 
-    THost Host;
     // Opens a pop-up menu at a global position; the default shows it with QMenu::popup. Tests
     // replace it to see which menu opens.
     std::function<void(QMenu& menu, QPoint globalPos)> PopupMenu;
@@ -80,16 +66,31 @@ class TGridController : public QObject {
     void MoveDownClick();
     void PickSurfaceClick();
 
+  signals:
+    // What the window does after the mouse tools and the menus; any number may listen.
+    void helpBarStale();
+    void titleStale();  // the title with " *" after every release
+    // The floor changed its shape or went away: floor list, PrepareEditGrid, help bar and a full
+    // repaint (TQALmain::AfterMapCommand). Unheard, the controller repaints the grid and asks
+    // for the help bar itself.
+    void shapeChanged();
+    void pictureHelpAsked();  // the corner's question mark field
+    // "Kopírovat vybrané řady/sloupce": the area copy of Ctrl+C on slot 3, then the area tool.
+    // The items show only while someone listens.
+    void areaCopyAsked();
+    // "Zvol tento povrch/stav": set the status radio, and when SetIndex >= 0 choose the surface
+    // tool, the filter SetIndex + 1, ToolParam = Surface and the palette cell of Position, then
+    // HelpGroupUpdate.
+    void surfacePicked(const TPickedSurface& picked);
+
   private:
+    bool Heard(void (TGridController::*signal)()) const;
     void Pressed(const TGridMouseEvent& event);
     void Moved(const TGridMouseEvent& event);
     void Released(const TGridMouseEvent& event);
     TGridMouse ToMouse(const TGridMouseEvent& event) const;
     void Apply(const TGestureEffects& fx, const TGridMouseEvent& event);
     void AfterShapeCommand(const TCommandOutcome& outcome);
-    void Call(const std::function<void()>& hook) {
-        if (hook) hook();
-    }
 
     // Stand-ins that pass on to the windows once they exist.
     struct TBulkProxy : TBulkChooser {

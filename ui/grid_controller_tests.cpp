@@ -34,13 +34,13 @@ class GridControllerTest : public GridRigTest {
         window.SquareSize = 30;
         StartGrid({700, 600});
         if (HasFatalFailure()) return;
-        controller->Host.UpdateTitle = [this] { ++titles; };
-        controller->Host.AfterShapeChange = [this] {
-            ++rebuilds;
-            Layout();
-        };
-        controller->Host.ShowPictureHelp = [this] { ++pictureHelps; };
-        controller->Host.ApplyPickedSurface = [this](const TPickedSurface& p) { picked = p; };
+        QObject::connect(controller.get(), &TGridController::titleStale, [this] { ++titles; });
+        // The rig lays the grid out again on the same signal.
+        QObject::connect(controller.get(), &TGridController::shapeChanged, [this] { ++rebuilds; });
+        QObject::connect(controller.get(), &TGridController::pictureHelpAsked,
+                         [this] { ++pictureHelps; });
+        QObject::connect(controller.get(), &TGridController::surfacePicked,
+                         [this](const TPickedSurface& p) { picked = p; });
     }
     void AddFloor(int w, int h, int f) {
         InsertFloor(editor.CurrentMap, "Patro", w, -1, h);
@@ -72,7 +72,7 @@ class GridControllerTest : public GridRigTest {
     const TFloor& F() { return *editor.Floor(); }
     const TSquare& Sq(int x, int y) { return F().Squares[x][y]; }
     TRect Area() {
-        const THighlightRect& s = window.HighlightSlots[3];
+        const THighlightRect& s = window.HighlightSlots[hlArea];
         return {s.Left, s.Top, s.Right, s.Bottom};
     }
 
@@ -154,7 +154,8 @@ TEST_F(GridControllerTest, CtrlRectanglesReleasedOutsideTheGrid) {
                 ASSERT_EQ(Sq(x, y), expected) << x << "," << y;
             }
         EXPECT_EQ(editor.UndoHistory.Size(), 1u);
-        EXPECT_TRUE(window.HighlightSlots[1].Empty() && window.HighlightSlots[2].Empty());
+        EXPECT_TRUE(window.HighlightSlots[hlCtrlLeft].Empty() &&
+                    window.HighlightSlots[hlCtrlRight].Empty());
     }
 }
 
@@ -205,7 +206,7 @@ TEST_F(GridControllerTest, HeaderSelectionsAndTheirMenus) {
     EXPECT_EQ(Area(), (TRect{0, 4, 9, 7}));
     // The copy items hand over to the area copy.
     int copies = 0;
-    controller->Host.CopyArea = [&] { ++copies; };
+    QObject::connect(controller.get(), &TGridController::areaCopyAsked, [&] { ++copies; });
     Trigger(controller->RowMenu(), "Kopírovat vybrané řady");
     EXPECT_EQ(copies, 1);
     EXPECT_EQ(F().Height(), 8);
@@ -303,7 +304,7 @@ TEST_F(GridControllerTest, HeaderMenusActOnWhatIsMarked) {
         editor.ExpertMode = true;
         for (int y = 0; y < 8; ++y) editor.CurrentMap.Floors[0].Squares[0][y].Reserved1 = y;
         c.gestures();
-        const THighlightRect marked = window.HighlightSlots[3];
+        const THighlightRect marked = window.HighlightSlots[hlArea];
         dialogs.Inputs = {"1"};
         chooser.Answers = {TBulkChoice{9, ssPencil}};
         Trigger(controller->RowMenu(), c.command);
@@ -314,7 +315,7 @@ TEST_F(GridControllerTest, HeaderMenusActOnWhatIsMarked) {
                                 << ")";
         EXPECT_TRUE(editor.UndoHistory.Empty()) << c.what;
         // The marked rows have moved: the area no longer marks them.
-        EXPECT_TRUE(window.HighlightSlots[3].Empty()) << c.what;
+        EXPECT_TRUE(window.HighlightSlots[hlArea].Empty()) << c.what;
     }
     // Columns alike: after a left click on column 3, a right click on column 6 deletes column 6.
     SetUp();
@@ -390,7 +391,7 @@ TEST_F(GridControllerTest, CornerFieldsWithExpertModeOnAndOff) {
         EXPECT_EQ(pictureHelps, 1);
         CornerField(3);
         EXPECT_EQ(Area(), (TRect{0, 0, 9, 7}));
-        EXPECT_EQ(window.HighlightSlots[3].Color, WholeFloorAreaColor);
+        EXPECT_EQ(window.HighlightSlots[hlArea].Color, WholeFloorAreaColor);
         EXPECT_EQ(dialogs.Messages().size(), expert ? 0u : 2u);
         // Columns before the first: asked also in expert mode.
         dialogs.Shown.clear();

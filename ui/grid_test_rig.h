@@ -47,7 +47,7 @@ class GridRigTest : public ::testing::Test {
         controller->SetLegendHost(&legends);
         controller->SetCatalogue(&catalogue);
         controller->PopupMenu = [this](QMenu& menu, QPoint) { opened = &menu; };
-        controller->Host.AfterShapeChange = [this] { Layout(); };
+        QObject::connect(controller.get(), &TGridController::shapeChanged, [this] { Layout(); });
     }
     void Layout() {
         const TFloor* f = editor.Floor();

@@ -1,7 +1,5 @@
 #include "help_central.h"
 
-#include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -18,7 +16,6 @@
 #include "cp1250.h"
 #include "file_io.h"
 #include "help_file.h"
-#include "main_window.h"
 
 namespace {
 
@@ -151,24 +148,6 @@ bool TQALhelpCentral::event(QEvent* event) {
     }
     if (event->type() == QEvent::WindowActivate) Activate();
     return QWidget::event(event);
-}
-
-QAction* AddContextHelpItem(TQALmain& win, TQALhelpCentral& help) {
-    QAction* item = win.AddMenuItem(TMainMenu::Help, "QALmenuitemContextHelp",
-                                    QCoreApplication::translate("TQALhelpCentral", "Co mám dělat?"),
-                                    {}, QKeySequence(Qt::Key_F1), "QALmenuitemAbout");
-    item->setCheckable(true);
-    // The tick toggles before triggered: ticked now means show, unticked hide.
-    QObject::connect(item, &QAction::triggered, &help, [&help](bool ticked) {
-        if (ticked) {
-            help.show();
-            help.raise();
-            help.activateWindow();
-        } else {
-            help.hide();
-        }
-    });
-    return item;
 }
 
 std::filesystem::path HelpFolderFor(const std::filesystem::path& helpFolder, TLanguage language) {

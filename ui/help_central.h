@@ -9,11 +9,9 @@
 
 #include "language.h"
 
-class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
-class TQALmain;
 
 class TQALhelpCentral : public QWidget {
     Q_OBJECT
@@ -31,9 +29,9 @@ class TQALhelpCentral : public QWidget {
     void ChooseTab(int index);
     int SelectedTab() const;
 
+    QLabel* BottomLabel() const { return m_label; }
     QToolButton* TabButton(int index) const { return m_tabs[index]; }
     QPlainTextEdit* HelpMemo() const { return m_memo; }
-    QLabel* BottomLabel() const { return m_label; }
 
   protected:
     bool event(QEvent* event) override;
@@ -45,11 +43,6 @@ class TQALhelpCentral : public QWidget {
     QLabel* m_label = nullptr;
     bool m_placed = false;  // centred on the desktop at the first showing
 };
-
-// "Nápověda" › "Co mám dělat?" (F1, checkable): each use toggles the tick; a ticked item shows
-// the window, an unticked one hides it. Closing the window with its own close button leaves the
-// tick as it is, so the next F1 only unticks. Placed before "O programu" when that is there.
-QAction* AddContextHelpItem(TQALmain& win, TQALhelpCentral& help);
 
 // Where the help files of a language are: the Czech ones in the help folder, the English ones
 // beside them in its subfolder "en" (same names).

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "colors.h"
 #include "cp1250_field.h"
 #include "cp1250_qt.h"
 #include "qt_dialogs.h"
@@ -19,7 +20,7 @@
 namespace {
 
 QColor ToQColor(uint32_t bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    return QColor::fromRgb(SwapRedBlue(bgr));
 }
 
 QToolButton* StyleButton(QWidget* parent, const char* caption, const QString& hint,

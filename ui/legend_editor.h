@@ -51,7 +51,6 @@ class TQALlegendEditor : public QDialog {
     void UpdatePreviewFont();
     void ApplyColorClass(int colorClass);
     void UpdatePreviewPalette();
-    void TextEdited();
 
     std::array<std::optional<uint32_t>, 4> m_swatches;
     uint32_t m_textColor = 0xFFFFFF;  // white until a colour class is chosen

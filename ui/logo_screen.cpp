@@ -1,14 +1,10 @@
 #include "logo_screen.h"
 
-#include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-
-#include "main_window.h"
 
 namespace {
 
@@ -93,11 +89,4 @@ void TQALlogoScreen::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     m_close->move(width() - CloseSize - CloseMargin, CloseMargin);
     m_close->raise();
-}
-
-QAction* AddAboutItem(TQALmain& win, TQALlogoScreen& logo) {
-    QAction* item = win.AddMenuItem(TMainMenu::Help, "QALmenuitemAbout",
-                                    QCoreApplication::translate("TQALlogoScreen", "O programu"));
-    QObject::connect(item, &QAction::triggered, &logo, [&logo] { logo.Run(); });
-    return item;
 }

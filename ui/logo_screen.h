@@ -4,10 +4,8 @@
 
 #include <QDialog>
 
-class QAction;
 class QLabel;
 class QPushButton;
-class TQALmain;
 
 class TQALlogoScreen : public QDialog {
     Q_OBJECT
@@ -28,6 +26,3 @@ class TQALlogoScreen : public QDialog {
     QPushButton* m_close = nullptr;
     QLabel* m_title = nullptr;
 };
-
-// "Nápověda" › "O programu": the about screen, modal.
-QAction* AddAboutItem(TQALmain& win, TQALlogoScreen& logo);

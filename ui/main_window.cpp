@@ -24,6 +24,7 @@
 #include "floor_list.h"
 #include "help_bar.h"
 #include "new_map_dialog.h"
+#include "prefab.h"
 #include "qt_dialogs.h"
 #include "text_helpers.h"
 #include "tile_table.h"
@@ -316,7 +317,7 @@ void TQALmain::AddToGridArea(QWidget* widget) {
 }
 
 void TQALmain::SetDefaultLook() {
-    if (OnDefaultLook) OnDefaultLook();
+    emit defaultLookSet();
     m_grid->hide();
     ShowGroups(nullptr);
     m_floorList->show();
@@ -380,7 +381,7 @@ void TQALmain::MapFloorListUpdate() {
 }
 
 void TQALmain::MakePanelWide(int columns) {
-    if (OnPanelWide) OnPanelWide(columns);
+    emit panelWidening(columns);
     m_window.PanelWidth = columns;
     m_palette->SetColumnCount(columns);
     // The palette is as wide as its columns; the groups around it follow.
@@ -400,7 +401,7 @@ void TQALmain::MakePanelWide(int columns) {
 }
 
 void TQALmain::HelpGroupUpdate() {
-    const bool dynamic = PlacingDynamic ? PlacingDynamic() : false;
+    const bool dynamic = m_prefabTools && m_prefabTools->PlacingDynamic;
     const THelpBarLook look = ::HelpGroupUpdate(m_editor, m_window, dynamic);
     if (look.Text) m_helpLabel->setText(DialogText(*look.Text));
     if (look.Hint) m_helpLabel->setToolTip(PlainToolTip(DialogText(*look.Hint)));
@@ -473,7 +474,7 @@ TSavedSettings TQALmain::CurrentSettings() {
     settings.TileColumns = m_window.PanelWidth;
     settings.SquareSize = m_window.SquareSize;
     settings.PencilDrawing = m_window.PencilDrawing;
-    if (OnSettingsWrite) OnSettingsWrite(settings);
+    emit settingsWriting(settings);
     return settings;
 }
 

@@ -11,7 +11,6 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "config.h"
@@ -42,6 +41,7 @@ class TQALsaving;
 class TileTable;
 class SchemeCombo;
 struct TGridPictures;
+struct TPrefabTools;
 class TTileCatalogue;
 
 // The main menus, in menu bar order.
@@ -68,7 +68,6 @@ class TQALmain : public QMainWindow, public TMapWindow {
     // configuration (with LASTMAP); every one ends with PrepareEditGrid and HelpGroupUpdate.
     // Runs on every WindowActivate event; public so start-up and tests can run it directly.
     void Activate();
-    bool FirstActivationDone() const { return m_activated; }
 
     // ---- operations of the window ----
     void SetDefaultLook() override;
@@ -93,8 +92,6 @@ class TQALmain : public QMainWindow, public TMapWindow {
     void SaveAsClick() { m_commands->SaveAs(); }
     void SecretSaveClick() { m_commands->SecretSave(); }
     void CloseMapClick() { m_commands->CloseMap(); }
-    void OpenUlmarMapClick();
-    void SaveUlmarMapClick();
     void ExitClick();
     void UndoClick();
     // Tool tabs 0..3 as a click on the tab does (a refused tool brings the previous tab back).
@@ -106,7 +103,6 @@ class TQALmain : public QMainWindow, public TMapWindow {
     void SetExpertMode(bool on);
     void SetFastPanel(bool on);
     void SetLegendsAsHints(bool on);
-    void SetUlmarGuard(bool on);
     void PanelWidthClick(int columns);
     // Status radio group item 0, 1, 2 ("Skryté", "Tužka", "Normální").
     void SetStatusItem(int item);
@@ -137,7 +133,6 @@ class TQALmain : public QMainWindow, public TMapWindow {
     TMapCommands& Commands() { return *m_commands; }
     const TFolders& Folders() const { return m_folders; }
     const TConfig& Config() const { return m_config; }
-    const TUserSwitches& Switches() const { return m_switches; }
     const TTileCatalogue* Catalogue() const { return m_catalogue; }
     QMenu* Menu(TMainMenu menu) const;
     // A new menu item: object name, caption, hint and shortcut, placed before the item named
@@ -166,18 +161,21 @@ class TQALmain : public QMainWindow, public TMapWindow {
     int SelectedTab() const;
     QAction* Action(const char* objectName) const;
 
-    // Hooks for the tools that come with other parts of the editor.
-    std::function<void()> OnThreadToolChosen;  // after the thread tab was chosen
-    std::function<void()> OnFloorChanged;      // after a floor-list click changed the floor
-    std::function<bool()> PlacingDynamic;      // the prefab being placed may be stretched
-    // The export parameters: read from the configuration at the first activation, and written
-    // back into what CurrentSettings() returns.
-    std::function<void(const TSavedSettings&)> OnSettingsRead;
-    std::function<void(TSavedSettings&)> OnSettingsWrite;
-    std::function<void()> OnDefaultLook;       // SetDefaultLook: hide what the tools showed
-    std::function<void(int)> OnPanelWide;      // MakePanelWide(columns), before the groups
+    // The prefab tools whose placement the help bar describes (stretchable or not); null: none.
+    void SetPrefabTools(const TPrefabTools* tools) { m_prefabTools = tools; }
     // A widget that takes the edit grid's place while it is shown (the thread editor).
     void AddToGridArea(QWidget* widget);
+
+  signals:
+    // Notifications for the features attached to the window; any number may listen.
+    void toolTabChosen(int tab);      // a tool tab was granted and its tool set up
+    void floorChanged();              // a floor-list click changed the floor
+    void defaultLookSet();            // SetDefaultLook: hide what the tools showed
+    void panelWidening(int columns);  // MakePanelWide(columns), before the groups
+    // The saved settings: read from the configuration at the first activation, and written
+    // back into what CurrentSettings() returns (the export and print parameters live there).
+    void settingsRead(const TSavedSettings& settings);
+    void settingsWriting(TSavedSettings& settings);
 
   protected:
     bool event(QEvent* event) override;
@@ -211,6 +209,7 @@ class TQALmain : public QMainWindow, public TMapWindow {
     std::unique_ptr<TMapCommands> m_commands;
     const TTileCatalogue* m_catalogue = nullptr;
     const TGridPictures* m_pictures = nullptr;
+    const TPrefabTools* m_prefabTools = nullptr;
     bool m_activated = false;
     bool m_shiftCombination = false;  // another key went down while Shift was held
 
@@ -234,10 +233,7 @@ class TQALmain : public QMainWindow, public TMapWindow {
     QLabel* m_helpLabel = nullptr;
 
     std::array<QMenu*, 7> m_menus{};
-    QMenu* m_ulmarMenu = nullptr;
     QMenu* m_sizeMenu = nullptr;
-    QToolButton* m_ulmarButton = nullptr;
-    QAction* m_ulmarButtonAction = nullptr;
     std::array<QAction*, 4> m_sizeActions{};        // 10, 20, 30, 40
     std::array<QAction*, 4> m_panelWidthActions{};  // 3, 5, 7, 10
     QActionGroup* m_panelWidthGroup = nullptr;

@@ -13,8 +13,8 @@
 #include "main_window.h"
 #include "qt_dialogs.h"
 #include "text_helpers.h"
-#include "ui_text.h"
 #include "undo_arrow.h"
+#include "undo_commands.h"
 
 namespace {
 
@@ -26,7 +26,6 @@ enum class TIcon {
     Undo,
     Grid,
     Pencil,
-    Ulmar,
     Floors,
     Legends,
     Export
@@ -139,14 +138,6 @@ QIcon MakeIcon(TIcon kind) {
             p.drawLine(QPointF(14, 11), QPointF(18, 15));
             p.drawLine(QPointF(14, 19), QPointF(18, 15));
             break;
-        case TIcon::Ulmar:
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 160, 160));
-            p.drawEllipse(QRectF(2, 2, 20, 20));
-            p.setPen(Qt::white);
-            p.setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
-            p.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, QStringLiteral("U"));
-            break;
     }
     return QIcon(pixmap);
 }
@@ -223,18 +214,6 @@ void TQALmain::BuildMenus() {
     QAction* secret = AddItem(this, file, "QALmenuitemSecretSave", QStringLiteral("SecretSave"));
     secret->setVisible(false);
     connect(secret, &QAction::triggered, this, &TQALmain::SecretSaveClick);
-    m_ulmarMenu = file->addMenu(QStringLiteral("ULMAR"));
-    m_ulmarMenu->setObjectName(QStringLiteral("QALsubmenuUlmar"));
-    m_ulmarMenu->menuAction()->setToolTip(tr("Nabídka pro ULMAR"));
-    m_ulmarMenu->menuAction()->setVisible(false);
-    connect(AddItem(this, m_ulmarMenu, "QALmenuitemOpenUlmarMap", tr("Otevřít Ulmar-mapu")),
-            &QAction::triggered, this, &TQALmain::OpenUlmarMapClick);
-    connect(AddItem(this, m_ulmarMenu, "QALmenuitemSaveUlmarMap", tr("Uložit jako Ulmar-mapu")),
-            &QAction::triggered, this, &TQALmain::SaveUlmarMapClick);
-    QAction* guard = AddItem(this, m_ulmarMenu, "QALmenuitemUlmarGuard", tr("Hlídání"));
-    guard->setCheckable(true);
-    guard->setChecked(true);
-    connect(guard, &QAction::triggered, this, &TQALmain::SetUlmarGuard);
 
     // Úpravy
     connect(AddItem(this, Menu(TMainMenu::Edit), "QALmenuitemUndo", tr("Zpět"),
@@ -396,16 +375,6 @@ void TQALmain::BuildToolBar() {
 
     // "Kresli tužkou": the check item itself, so the button shows its pressed state.
     AddBarAction(m_fastRunBar, Action("QALmenuitemPencilDrawing"));
-
-    m_ulmarButton = new QToolButton(m_fastRunBar);
-    m_ulmarButton->setObjectName(QStringLiteral("FastRunUlmar"));
-    m_ulmarButton->setIcon(MakeIcon(TIcon::Ulmar));
-    m_ulmarButton->setToolTip(tr("Nabídka pro ULMAR"));
-    m_ulmarButton->setMenu(m_ulmarMenu);
-    m_ulmarButton->setPopupMode(QToolButton::InstantPopup);
-    m_ulmarButton->setFixedSize(43, 30);
-    m_ulmarButtonAction = m_fastRunBar->addWidget(m_ulmarButton);
-    m_ulmarButtonAction->setVisible(false);
 }
 
 // ---- display modes and their commands ----
@@ -423,11 +392,7 @@ void TQALmain::CheckPanelWidthAction(int columns) {
 }
 
 bool TQALmain::SetSquareSize(int size) {
-    if (m_window.ActiveTool == toolThread && size != 40) {
-        m_dialogs.Beep();
-        if (!m_editor.ExpertMode)
-            m_dialogs.Error(
-                UiTr("TQALmain", "Vlákna lze používat POUZE při největší velikosti políček."));
+    if (!SquareSizeAllowed(m_editor, m_window, size, m_dialogs)) {
         CheckSizeAction(m_window.SquareSize);
         return false;
     }
@@ -452,7 +417,6 @@ void TQALmain::SetPencilDrawing(bool on) {
 
 void TQALmain::SetExpertMode(bool on) {
     m_editor.ExpertMode = on;
-    m_window.ExpertMirror = on;
     Action("QALmenuitemExpertMode")->setChecked(on);
 }
 
@@ -466,12 +430,6 @@ void TQALmain::SetLegendsAsHints(bool on) {
     m_window.LegendsAsHints = on;
     Action("QALmenuitemLegendsAsHints")->setChecked(on);
     if (!on) m_grid->SetHintText(QString());
-}
-
-void TQALmain::SetUlmarGuard(bool on) {
-    m_editor.UlmarGuard = on;
-    m_window.UlmarGuardMirror = on;
-    Action("QALmenuitemUlmarGuard")->setChecked(on);
 }
 
 void TQALmain::PanelWidthClick(int columns) {
@@ -490,14 +448,13 @@ void TQALmain::UndoClick() {
 
 void TQALmain::ApplyConfiguration() {
     m_switches = ReadUserSwitches(m_config);
+    // The partner switches; the partner commands attach from outside (TUlmarMenu).
     m_editor.UlmarMode = m_switches.UlmarMode;
-    m_ulmarMenu->menuAction()->setVisible(m_switches.UlmarMode);
-    m_ulmarButtonAction->setVisible(m_switches.UlmarMode);
-    SetUlmarGuard(m_switches.UlmarGuard);
+    m_editor.UlmarGuard = m_switches.UlmarGuard;
     UpdateMenuBar();
 
     ReadSavedSettings(m_config, m_settings);
-    if (OnSettingsRead) OnSettingsRead(m_settings);
+    emit settingsRead(m_settings);
     SetExpertMode(m_settings.ExpertMode);
     SetPencilDrawing(m_settings.PencilDrawing);
     if (m_config.ConfigHas("ZOOM")) SetSquareSize(m_settings.SquareSize);

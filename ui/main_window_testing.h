@@ -2,10 +2,14 @@
 // What the main window's GUI tests share: a program folder in a temporary directory, a real
 // TQALmain on the offscreen platform with scripted answers, and sample maps on disk.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +35,17 @@ class TMainWindowFixture {
     TEditorState Editor;
     TScriptedDialogs Dialogs;
     std::unique_ptr<TQALmain> Win;
+    // The features a test attaches to each new window before its first activation.
+    std::function<void(TQALmain&)> Attach;
+
+    // Runs body while the next modal dialog is open (body must close it).
+    static void WhileModal(std::function<void(QWidget*)> body) {
+        QTimer::singleShot(0, [body] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            body(modal);
+        });
+    }
 
     TMainWindowFixture() : Home(Dir.path().toStdString()), Folders(Home) {
         EnsureTestApplication();
@@ -59,6 +74,7 @@ class TMainWindowFixture {
     void Start(const std::vector<std::string>& arguments = {}) {
         LoadStartupConfig(Config, Home, arguments);
         Win = std::make_unique<TQALmain>(Editor, Dialogs, Folders, Config);
+        if (Attach) Attach(*Win);
         Win->show();
         Win->Activate();
     }
@@ -80,8 +96,9 @@ class TMainWindowFixture {
     // as the start-up wires them; the window owns the controller.
     TGridController* ConnectGrid() {
         auto* grid = new TGridController(*Win->Grid(), Editor, Win->Window(), Dialogs, Win.get());
-        grid->Host.HelpGroupUpdate = [this] { Win->HelpGroupUpdate(); };
-        grid->Host.UpdateTitle = [this] { Win->UpdateTitle(); };
+        QObject::connect(grid, &TGridController::helpBarStale, Win.get(),
+                         &TQALmain::HelpGroupUpdate);
+        QObject::connect(grid, &TGridController::titleStale, Win.get(), &TQALmain::UpdateTitle);
         return grid;
     }
     QWidget* View() const { return Win->Grid()->viewport(); }

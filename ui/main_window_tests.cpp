@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, PartnerModeOpensNoMapAtStart) {
     Start({path});
     EXPECT_FALSE(Editor.MapOpen);
     EXPECT_TRUE(Editor.UlmarMode);
-    EXPECT_TRUE(Win->Action("QALmenuitemUlmarGuard")->isChecked());
+    EXPECT_TRUE(Editor.UlmarGuard);
 }
 
 TEST_F(MainWindowTest, MissingLastMapOpensNothingAndIsNotWrittenBack) {

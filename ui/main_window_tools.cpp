@@ -6,13 +6,11 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "cp1250.h"
 #include "floor_list.h"
 #include "floor_manager_logic.h"
 #include "main_window.h"
 #include "tile_table.h"
 #include "tool_choice.h"
-#include "ui_text.h"
 
 // ---- tools ----
 
@@ -32,9 +30,9 @@ void TQALmain::ShowGroups(QGroupBox* shown) {
 }
 
 void TQALmain::ChooseToolTab(int tab) {
-    static constexpr int32_t tools[4] = {toolSurface, toolLegend, toolArea, toolThread};
-    if (tab < 0 || tab > 3) return;
-    const TToolChoice choice = ChooseTool(m_editor, tools[tab]);
+    const int32_t tool = TabTool(tab);
+    if (tool == toolNone) return;
+    const TToolChoice choice = ChooseTool(m_editor, tool);
     if (!choice.Granted()) {
         RefuseTool(choice.Refusal);
         return;
@@ -119,7 +117,7 @@ void TQALmain::ThreadToolClick() {
     m_window.ActiveTool = toolThread;
     m_window.ToolParam = -1;
     SelectTab(TabThread);
-    if (OnThreadToolChosen) OnThreadToolChosen();
+    emit toolTabChosen(TabThread);
     HelpGroupUpdate();
     RepaintAll();
 }
@@ -167,41 +165,16 @@ void TQALmain::SetStatusItem(int item) {
 // ---- floor list ----
 
 void TQALmain::FloorListReleased(Qt::MouseButton button, int row) {
-    const int floorCount = int(m_editor.CurrentMap.Floors.size());
-    if (row >= 0 && !(m_editor.MapOpen && m_editor.HasFloors && row < floorCount))
-        return;  // the placeholder item: only a release beside the items explains the list
-    if (row >= 0) {
-        if (button == Qt::LeftButton) {
-            m_editor.CurrentFloor = row;
+    switch (::FloorListReleased(m_editor, m_dialogs, button == Qt::LeftButton, row)) {
+        case TFloorListRelease::FloorChosen:
             PrepareEditGrid(m_editor.CurrentFloor, m_window.SquareSize);
-            if (OnFloorChanged) OnFloorChanged();
+            emit floorChanged();
             HelpGroupUpdate();
-        } else {
-            TFloor& floor = m_editor.CurrentMap.Floors[row];
-            const std::optional<std::string> name = m_dialogs.InputBox(
-                UiTr("TQALmain", "Nové jméno patra"),
-                UiTr("TQALmain", "Zadejte nové jméno tohoto patra (ESC = Neměnit)"),
-                Cp1250ToUtf8(floor.Name));
-            if (name) {
-                floor.Name = CutTo(UserTextToModel(*name, m_dialogs), MaxNameLength);
-                m_editor.MapModified = true;
-            }
+            break;
+        case TFloorListRelease::NameAsked:
             MapFloorListUpdate();
-        }
-        return;
+            break;
+        case TFloorListRelease::Nothing:
+            break;
     }
-    if (m_editor.HasFloors)
-        m_dialogs.Beep();
-    else if (m_editor.MapOpen)
-        m_dialogs.Info(UiTr(
-            "TQALmain",
-            "Zde se normálně zobrazují názvy pater, která jsou ve vaší mapě, ale vaše současná "
-            "mapa žádná patra neobsahuje. Spusťte Správce pater (Ctrl+F) a nějaká patra si "
-            "vytvořte."));
-    else
-        m_dialogs.Info(
-            UiTr("TQALmain",
-                 "Zde se normálně zobrazují názvy pater, která jsou ve vaší mapě, ale protože "
-                 "momentálně nemáte otevřenou žádnou mapu, nejsou tu ani žádná patra. Vytvoření "
-                 "mapy: Ctrl+N"));
 }

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTextDocument>
 
+#include "colors.h"
+
 namespace {
 
 QString Title(TDlgKind kind) {
@@ -189,12 +191,11 @@ void TQtDialogs::Beep() {
 }
 
 std::optional<uint32_t> TQtDialogs::ChooseColor(uint32_t initial) {
-    const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
+    const QColor start = QColor::fromRgb(SwapRedBlue(initial));
     const QColor chosen =
         QColorDialog::getColor(start, m_parent, QCoreApplication::translate("TQtDialogs", "Barva"));
     if (!chosen.isValid()) return std::nullopt;
-    return uint32_t(chosen.red()) | (uint32_t(chosen.green()) << 8) |
-           (uint32_t(chosen.blue()) << 16);
+    return SwapRedBlue(chosen.rgb());
 }
 
 std::optional<TFontChoice> TQtDialogs::ChooseFont(const TFontChoice& initial) {

@@ -17,6 +17,7 @@
 #include <set>
 #include <system_error>
 
+#include "ascii_case.h"
 #include "regular_file.h"
 #include "system_reason.h"
 #include "ui_text.h"
@@ -35,10 +36,8 @@ TFileError ErrnoError(const std::string& what, const fs::path& path, const std::
 
 bool LessNoCase(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lx = static_cast<unsigned char>(x), ly = static_cast<unsigned char>(y);
-        if (lx >= 'A' && lx <= 'Z') lx += 32;
-        if (ly >= 'A' && ly <= 'Z') ly += 32;
-        return lx < ly;
+        return static_cast<unsigned char>(LowerAscii(x)) <
+               static_cast<unsigned char>(LowerAscii(y));
     });
 }
 
@@ -409,12 +408,6 @@ void WriteFileAtomically(const fs::path& path, const std::string& content, TLink
 }
 
 namespace {
-std::string LowerAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 // The entry of folder that matches name without regard to case, searched in a fresh listing.
 std::optional<std::string> FindNoCase(const fs::path& folder, const std::string& name) {
     std::optional<std::string> best;

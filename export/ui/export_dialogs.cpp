@@ -17,13 +17,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "colors.h"
 #include "export_commands.h"
 #include "qt_dialogs.h"
 
 namespace {
 
 QColor FromBgr(uint32_t bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    return QColor::fromRgb(SwapRedBlue(bgr));
 }
 
 void Hint(QWidget* w, const QString& text) {

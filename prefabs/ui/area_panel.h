@@ -19,9 +19,6 @@ class TAreaPanel : public QWidget {
     // The paste button's caption green while the clipboard holds something, red otherwise.
     void ColorPasteButton(bool clipboardFilled);
 
-    QPushButton* CopyButton() const { return m_copy; }
-    QPushButton* PasteButton() const { return m_paste; }
-    QPushButton* ExtractButton() const { return m_extract; }
     QListWidget* PrefabList() const { return m_list; }
 
   signals:

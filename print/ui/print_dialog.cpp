@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "colors.h"
+
 // ---- TSheetPreview ----
 
 TSheetPreview::TSheetPreview(QWidget* parent) : QWidget(parent) {
@@ -163,10 +165,8 @@ TQALprintDialog::TQALprintDialog(UserDialogs& dialogs, QWidget* parent)
 
 void TQALprintDialog::ChooseGridColor() {
     // The colour dialog speaks 0x00BBGGRR.
-    const uint32_t bgr =
-        ((m_gridColor & 0xFF) << 16) | (m_gridColor & 0xFF00) | ((m_gridColor >> 16) & 0xFF);
-    if (const auto chosen = m_dialogs.ChooseColor(bgr))
-        m_gridColor = ((*chosen & 0xFF) << 16) | (*chosen & 0xFF00) | ((*chosen >> 16) & 0xFF);
+    if (const auto chosen = m_dialogs.ChooseColor(SwapRedBlue(m_gridColor)))
+        m_gridColor = SwapRedBlue(*chosen);
     ShowGridColor();
 }
 

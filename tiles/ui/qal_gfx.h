@@ -24,7 +24,6 @@ class TQALgfx : public QDialog {
     int CurrentIndex() const { return m_index; }
 
     // The pictures on show, for tests and the debug menu.
-    QImage Shown40() const { return m_img40; }
     QImage Shown20() const { return m_img20; }
     QImage Shown10() const { return m_img10; }
     QImage Shown80() const { return m_img80; }

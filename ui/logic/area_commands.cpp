@@ -3,7 +3,7 @@
 #include "prefab_commands.h"
 
 std::optional<TRect> AreaOnFloor(const TEditorState& state, const TWindowState& window) {
-    const THighlightRect& a = window.HighlightSlots[3];
+    const THighlightRect& a = window.HighlightSlots[hlArea];
     const auto& floors = state.CurrentMap.Floors;
     if (a.Empty() || !state.MapOpen || !state.HasFloors || state.CurrentFloor < 0 ||
         state.CurrentFloor >= int(floors.size()))
@@ -24,7 +24,7 @@ TAreaEffects CopyPrefabClick(const TEditorState& state, TWindowState& window, Us
     const TFloor& floor = state.CurrentMap.Floors[state.CurrentFloor];
     ResetPrefab(tools.ClipboardPrefab);
     ExtractPrefab(floor, *area, area->Left, area->Top, tools.ClipboardPrefab);
-    window.EmptySlot(3);
+    window.EmptySlot(hlArea);
     return {true, false};
 }
 
@@ -60,7 +60,7 @@ TAreaEffects ExtractPrefabClick(const TEditorState& state, TWindowState& window,
         return {};
     }
     if (window.ToolParam != apExtractReady) return {};
-    const THighlightRect& hotspot = window.HighlightSlots[4];
+    const THighlightRect& hotspot = window.HighlightSlots[hlPointer];
     if (!area || hotspot.Empty() || !PointInRect({hotspot.Left, hotspot.Top}, *area)) {
         ReportNoHotspot(dialogs, state.ExpertMode);
         return {};

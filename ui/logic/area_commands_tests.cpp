@@ -179,7 +179,7 @@ TEST_F(AreaToolTest, ExtractionPicksTheHotspotThenNamesAndSavesTheStretchablePre
         EXPECT_TRUE(tools.KnownPrefabs.empty());
     }
     // Without a hotspot in the area: the question, and on Yes its help.
-    window.EmptySlot(4);
+    window.EmptySlot(hlPointer);
     dialogs.Shown.clear();
     dialogs.Answers = {TDlgResult::Yes};
     EXPECT_FALSE(extract().LibraryReloaded);
@@ -190,7 +190,7 @@ TEST_F(AreaToolTest, ExtractionPicksTheHotspotThenNamesAndSavesTheStretchablePre
 TEST_F(AreaToolTest, SavingOverAnUnwritablePlaceReportsTheError) {
     Drag(1, 1, 3, 3);
     window.ToolParam = apExtractReady;
-    window.SetSlotSquare(4, 2, 2, 0, PointerColor);
+    window.SetSlotSquare(hlPointer, 2, 2, 0, PointerColor);
     dialogs.Inputs = {"Room", "Me"};
     dialogs.Files = {(folder / "no" / "such" / "room.apf").string()};
     ExtractPrefabClick(state, window, dialogs, tools, folder.Path());
@@ -266,7 +266,7 @@ TEST_F(AreaToolTest, DraggingAStretchablePrefabShowsItsKindLive) {
 }
 
 TEST_F(AreaToolTest, ListChoiceStartsPlacingOnlyForALibraryEntry) {
-    window.SetSlotSquare(3, 1, 1, 0, AreaColor);
+    window.SetSlotSquare(hlArea, 1, 1, 0, AreaColor);
     PrefabListChange(window, tools, 0);  // "Žádné prefabrikáty k dispozici"
     EXPECT_EQ(window.ToolParam, apSelect);
     EXPECT_TRUE(Slot(3).Empty());

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "grid_geometry.h"
 #include "text_helpers.h"
 #include "tile_catalogue.h"
 #include "tile_masks.h"
@@ -16,10 +17,6 @@ constexpr uint32_t LegendYellow = 0xFFFFFF00;
 constexpr std::size_t TableSize = std::size_t(65536) * 4;
 // Below this many squares to compose, waking other threads costs more than it saves.
 constexpr std::size_t SquaresPerThread = 48;
-// Copying composed squares into the frame: from this many squares on, rows go to several
-// threads, each taking at least this many rows.
-constexpr std::size_t ParallelSquares = 1000;
-constexpr std::size_t RowsPerThread = 4;
 
 // Copies n pixels.
 inline void CopyPixels(uchar* d, const uchar* s, int n) {
@@ -126,96 +123,6 @@ QImage MakeTopLeftImage() {
     p.fillRect(QRect(9, 29, 1, 7), white);
     // The whole-floor field stays empty.
     return img;
-}
-
-// ---- layout -------------------------------------------------------------------------------
-
-int TGridGeometry::ColX(int c) const {
-    if (c == 0) return 0;
-    return HeaderSize + LineWidth + (c - LeftCol) * (SquareSize + LineWidth);
-}
-
-int TGridGeometry::RowY(int r) const {
-    if (r == 0) return 0;
-    return HeaderSize + LineWidth + (r - TopRow) * (SquareSize + LineWidth);
-}
-
-QRect TGridGeometry::CellRect(int c, int r) const {
-    if (c < 0 || r < 0 || c >= Cols || r >= Rows || !ColShown(c) || !RowShown(r)) return {};
-    return QRect(ColX(c), RowY(r), ColWidth(c), RowHeight(r));
-}
-
-int TGridGeometry::ColAt(int x) const {
-    if (x < 0 || Cols <= 0) return -1;
-    if (x < HeaderSize + LineWidth) return 0;
-    const int c = LeftCol + (x - HeaderSize - LineWidth) / (SquareSize + LineWidth);
-    return c < Cols ? c : -1;
-}
-
-int TGridGeometry::RowAt(int y) const {
-    if (y < 0 || Rows <= 0) return -1;
-    if (y < HeaderSize + LineWidth) return 0;
-    const int r = TopRow + (y - HeaderSize - LineWidth) / (SquareSize + LineWidth);
-    return r < Rows ? r : -1;
-}
-
-int TGridGeometry::ContentRight() const {
-    if (Cols <= 0) return 0;
-    if (Cols == 1 || LeftCol >= Cols) return HeaderSize + LineWidth;
-    return ColX(Cols - 1) + SquareSize + LineWidth;
-}
-
-int TGridGeometry::ContentBottom() const {
-    if (Rows <= 0) return 0;
-    if (Rows == 1 || TopRow >= Rows) return HeaderSize + LineWidth;
-    return RowY(Rows - 1) + SquareSize + LineWidth;
-}
-
-namespace {
-void Range(int p0, int p1, int base, int step, int firstIndex, int count, int& first, int& last) {
-    first = 1;
-    last = 0;
-    if (p1 < base || firstIndex >= count) return;
-    first = firstIndex + std::max(0, (p0 - base) / step);
-    last = std::min(count - 1, firstIndex + (p1 - base) / step);
-}
-}  // namespace
-
-void TGridGeometry::ColRange(int x0, int x1, int& first, int& last) const {
-    Range(x0, x1, HeaderSize + LineWidth, SquareSize + LineWidth, LeftCol, Cols, first, last);
-}
-
-void TGridGeometry::RowRange(int y0, int y1, int& first, int& last) const {
-    Range(y0, y1, HeaderSize + LineWidth, SquareSize + LineWidth, TopRow, Rows, first, last);
-}
-
-int TGridGeometry::ColsFitting(int width) const {
-    const int avail = width - HeaderSize - LineWidth;
-    return std::max(0, (avail + LineWidth) / (SquareSize + LineWidth));
-}
-
-int TGridGeometry::RowsFitting(int height) const {
-    const int avail = height - HeaderSize - LineWidth;
-    return std::max(0, (avail + LineWidth) / (SquareSize + LineWidth));
-}
-
-TGridMouseEvent GridEventAt(const TGridGeometry& g, int x, int y) {
-    TGridMouseEvent e;
-    e.X = x;
-    e.Y = y;
-    e.Col = g.ColAt(x);
-    e.Row = g.RowAt(y);
-    auto clampAxis = [](int cell, int pos, int count, int contentEnd) {
-        if (count <= 1) return 0;
-        if (cell >= 1) return cell - 1;
-        if (cell == -1 && pos >= contentEnd) return count - 2;  // beyond the last square
-        return 0;                                               // left of / above the squares
-    };
-    e.EdgeCol = e.Col >= 0 ? e.Col : (x >= g.ContentRight() && g.Cols > 0 ? g.Cols : -1);
-    e.EdgeRow = e.Row >= 0 ? e.Row : (y >= g.ContentBottom() && g.Rows > 0 ? g.Rows : -1);
-    e.SquareCol = clampAxis(e.Col, x, g.Cols, g.ContentRight());
-    e.SquareRow = clampAxis(e.Row, y, g.Rows, g.ContentBottom());
-    return e;
 }
 
 // ---- the cell painter -----------------------------------------------------------------------
@@ -518,115 +425,4 @@ bool TCellPainter::EGDrawCell(QImage& target, int c, int r, const QRect& cell,
         FillRect(target, mark.adjusted(1, 1, -1, -1) & cell, LegendYellow);
     }
     return true;
-}
-
-// ---- the renderer ---------------------------------------------------------------------------
-
-void TGridRenderer::Render(QImage& frame, const QRect& areaIn, const TGridGeometry& g,
-                           const TEditorState& editor, const TWindowState& window) {
-    const QRect area = areaIn & frame.rect();
-    if (area.isEmpty()) return;
-    if (g.Cols <= 0 || g.Rows <= 0) {
-        FillRect(frame, area, GridBackground);
-        return;
-    }
-    // The background shows right of and below the cells; cells the painter leaves alone get it
-    // below, so no pixel is written twice on the way.
-    const int contentRight = g.ContentRight(), contentBottom = g.ContentBottom();
-    FillRect(frame, QRect(QPoint(contentRight, area.top()), area.bottomRight()) & area,
-             GridBackground);
-    FillRect(frame, QRect(QPoint(area.left(), contentBottom), area.bottomRight()) & area,
-             GridBackground);
-
-    const int lw = g.LineWidth;
-    const int fixedEnd = TGridGeometry::HeaderSize + lw;  // first pixel after the headers
-    int c0, c1, r0, r1;
-    g.ColRange(area.left(), area.right(), c0, c1);
-    g.RowRange(area.top(), area.bottom(), r0, r1);
-    const bool headerCol = area.left() < fixedEnd;
-    const bool headerRow = area.top() < fixedEnd;
-
-    const int bottom = g.ContentBottom(), right = g.ContentRight();
-    const bool floorShown = TCellPainter::ShowsFloor(editor);
-    // The runs' squares are found first and painted at the end, which needs all the pictures
-    // found to stay in the cache meanwhile: so when the cache holds twice as many squares as
-    // the area at least (it drops the least recently used first, and these are the newest).
-    const std::size_t cells = std::size_t(std::max(0, c1 - c0 + 1)) * std::max(0, r1 - r0 + 1);
-    const bool defer =
-        cells * TSquareCache::EntryBytes(window.SquareSize) <= Painter.CacheBudget() / 2;
-    // Row by row, the grid lines of a row just before its cells: the frame is written while
-    // its lines are still in the processor's cache, instead of once for the lines and again
-    // for the cells. Cells never cover a line, except the paired column headers at size 10,
-    // which come after the lines as before.
-    auto row = [&](int r) {
-        // The squares wholly inside the area, their lines included, go in one pass; f0 > f1
-        // when there are none.
-        int f0 = c0, f1 = c1;
-        const int step = g.SquareSize + lw;
-        if (r >= 1 && floorShown && g.RowY(r) >= area.top() &&
-            g.RowY(r) + g.SquareSize - 1 <= area.bottom()) {
-            while (f0 <= f1 && g.ColX(f0) < std::max(area.left(), fixedEnd)) ++f0;
-            while (f1 >= f0 && g.ColX(f1) + step - 1 > area.right()) --f1;
-        } else {
-            f0 = c1 + 1;
-            f1 = c1;
-        }
-        auto others = [&](auto&& fn) {
-            for (int c = c0; c < f0 && c <= c1; ++c) fn(c);
-            for (int c = std::max(f1 + 1, f0); c <= c1; ++c) fn(c);
-        };
-        if (lw > 0) {
-            const int y = g.RowY(r) + g.RowHeight(r);
-            const QRect band = QRect(QPoint(area.left(), g.RowY(r)), QPoint(area.right(), y - 1)) &
-                               QRect(0, 0, right, bottom) & area;
-            auto vline = [&](int c) {
-                const int x = g.ColX(c) + g.ColWidth(c);
-                FillRect(frame, QRect(x, band.top(), lw, band.height()) & band, GridLineColor);
-            };
-            if (!band.isEmpty()) {
-                if (headerCol) vline(0);
-                others(vline);
-            }
-            FillRect(frame, QRect(0, y, right, lw) & area, GridLineColor);
-        }
-        auto cell = [&](int c) {
-            const QRect rect = g.CellRect(c, r);
-            if (!Painter.EGDrawCell(frame, c, r, rect, editor, window, fixedEnd))
-                FillRect(frame, rect & area, GridBackground);
-        };
-        if (headerCol) cell(0);
-        if (f0 <= f1 && defer) {
-            m_runs.push_back({r, f0, f1, g.ColX(f0), g.RowY(r), m_runPixels.size()});
-            Painter.SquareRun(m_runs.back(), editor, window, m_runPixels);
-        } else {
-            // A square found may drop one found before it: each is painted right away.
-            for (int c = f0; c <= f1; ++c) {
-                const TCellPainter::TSquareRun one{r, c, c, g.ColX(c), g.RowY(r), 0};
-                m_runPixels.clear();
-                Painter.SquareRun(one, editor, window, m_runPixels);
-                TCellPainter::DrawSquareRun(TPixelView(frame), one, m_runPixels.data(), lw,
-                                            GridLineColor, editor, window);
-            }
-        }
-        others(cell);
-        // An odd column's header is drawn by the even column after it.
-        if (r == 0 && window.SquareSize == 10 && c1 >= c0 && c1 % 2 != 0 && c1 + 1 < g.Cols)
-            cell(c1 + 1);
-    };
-    // A paint of many squares composes the missing pictures first, in parallel.
-    if (cells >= 64) Painter.PrepareSquares(c0, c1, r0, r1, editor, window);
-    m_runs.clear();
-    m_runPixels.clear();
-    if (headerRow) row(0);
-    for (int r = r0; r <= r1; ++r) row(r);
-    // The runs last: they cover no pixel painted above.
-    const TPixelView view(frame);
-    auto run = [&](std::size_t i) {
-        TCellPainter::DrawSquareRun(view, m_runs[i], &m_runPixels[m_runs[i].First], lw,
-                                    GridLineColor, editor, window);
-    };
-    if (m_runPixels.size() >= ParallelSquares)
-        ParallelFor(m_runs.size(), RowsPerThread, run);
-    else
-        for (std::size_t i = 0; i < m_runs.size(); ++i) run(i);
 }

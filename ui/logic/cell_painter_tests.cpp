@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "cell_painter.h"
+#include "grid_geometry.h"
+#include "grid_renderer.h"
 #include "gui_test_app.h"
 #include "tile_catalogue.h"
 
@@ -171,9 +173,10 @@ TEST_F(CellPainterTest, OverlappingHighlightsMergeAndDrawTheirBorders) {
     Sq(2, 2) = TSquare{1, ssNormal};
     const uint32_t area = RgbColor(0xCC, 0, 0);  // slot 3: the area, covering (2,2) inside
     const uint32_t hot = RgbColor(0, 0, 0xFF);   // slot 4: a single square, all four borders
-    window.SetSlot(3, 1, 1, 5, 5, 0, area);
-    window.SetSlotSquare(4, 2, 2, 0, hot);
-    window.SetSlotSquare(5, 2, 2, 1, RgbColor(0, 0xFF, 0));  // another floor: not drawn
+    window.SetSlot(hlArea, 1, 1, 5, 5, 0, area);
+    window.SetSlotSquare(hlPointer, 2, 2, 0, hot);
+    window.SetSlotSquare(hlPrefabOutline, 2, 2, 1,
+                         RgbColor(0, 0xFF, 0));  // another floor: not drawn
     const uint32_t merged = Tile | 0xCC0000 | 0x0000FF;
     const uint32_t border = 0xFF0000BB;  // hot & 0xBBBBBB
     ExpectCell(PaintSquare(2, 2, size), size, [&](int x, int y) {
@@ -362,9 +365,9 @@ TEST_F(GridRenderTest, PaintingWholeOrInStripsGivesTheSamePixels) {
     Sq(6, 1) = {4, ssMixed, 0};   // not in the catalogue
     Sq(7, 7).LegendIndex = 3;
     editor.CurrentMap.Floors[0].Squares[9].resize(5);  // ragged: column 10 has 5 rows
-    window.SetSlot(1, 2, 1, 5, 3, 0, RgbColor(0xCC, 0, 0));
-    window.SetSlotSquare(2, 8, 6, 0, RgbColor(0, 0xFF, 0));
-    window.SetSlot(3, 0, 0, 10, 7, 1, RgbColor(0, 0, 0xFF));  // another floor's: not shown
+    window.SetSlot(hlCtrlLeft, 2, 1, 5, 3, 0, RgbColor(0xCC, 0, 0));
+    window.SetSlotSquare(hlCtrlRight, 8, 6, 0, RgbColor(0, 0xFF, 0));
+    window.SetSlot(hlArea, 0, 0, 10, 7, 1, RgbColor(0, 0, 0xFF));  // another floor's: not shown
     auto check = [&](int size, int lw, bool pencil, int scroll, QSize frameSize) {
         SCOPED_TRACE(testing::Message() << "size " << size << ", line " << lw << ", pencil "
                                         << pencil << ", scrolled to " << scroll);

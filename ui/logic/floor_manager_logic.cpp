@@ -7,6 +7,7 @@
 #include "map_limits.h"
 #include "text_helpers.h"
 #include "ui_text.h"
+#include "ulmar_guard.h"
 #include "undo.h"
 
 namespace {
@@ -282,4 +283,41 @@ bool FloorManagerMayOpen(const TEditorState& state, UserDialogs& dialogs) {
         UiTr("FloorManager",
              "Pozor! Mapy pro Ulmar zatím nesmí být vícepatrové.\rJedno patro již v mapě máte, "
              "takže Správce pater nepotřebujete.\rOpravdu chcete vstoupit do Správce pater??"));
+}
+
+TFloorListRelease FloorListReleased(TEditorState& state, UserDialogs& dialogs, bool left, int row) {
+    const int floorCount = int(state.CurrentMap.Floors.size());
+    if (row >= 0 && !(state.MapOpen && state.HasFloors && row < floorCount))
+        return TFloorListRelease::Nothing;  // the placeholder item
+    if (row >= 0) {
+        if (left) {
+            state.CurrentFloor = row;
+            return TFloorListRelease::FloorChosen;
+        }
+        TFloor& floor = state.CurrentMap.Floors[row];
+        const std::optional<std::string> name = dialogs.InputBox(
+            UiTr("FloorManager", "Nové jméno patra"),
+            UiTr("FloorManager", "Zadejte nové jméno tohoto patra (ESC = Neměnit)"),
+            Cp1250ToUtf8(floor.Name));
+        if (name) {
+            floor.Name = CutTo(UserTextToModel(*name, dialogs), MaxNameLength);
+            state.MapModified = true;
+        }
+        return TFloorListRelease::NameAsked;
+    }
+    if (state.HasFloors)
+        dialogs.Beep();
+    else if (state.MapOpen)
+        dialogs.Info(UiTr(
+            "FloorManager",
+            "Zde se normálně zobrazují názvy pater, která jsou ve vaší mapě, ale vaše současná "
+            "mapa žádná patra neobsahuje. Spusťte Správce pater (Ctrl+F) a nějaká patra si "
+            "vytvořte."));
+    else
+        dialogs.Info(
+            UiTr("FloorManager",
+                 "Zde se normálně zobrazují názvy pater, která jsou ve vaší mapě, ale protože "
+                 "momentálně nemáte otevřenou žádnou mapu, nejsou tu ani žádná patra. Vytvoření "
+                 "mapy: Ctrl+N"));
+    return TFloorListRelease::Nothing;
 }

@@ -76,3 +76,10 @@ class TFloorManagerLogic {
 // Opening from the menu: false when the dialog must not open (no map: beep; partner-site map
 // refused or not confirmed).
 bool FloorManagerMayOpen(const TEditorState& state, UserDialogs& dialogs);
+
+// A release on the main window's floor list; row -1 when not over an item. A left release on a
+// floor makes it the current one, a right release asks for its new name; a release beside the
+// items explains the empty list (or beeps when there are floors). The placeholder item of an
+// empty list does nothing.
+enum class TFloorListRelease { Nothing, FloorChosen, NameAsked };
+TFloorListRelease FloorListReleased(TEditorState& state, UserDialogs& dialogs, bool left, int row);

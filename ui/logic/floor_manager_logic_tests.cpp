@@ -73,4 +73,41 @@ TEST(FloorManagerLogic, StaleSelectionIsDroppedOnOpening) {
     EXPECT_EQ(s.CurrentFloor, 0);
 }
 
+TEST(FloorManagerLogic, FloorListReleases) {
+    using L = TFloorListRelease;
+    TEditorState s;
+    TScriptedDialogs dialogs;
+    // No map, then a map without floors: a release beside the items explains the list, one
+    // on the placeholder item does nothing.
+    EXPECT_EQ(FloorListReleased(s, dialogs, true, -1), L::Nothing);
+    EXPECT_EQ(FloorListReleased(s, dialogs, true, 0), L::Nothing);
+    InitMap(s.CurrentMap, "a", "m");
+    s.MapOpen = true;
+    EXPECT_EQ(FloorListReleased(s, dialogs, false, -1), L::Nothing);
+    ASSERT_EQ(dialogs.Messages().size(), 2u);
+    EXPECT_NE(dialogs.Messages()[0].find("nemáte otevřenou žádnou mapu"), std::string::npos);
+    EXPECT_NE(dialogs.Messages()[1].find("Správce pater (Ctrl+F)"), std::string::npos);
+
+    InsertFloor(s.CurrentMap, "A", 10, -1, 10);
+    InsertFloor(s.CurrentMap, "B", 10, -1, 10);
+    s.HasFloors = true;
+    EXPECT_EQ(FloorListReleased(s, dialogs, true, -1), L::Nothing);
+    EXPECT_EQ(dialogs.Beeps, 1);
+    EXPECT_EQ(FloorListReleased(s, dialogs, true, 2), L::Nothing);  // no such floor
+    EXPECT_EQ(FloorListReleased(s, dialogs, true, 1), L::FloorChosen);
+    EXPECT_EQ(s.CurrentFloor, 1);
+    EXPECT_FALSE(s.MapModified);
+
+    // A right release renames; Escape keeps the name and the map unchanged.
+    dialogs.Inputs = {std::string("Sklep"), std::nullopt};
+    EXPECT_EQ(FloorListReleased(s, dialogs, false, 0), L::NameAsked);
+    EXPECT_EQ(s.CurrentMap.Floors[0].Name, "Sklep");
+    EXPECT_TRUE(s.MapModified);
+    s.MapModified = false;
+    EXPECT_EQ(FloorListReleased(s, dialogs, false, 1), L::NameAsked);
+    EXPECT_EQ(s.CurrentMap.Floors[1].Name, "B");
+    EXPECT_FALSE(s.MapModified);
+    EXPECT_EQ(s.CurrentFloor, 1);
+}
+
 }  // namespace

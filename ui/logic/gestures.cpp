@@ -6,6 +6,7 @@
 
 #include "grid_commands.h"
 #include "ui_text.h"
+#include "ulmar_guard.h"
 
 namespace GestureTexts {
 const char* const ChooseStatusFirst = UI_TR_NOOP(
@@ -237,7 +238,7 @@ void TGestureMachine::PressCorner(const TGridMouse& mouse, TGestureEffects& fx) 
         if (!s.ExpertMode &&
             !Yes(m_dialogs, TDlgKind::Confirmation, GestureTexts::MarkFloorQuestion))
             return;
-        w.SetSlot(3, 0, 0, right, bottom, s.CurrentFloor, WholeFloorAreaColor);
+        w.SetSlot(hlArea, 0, 0, right, bottom, s.CurrentFloor, WholeFloorAreaColor);
         w.ToolParam = apSelect;
     }
 }
@@ -299,7 +300,7 @@ void TGestureMachine::PressSquare(const TGridMouse& mouse, int col, int row, TGe
             w.LeftEnd = {NoCoord, NoCoord};
             switch (w.ToolParam) {
                 case apSelect:
-                    w.SetSlotSquare(3, col, row, floor, AreaColor);
+                    w.SetSlotSquare(hlArea, col, row, floor, AreaColor);
                     break;
                 default:
                     PressPrefabTool(col, row, fx);
@@ -526,8 +527,9 @@ void TGestureMachine::ReleaseSquare(const TGridMouse& mouse, int col, int row,
                 switch (w.ToolParam) {
                     case apSelect:
                         w.LeftEnd = {col, row};
-                        w.SetSlot(3, w.LeftStart.Col, w.LeftStart.Row, col, row, floor, AreaColor);
-                        w.NormaliseSlot(3);
+                        w.SetSlot(hlArea, w.LeftStart.Col, w.LeftStart.Row, col, row, floor,
+                                  AreaColor);
+                        w.NormaliseSlot(hlArea);
                         break;
                     default:
                         ReleasePrefabTool(col, row, fx);
@@ -556,7 +558,7 @@ void TGestureMachine::ReleaseHeader(const TGridMouse& mouse, bool rowHeader, TGe
     d.End = {c, r};
     const int at = rowHeader ? r : c;
     const int floorIndex = m_state.CurrentFloor;
-    THighlightRect& area = w.HighlightSlots[3];
+    THighlightRect& area = w.HighlightSlots[hlArea];
     // A right click on one header within marked whole rows (columns) keeps them marked: the menu
     // then works on all of them, as on any marked selection.
     const bool wholeLines = !area.Empty() && area.Floor == floorIndex &&
@@ -567,10 +569,10 @@ void TGestureMachine::ReleaseHeader(const TGridMouse& mouse, bool rowHeader, TGe
                                  : area.Left < at && at <= area.Right + 1);
     if (!keep) {
         if (rowHeader)
-            w.SetSlot(3, 0, start.Row - 1, floor.Width() - 1, r - 1, floorIndex, AreaColor);
+            w.SetSlot(hlArea, 0, start.Row - 1, floor.Width() - 1, r - 1, floorIndex, AreaColor);
         else
-            w.SetSlot(3, start.Col - 1, 0, c - 1, floor.Height() - 1, floorIndex, AreaColor);
-        w.NormaliseSlot(3);
+            w.SetSlot(hlArea, start.Col - 1, 0, c - 1, floor.Height() - 1, floorIndex, AreaColor);
+        w.NormaliseSlot(hlArea);
     }
     // The menu's commands act on what is marked now, not on an older gesture's cells.
     w.HeaderMenu = {rowHeader, (rowHeader ? area.Top : area.Left) + 1,

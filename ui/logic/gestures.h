@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "bulk_changer.h"
+#include "grid_geometry.h"
 #include "legends_logic.h"
 #include "map_model.h"
+#include "prefab.h"
 #include "user_dialogs.h"
 #include "window_state.h"
-
-enum class TMouseButton { Left, Right, Other };
 
 struct TGridMouse {
     int C = -1;

@@ -50,12 +50,12 @@ void TGestureMachine::PressPrefabTool(int col, int row, TGestureEffects& fx) {
     TWindowState& w = m_window;
     const int floor = m_state.CurrentFloor;
     if (w.ToolParam == apPickHotspot) {
-        w.SetSlotSquare(4, col, row, floor, PointerColor);
+        w.SetSlotSquare(hlPointer, col, row, floor, PointerColor);
     } else if (w.ToolParam == apPlacePrefab && m_prefabs) {
         w.PlaceKind = pkStatic;
-        w.SetSlotSquare(6, col, row, floor, PlaceStaticColor);
-        w.HighlightSlots[5].Color = OutlinePressedColor;
-        w.HighlightSlots[4].Color = PlacePressColor;
+        w.SetSlotSquare(hlPlacement, col, row, floor, PlaceStaticColor);
+        w.HighlightSlots[hlPrefabOutline].Color = OutlinePressedColor;
+        w.HighlightSlots[hlPointer].Color = PlacePressColor;
         fx.HelpUpdate = true;
     }
 }
@@ -64,7 +64,7 @@ void TGestureMachine::MovePrefabTool(int col, int row, bool dragging, TGestureEf
     TWindowState& w = m_window;
     const int floor = m_state.CurrentFloor;
     if (dragging && w.ToolParam == apPickHotspot) {
-        const THighlightRect& now = w.HighlightSlots[4];
+        const THighlightRect& now = w.HighlightSlots[hlPointer];
         const uint32_t color = now.Empty() ? PointerColor : now.Color;
         SetSlotMarked(4, {col, row, col, row, floor, color}, true, fx);
         return;
@@ -86,10 +86,10 @@ void TGestureMachine::MovePrefabTool(int col, int row, bool dragging, TGestureEf
     } else {
         SetSlotMarked(5, THighlightRect{}, false, fx);
         SetSlotMarked(4, THighlightRect{}, false, fx);
-        const THighlightRect before = w.HighlightSlots[6];
-        w.SetSlot(6, w.LeftStart.Col, w.LeftStart.Row, col, row, floor, 0);
-        w.NormaliseSlot(6);
-        THighlightRect& slot = w.HighlightSlots[6];
+        const THighlightRect before = w.HighlightSlots[hlPlacement];
+        w.SetSlot(hlPlacement, w.LeftStart.Col, w.LeftStart.Row, col, row, floor, 0);
+        w.NormaliseSlot(hlPlacement);
+        THighlightRect& slot = w.HighlightSlots[hlPlacement];
         w.PlaceKind = ClassifyPlacement(slot.Right - slot.Left + 1, slot.Bottom - slot.Top + 1,
                                         p.Width(), p.Height());
         slot.Color = KindColor(w.PlaceKind);
@@ -104,16 +104,16 @@ void TGestureMachine::ReleasePrefabTool(int col, int row, TGestureEffects& fx) {
     const int floor = s.CurrentFloor;
     if (w.ToolParam == apPickHotspot) {
         w.LeftEnd = {col, row};
-        w.SetSlotSquare(4, col, row, floor, w.HighlightSlots[4].Color);
-        w.NormaliseSlot(4);
-        const THighlightRect& area = w.HighlightSlots[3];
+        w.SetSlotSquare(hlPointer, col, row, floor, w.HighlightSlots[hlPointer].Color);
+        w.NormaliseSlot(hlPointer);
+        const THighlightRect& area = w.HighlightSlots[hlArea];
         if (!area.Empty() &&
             PointInRect({col, row}, {area.Left, area.Top, area.Right, area.Bottom})) {
             w.ToolParam = apExtractReady;
-            w.HighlightSlots[4].Color = PointerColor;
+            w.HighlightSlots[hlPointer].Color = PointerColor;
         } else {
             m_dialogs.Beep();
-            w.HighlightSlots[4].Color = HotspotRefusedColor;
+            w.HighlightSlots[hlPointer].Color = HotspotRefusedColor;
         }
         return;
     }
@@ -121,9 +121,10 @@ void TGestureMachine::ReleasePrefabTool(int col, int row, TGestureEffects& fx) {
     const TPrefab& p = m_prefabs->PlacingPrefab;
     w.LeftEnd = {col, row};
     const TGridPoint from = m_prefabs->PlacingDynamic ? w.LeftStart : w.LeftEnd;
-    w.SetSlot(6, from.Col, from.Row, col, row, floor, w.HighlightSlots[6].Color);
-    w.NormaliseSlot(6);
-    const THighlightRect& slot = w.HighlightSlots[6];
+    w.SetSlot(hlPlacement, from.Col, from.Row, col, row, floor,
+              w.HighlightSlots[hlPlacement].Color);
+    w.NormaliseSlot(hlPlacement);
+    const THighlightRect& slot = w.HighlightSlots[hlPlacement];
     const TRect rect{slot.Left, slot.Top, slot.Right, slot.Bottom};
     // What a placement can change: the rectangle, or the prefab at its own size for a click.
     const bool click = rect.Left == rect.Right && rect.Top == rect.Bottom;

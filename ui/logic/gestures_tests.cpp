@@ -10,6 +10,7 @@
 #include "scripted_bulk_chooser.h"
 #include "scripted_dialogs.h"
 #include "thread_tool.h"
+#include "undo_commands.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ TEST_F(GestureTest, HeaderSelectionsOpenTheirMenus) {
     for (const Case& c : cases) {
         window.ActiveTool = c.tool;
         window.ToolParam = 0;
-        window.EmptySlot(3);
+        window.EmptySlot(hlArea);
         machine.Press(c.press);
         const TGestureEffects fx = Release(c.releaseC, c.releaseR, c.button);
         EXPECT_EQ(fx.Menu, c.menu);
@@ -264,7 +265,7 @@ TEST_F(GestureTest, AreaSelectionAndCancel) {
     EXPECT_EQ(window.LeftEnd, (TGridPoint{0, 7}));
     EXPECT_EQ(Slot(3).Floor, 0);
     window.ToolParam = apPlacePrefab;
-    window.SetSlotSquare(5, 1, 1, 0, 0);
+    window.SetSlotSquare(hlPrefabOutline, 1, 1, 0, 0);
     Press(3, 3, B::Right);
     EXPECT_EQ(window.ToolParam, apSelect);
     for (int i = 1; i <= HighlightSlotCount; ++i) EXPECT_TRUE(Slot(i).Empty());

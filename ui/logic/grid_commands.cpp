@@ -8,12 +8,9 @@
 #include "text_helpers.h"
 #include "tile_catalogue.h"
 #include "ui_text.h"
+#include "ulmar_guard.h"
 
 namespace GridTexts {
-const char* const UlmarWarning = UI_TR_NOOP(
-    "GridCommands",
-    "Tato funkce není zatím použitelná pro Ulmar!\rOpravdu ji chcete použít a riskovat, že vaši "
-    "mapu\rnebudete moci použít pro Ulmar?");
 const char* const InsertRowsQuestion = UI_TR_NOOP(
     "GridCommands",
     "Pomocí tohoto nástroje můžete odsunout všechny řady POD touto o určitý počet řad níž, čímž "
@@ -210,35 +207,6 @@ TCommandOutcome MoveSquare(TEditorState& state, UserDialogs& dialogs, TPoint squ
 int ParseInsertCount(const std::string& text) {
     const std::optional<int32_t> value = ParseInt(Trimmed(text));
     return value && *value >= 1 && *value <= 10 ? *value : 0;
-}
-
-bool UndoCommand(TEditorState& state, UserDialogs& dialogs) {
-    if (TakeBackLastStep(state)) return true;
-    dialogs.Beep();
-    return false;
-}
-
-bool RedoCommand(TEditorState& state, UserDialogs& dialogs) {
-    if (RedoLastStep(state)) return true;
-    dialogs.Beep();
-    return false;
-}
-
-bool UlmarAllows(const TEditorState& state, UserDialogs& dialogs) {
-    if (!state.UlmarMode) return true;
-    if (state.UlmarGuard) return false;
-    return dialogs.Message(TDlgKind::Warning, UiTr("GridCommands", GridTexts::UlmarWarning),
-                           TDlgButtons::YesNo) == TDlgResult::Yes;
-}
-
-bool UlmarManagerMayOpen(const TEditorState& state, UserDialogs& dialogs,
-                         const std::string& refusal, const std::string& warning) {
-    if (!state.UlmarMode) return true;
-    if (state.UlmarGuard) {
-        dialogs.Info(refusal);
-        return false;
-    }
-    return dialogs.Message(TDlgKind::Warning, warning, TDlgButtons::YesNo) != TDlgResult::No;
 }
 
 TCommandOutcome InsertRowsBelow(TEditorState& state, UserDialogs& dialogs, TBulkChooser& chooser,

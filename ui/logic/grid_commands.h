@@ -20,14 +20,6 @@ struct TCommandOutcome {
     bool FloorsChanged = false;  // a floor went away: refill the floor list
 };
 
-// Partner-site maps: true when the command may go on (refused silently under the guard,
-// otherwise only after a Yes to the warning).
-bool UlmarAllows(const TEditorState& state, UserDialogs& dialogs);
-// The same for the managers of floors and legends: under the guard refusal is shown; otherwise
-// the window opens unless the warning is answered No.
-bool UlmarManagerMayOpen(const TEditorState& state, UserDialogs& dialogs,
-                         const std::string& refusal, const std::string& warning);
-
 // "Přidat řady pod tuto..." / "Přidat sloupce ZA tento...": below the row (after the column) of
 // leftEnd, else of rightEnd.
 TCommandOutcome InsertRowsBelow(TEditorState& state, UserDialogs& dialogs, TBulkChooser& chooser,
@@ -61,19 +53,12 @@ struct TPickedSurface {
 std::optional<TPickedSurface> PickSurfaceAndStatus(const TEditorState& state,
                                                    const TTileCatalogue& catalogue, TPoint square);
 
-// "Zpět": takes the newest undo step back; beeps when there is nothing to take back. True when a
-// step was taken back (the caller repaints the grid).
-bool UndoCommand(TEditorState& state, UserDialogs& dialogs);
-// "Znovu": brings the newest step taken back again; beeps when there is none.
-bool RedoCommand(TEditorState& state, UserDialogs& dialogs);
-
 // The count typed into the insert input boxes: 1 to 10, else 0.
 int ParseInsertCount(const std::string& text);
 
 // Texts the tests and the window share: Czech source texts, shown through
 // UiTr("GridCommands", GridTexts::...) so that they follow the interface language.
 namespace GridTexts {
-extern const char* const UlmarWarning;
 extern const char* const MapTooLarge;
 extern const char* const InsertRowsQuestion;
 extern const char* const InsertColumnsQuestion;

@@ -7,6 +7,7 @@
 #include "scripted_bulk_chooser.h"
 #include "scripted_dialogs.h"
 #include "tile_catalogue.h"
+#include "ulmar_guard.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST(GridCommandsTest, PartnerSiteCheckGuardsEveryShapeCommand) {
             f.chooser.Answers = {TBulkChoice{}};
             EXPECT_EQ(run(f).MapChanged, answer == R::Yes);
             ASSERT_FALSE(f.dialogs.Messages().empty());
-            EXPECT_EQ(f.dialogs.Messages()[0], GridTexts::UlmarWarning);
+            EXPECT_EQ(f.dialogs.Messages()[0], UlmarTexts::Warning);
             EXPECT_EQ(f.dialogs.Shown[0].Kind, TDlgKind::Warning);
             EXPECT_EQ(f.dialogs.Shown[0].Buttons, TDlgButtons::YesNo);
         }

@@ -1,6 +1,7 @@
 #include "help_bar.h"
 
 #include "cp1250.h"
+#include "prefab.h"
 #include "ui_text.h"
 
 namespace {
@@ -143,7 +144,7 @@ THelpBarLook PrefabPlacement(const TWindowState& w, bool placingDynamic) {
 THelpBarLook Area(const TWindowState& w, bool placingDynamic) {
     switch (w.ToolParam) {
         case apSelect:
-            if (w.HighlightSlots[3].Empty())
+            if (w.HighlightSlots[hlArea].Empty())
                 return Normal(
                     13,
                     UiTr("HelpBar",

@@ -178,7 +178,7 @@ class HelpBarTest : public ::testing::Test {
         window.PlaceKind = c.PlaceKind;
         window.RepeatLegend = c.RepeatLegend;
         window.ClearHighlights();
-        if (c.AreaMarked) window.SetSlot(3, 1, 1, 4, 4, 0, RgbColor(0xCC, 0, 0));
+        if (c.AreaMarked) window.SetSlot(hlArea, 1, 1, 4, 4, 0, RgbColor(0xCC, 0, 0));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "grid_commands.h"
 #include "text_helpers.h"
 #include "ui_text.h"
+#include "ulmar_guard.h"
 
 namespace {
 

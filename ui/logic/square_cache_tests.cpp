@@ -8,6 +8,8 @@
 #include <random>
 
 #include "cell_painter.h"
+#include "grid_geometry.h"
+#include "grid_renderer.h"
 #include "gui_test_app.h"
 #include "header_labels.h"
 #include "square_cache.h"

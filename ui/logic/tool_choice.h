@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "map_model.h"
+#include "user_dialogs.h"
 #include "window_state.h"
 
 enum class TToolRefusal {
@@ -21,6 +22,9 @@ struct TToolChoice {
     bool Granted() const { return Refusal == TToolRefusal::None; }
 };
 
+// The tool of tool tab 0..3 (surface, legend, area, thread); toolNone for any other number.
+int32_t TabTool(int tab);
+
 // The tool of a tab click (toolSurface, toolLegend, toolArea, toolThread). The thread tab is
 // always granted (its editor works without a map); the tools on squares need a floor.
 TToolChoice ChooseTool(const TEditorState& state, int32_t tool);
@@ -28,3 +32,8 @@ TToolChoice ChooseTool(const TEditorState& state, int32_t tool);
 // The window state after a refusal: no tool, no parameter. The highlights stay: an area marked
 // before still serves the area commands.
 void DropTool(TWindowState& window);
+
+// Square size 10, 20, 30 or 40 for the edit grid. The thread tool works only at the largest:
+// any other size is refused with a beep and, out of expert mode, the reason.
+bool SquareSizeAllowed(const TEditorState& state, const TWindowState& window, int size,
+                       UserDialogs& dialogs);

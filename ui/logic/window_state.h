@@ -6,8 +6,6 @@
 #include <climits>
 #include <cstdint>
 
-#include "prefab.h"
-
 // Active tools.
 constexpr int32_t toolNone = 0;
 constexpr int32_t toolSurface = 10;  // "Povrch"
@@ -21,8 +19,7 @@ constexpr int32_t apPickHotspot = 10;
 constexpr int32_t apExtractReady = 20;
 constexpr int32_t apPlacePrefab = 22;
 
-// The prefab placement kinds (pk*, PlaceKind while ToolParam is apPlacePrefab) come with the
-// prefabs.
+// The prefab placement kinds (pk*, PlaceKind while ToolParam is apPlacePrefab) are in prefab.h.
 
 // Marks an empty highlight slot, and an unset end point of a gesture.
 constexpr int32_t NoCoord = INT32_MAX;  // 2147483647
@@ -65,7 +62,14 @@ struct THeaderMenuTarget {
     int32_t Floor = -1;
 };
 
-constexpr int HighlightSlotCount = 6;  // slots 1..6; index 0 of the array is unused
+// The highlight slots over the grid (index 0 of the array is unused).
+constexpr int hlCtrlLeft = 1;       // CTRL + left drag
+constexpr int hlCtrlRight = 2;      // CTRL + right drag
+constexpr int hlArea = 3;           // the area of the area tool
+constexpr int hlPointer = 4;        // the hotspot, or the square under the pointer
+constexpr int hlPrefabOutline = 5;  // the outline of the prefab being placed
+constexpr int hlPlacement = 6;      // the placement rectangle of a stretched prefab
+constexpr int HighlightSlotCount = 6;
 
 struct TWindowState {
     int32_t ActiveTool = toolNone;  // toolNone / toolSurface / toolThread / toolLegend / toolArea
@@ -76,8 +80,7 @@ struct TWindowState {
     uint16_t RepeatLegend = 0;  // legend placed again by CTRL+click; 0 = none
     int32_t PickedLegend = 0;   // legend chosen in the legends overview in pick mode
     uint8_t PlaceKind = 0;      // classification of the prefab placement (pk*)
-    // Rectangles over the grid; index 0 unused. 1 CTRL+left drag, 2 CTRL+right drag, 3 the area,
-    // 4 hotspot / pointer square, 5 prefab outline, 6 prefab placement rectangle.
+    // Rectangles over the grid, indexed by the hl* slots above.
     std::array<THighlightRect, HighlightSlotCount + 1> HighlightSlots{};
 
     // Display modes (each mirrors the check mark of its menu item).
@@ -86,8 +89,6 @@ struct TWindowState {
     bool LegendsAsHints = true;    // "Ukazuj legendy": legend text as a hint over its square
     bool FastPanel = false;        // "Rychlý panel": toolbar visible
     int32_t PanelWidth = 3;        // tile palette columns (3, 5, 7, 10, or a configured 3..10)
-    bool ExpertMirror = false;     // "Expert" tick, mirrored in TEditorState::ExpertMode
-    bool UlmarGuardMirror = true;  // "Hlídání" tick, mirrored in TEditorState::UlmarGuard
 
     // Gesture state of the mouse tools.
     bool LeftDrag = false;       // a left-button gesture is in progress

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "cp1250.h"
+#include "grid_geometry.h"
 #include "map_model.h"
 #include "text_helpers.h"
-#include "ui_text.h"
 #include "ui_text.h"
 
 int ZoomedSquareSize(int size, int steps) {

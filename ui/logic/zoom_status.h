@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cell_painter.h"
+#include "grid_geometry.h"
 #include "window_state.h"
 
 struct TEditorState;
