@@ -32,6 +32,16 @@ namespace {
 
 constexpr int Side = 1000;
 
+// A 5 x 5 room with its hotspot in the middle.
+void MakeRoom(TPrefabTools& tools) {
+    TPrefab& room = tools.PlacingPrefab;
+    room.PrefabName = "Room";
+    room.PrefabTiles.assign(5, std::vector<int32_t>(5, 7));
+    room.PrefabTiles[2][2] = -1;
+    room.HotspotX = room.HotspotY = 2;
+    tools.PlacingDynamic = CanPlaceDynamically(room);
+}
+
 struct TScene {
     TEditorState editor;
     TWindowState window;
@@ -49,13 +59,7 @@ struct TScene {
                 editor.CurrentMap.Floors[0].Squares[x][y] = TSquare{uint16_t(1 + (x ^ y) % 50), 0};
         editor.MapOpen = editor.HasFloors = true;
         editor.CurrentFloor = 0;
-        // A 5 x 5 room with its hotspot in the middle.
-        TPrefab& room = tools.PlacingPrefab;
-        room.PrefabName = "Room";
-        room.PrefabTiles.assign(5, std::vector<int32_t>(5, 7));
-        room.PrefabTiles[2][2] = -1;
-        room.HotspotX = room.HotspotY = 2;
-        tools.PlacingDynamic = CanPlaceDynamically(room);
+        MakeRoom(tools);
         machine.SetPrefabTools(&tools);
         window.ActiveTool = toolArea;
         window.ToolParam = apPlacePrefab;
@@ -73,16 +77,6 @@ struct TScene {
 TScene& Scene() {
     static TScene scene;
     return scene;
-}
-
-// The 5 x 5 room of TScene.
-void MakeRoom(TPrefabTools& tools) {
-    TPrefab& room = tools.PlacingPrefab;
-    room.PrefabName = "Room";
-    room.PrefabTiles.assign(5, std::vector<int32_t>(5, 7));
-    room.PrefabTiles[2][2] = -1;
-    room.HotspotX = room.HotspotY = 2;
-    tools.PlacingDynamic = CanPlaceDynamically(room);
 }
 
 constexpr int WidgetSquares = 200, WidgetView = 2048, WidgetSize = 10;
