@@ -8,6 +8,7 @@
 #include "app_setup.h"
 #include "gif_batch.h"
 #include "main_window.h"
+#include "program_folder.h"
 
 int main(int argc, char** argv) {
     QStringList args;
@@ -19,10 +20,8 @@ int main(int argc, char** argv) {
         return RunGifBatch(args, out, err);
     }
     QApplication app(argc, argv);
-    // user.cfg of the program's folder, as for the tile-set editor.
-    QString folder = qEnvironmentVariable("QAL_HOME");
-    if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
-    InstallCompanionLanguage(app, language, folder);
+    // user.cfg of the program's folder, found as the editor finds it.
+    InstallCompanionLanguage(app, language, QString::fromStdString(ResolveProgramFolder({}).string()));
     TQtGifDialogs dialogs;
     TfrmMain window(dialogs, QDir::currentPath());
     dialogs.SetParent(&window);
