@@ -43,10 +43,10 @@ TEST(GifBatchTargets, SpecialTargetsAndAFullDiskAreRefusedAndLeftAsTheyWere) {
         const char* Told;
     };
     const TCase cases[] = {
-        {"fifo", false, "not a regular file"},
-        {"null", false, "not a regular file"},
-        {"readonly", false, "read-only"},
-        {"full", true, "No space left on device"},
+        {"fifo", false, "cíl není obyčejný soubor"},
+        {"null", false, "cíl není obyčejný soubor"},
+        {"readonly", false, "soubor je jen pro čtení"},
+        {"full", true, "na disku není volné místo"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -59,7 +59,7 @@ TEST(GifBatchTargets, SpecialTargetsAndAFullDiskAreRefusedAndLeftAsTheyWere) {
         EXPECT_EQ(rc, 1);
         out.flush();
         EXPECT_TRUE(outText.startsWith(source + ": ")) << outText.toStdString();
-        EXPECT_TRUE(outText.contains(c.Told)) << outText.toStdString();
+        EXPECT_TRUE(outText.contains(QString::fromUtf8(c.Told))) << outText.toStdString();
     }
     EXPECT_TRUE(fs::is_fifo(temp / "Web/fifo.gif"));
     EXPECT_TRUE(fs::is_symlink(temp / "Web/null.gif"));

@@ -69,7 +69,7 @@ bool WriteGif(const QImage& picture, const QString& path, QString* reason, bool*
                     return true;
                 } catch (const TFileError& e) {
                     // The first failure is the reason; giflib may try to write again after it.
-                    if (writeError.empty()) writeError = e.what();
+                    if (writeError.empty()) writeError = e.Reason();
                     return false;
                 }
             },
@@ -85,7 +85,8 @@ bool WriteGif(const QImage& picture, const QString& path, QString* reason, bool*
         }
         file.Commit();
     } catch (const TFileError& e) {
-        if (reason) *reason = QString::fromUtf8(e.what());
+        // The reason in the interface's words, as the editor gives it.
+        if (reason) *reason = QString::fromStdString(e.Reason());
         return false;
     }
     return true;

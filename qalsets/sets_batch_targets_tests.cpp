@@ -39,11 +39,11 @@ TEST(SetsBatchTargets, SpecialTargetsAndAFullDiskAreRefusedAndLeftAsTheyWere) {
         const char* Told;
     };
     const TCase cases[] = {
-        {"/dev/null", false, "not a regular file"},
-        {temp / "null.txt", false, "not a regular file"},
-        {temp / "fifo.txt", false, "not a regular file"},
-        {temp / "readonly.txt", false, "read-only"},
-        {temp / "full.txt", true, "No space left on device"},
+        {"/dev/null", false, "cíl není obyčejný soubor"},
+        {temp / "null.txt", false, "cíl není obyčejný soubor"},
+        {temp / "fifo.txt", false, "cíl není obyčejný soubor"},
+        {temp / "readonly.txt", false, "soubor je jen pro čtení"},
+        {temp / "full.txt", true, "na disku není volné místo"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Out.string());
@@ -57,7 +57,7 @@ TEST(SetsBatchTargets, SpecialTargetsAndAFullDiskAreRefusedAndLeftAsTheyWere) {
         DiskFull() = false;
         EXPECT_EQ(rc, 1);
         err.flush();
-        EXPECT_TRUE(errText.contains(c.Told)) << errText.toStdString();
+        EXPECT_TRUE(errText.contains(QString::fromUtf8(c.Told))) << errText.toStdString();
     }
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_TRUE(fs::is_symlink(temp / "null.txt"));

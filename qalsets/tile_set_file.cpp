@@ -85,7 +85,8 @@ bool WriteTileSetFile(const QString& path, const QByteArray& bytes, QString* err
         WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes.toStdString());
         return true;
     } catch (const TFileError& e) {
-        if (error) *error = QString::fromUtf8(e.what());
+        // The reason in the interface's words, as the editor gives it.
+        if (error) *error = QString::fromStdString(e.Reason());
         return false;
     }
 }
