@@ -317,7 +317,15 @@ bool Summary() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    KeepFreedMemory();  // as the editor and qalcli do
+    if (!std::getenv("XX_NOKEEP")) KeepFreedMemory();  // as the editor and qalcli do
+    // For profiling: writes one of the single floors ("random" or "noisy", side) to a file.
+    if (argc == 5 && std::string(argv[1]) == "--write_floor") {
+        const int side = std::atoi(argv[3]);
+        const bool random = std::string(argv[2]) == "random";
+        const TMorvaneMap map = random ? MakeRandomFloor(side, 7) : MakeMap(Mixed, 1, side, 7);
+        SaveMapFile(map, argv[4]);
+        return 0;
+    }
     if (argc == 4 && std::string(argv[1]) == kLoadOnce) {
         const auto start = std::chrono::steady_clock::now();
         TMorvaneMap map;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <system_error>
 
@@ -41,7 +42,7 @@ class TLoadLog {
     TLoadLog(const fs::path& folder, std::size_t limit) : m_left(limit) {
         if (folder.empty()) return;
         m_file = OpenLogFile(folder / "LoadingDBG.rep");
-        if (m_file) m_buffer.reserve(kChunk + 4096);
+        if (m_file) m_buffer = std::make_unique_for_overwrite<char[]>(kCapacity);
     }
     ~TLoadLog() {
         Flush();
@@ -55,14 +56,13 @@ class TLoadLog {
     TLoadLog& operator<<(std::string_view text) {
         if (!On()) return *this;
         if (text.size() >= m_left) {
-            m_buffer.append(text.substr(0, m_left));
-            m_buffer += "\r\n** Log too long, the rest is left out\r\n";
+            Append(text.substr(0, m_left));
+            Append("\r\n** Log too long, the rest is left out\r\n");
             m_left = 0;
         } else {
-            m_buffer.append(text);
+            Append(text);
             m_left -= text.size();
         }
-        if (m_buffer.size() >= kChunk) Flush();
         return *this;
     }
     TLoadLog& operator<<(int64_t value) {
@@ -74,8 +74,34 @@ class TLoadLog {
     TLoadLog& operator<<(char c) { return *this << std::string_view(&c, 1); }
     void EndLine() { *this << kCrLf; }
 
+    // One square of a column: "count x " when the file gave a count, then "square | ". The
+    // count is written as the file has it when that is how the number reads.
+    void Square(std::string_view countText, int64_t repeat, std::string_view square) {
+        if (!On()) return;
+        const std::size_t total = (countText.empty() ? 0 : countText.size() + 3) + square.size() + 3;
+        if (total >= m_left || m_used + total > kCapacity ||
+            (!countText.empty() && (countText[0] == '0' || repeat < 2))) {
+            if (!countText.empty()) *this << repeat << " x ";
+            *this << square << " | ";
+            return;
+        }
+        char* to = m_buffer.get() + m_used;
+        if (!countText.empty()) {
+            std::memcpy(to, countText.data(), countText.size());
+            to += countText.size();
+            std::memcpy(to, " x ", 3);
+            to += 3;
+        }
+        std::memcpy(to, square.data(), square.size());
+        std::memcpy(to + square.size(), " | ", 3);
+        m_used += total;
+        m_left -= total;
+        if (m_used >= kChunk) Flush();
+    }
+
   private:
     static constexpr std::size_t kChunk = 1 << 20;
+    static constexpr std::size_t kCapacity = kChunk + 4096;
     // A new file every time: truncating the last load's log would wait until its pages reached
     // the disk. Removing the name first also replaces a link planted under it, and O_EXCL makes
     // sure the file written is the one just made. Only a regular file is written.
@@ -90,13 +116,26 @@ class TLoadLog {
         if (!file) ::close(fd);
         return file;
     }
+    void Append(std::string_view text) {
+        if (m_used + text.size() > kCapacity) {
+            Flush();
+            if (text.size() > kCapacity) {
+                std::fwrite(text.data(), 1, text.size(), m_file);
+                return;
+            }
+        }
+        std::memcpy(m_buffer.get() + m_used, text.data(), text.size());
+        m_used += text.size();
+        if (m_used >= kChunk) Flush();
+    }
     void Flush() {
-        if (!m_file || m_buffer.empty()) return;
-        std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file);
-        m_buffer.clear();
+        if (!m_file || m_used == 0) return;
+        std::fwrite(m_buffer.get(), 1, m_used, m_file);
+        m_used = 0;
     }
     std::FILE* m_file = nullptr;
-    std::string m_buffer;
+    std::unique_ptr<char[]> m_buffer;  // not value-initialised: no pass of zeros
+    std::size_t m_used = 0;
     std::size_t m_left;
 };
 
@@ -351,81 +390,112 @@ void LoadPiece(TBodyText& body) {
     body.LoadThrough(')', open + 1);
 }
 
+// Reads the pieces of the common forms ("(a;...)" and "n;(a;...)" of plain digits) that lie
+// whole in the loaded text, into out from row on (height squares in all), moving row on; true
+// when it took any. It stops before the first piece of any other form, or one that a line end
+// cuts, and before separators that run to the end of the loaded text: ReadColumn takes those,
+// as it would have taken them without this loop. The text starts at a piece.
+bool ReadPlainPieces(TLoadLog& log, TSquare* out, int64_t height, int64_t& row,
+                     TBodyText& body) {
+    const std::string_view text = body.View();
+    const std::size_t n = text.size();
+    std::size_t done = 0;
+    for (;;) {
+        std::size_t i = done;
+        if (done > 0) {  // the caller has taken the separators before the first piece
+            while (i < n && text[i] == ';') ++i;
+            while (i < n && text[i] == ' ') ++i;
+        }
+        if (i >= n) break;
+        TSquare sq;
+        int64_t repeat = 1;
+        std::string_view countText;
+        std::size_t start = i;
+        if (text[i] != '(') {
+            int32_t count = 0;
+            const std::size_t length = PlainCount(text.substr(i), count);
+            if (length == 0 || i + length >= n || text[i + length] != '(') break;
+            countText = text.substr(i, length - 1);
+            if (count >= 2) repeat = count;
+            start = i + length;
+        }
+        const std::size_t length = PlainSquare(text.substr(start), sq);
+        if (length == 0) break;
+        log.Square(countText, repeat, text.substr(start, length));
+        const int64_t inside = std::min(repeat, height - row);
+        if (inside > 0) std::fill_n(out + row, inside, sq);
+        if (repeat >= 2 && row + repeat > height) log << " !X! ";
+        row = std::min(row + repeat, height);
+        done = start + length;
+    }
+    body.Take(done);
+    return done > 0;
+}
+
 // Reads one bracketed column (the body is at the text after its "[") into `column`, an empty
 // column that ends with `height` squares, those the text leaves out empty (nullptr: a column
-// outside the floor, read for the log only). The squares are appended as they come instead of
-// overwriting a column made empty first: a map's squares are then written once.
+// outside the floor, read for the log only). The column is made empty squares first and the
+// squares are written over them: a column is small enough to stay in the cache between the two,
+// and a square written through a pointer keeps the copies of a run in registers.
 void ReadColumn(TLoadLog& log, TSquareFlight* column, int64_t height, TBodyText& body) {
     if (!column) height = 0;
+    TSquare* out = nullptr;
     if (column) {
-        column->clear();
-        column->reserve(static_cast<std::size_t>(height));
+        column->assign(static_cast<std::size_t>(height), TSquare{});
+        out = column->data();
     }
     int64_t row = 0;
     bool more = false;  // the same piece again, with the rest of it loaded
     for (;;) {
         if (!more) {
-            body.TrimFront(';');
-            body.TrimFront(' ');
+            // The separators, then the pieces of the common forms, until a piece of another
+            // form comes (or the column ends).
+            do {
+                body.TrimFront(';');
+                body.TrimFront(' ');
+            } while (ReadPlainPieces(log, out, height, row, body));
         }
         more = false;
         // An empty last piece (a column ending in ";" or a space) is skipped.
         if (!body.Any()) break;
+        // A piece of another form, or one that a line end cuts: first the whole of it, then
+        // the searches.
+        const std::size_t before = body.View().size();
+        LoadPiece(body);
         std::string_view text = body.View();
+        if (text.size() != before) {
+            more = true;
+            continue;
+        }
         int64_t repeat = 1;
         std::string_view squareText;
-        TSquare sq;
-        std::size_t plain = 0, length = 0;
-        int32_t count = 0;
-        if (text[0] == '(' && (plain = PlainSquare(text, sq)) != 0) {
-            squareText = text.substr(0, plain);
-            body.Take(plain);
-        } else if (text[0] != '(' && (plain = PlainCount(text, count)) != 0 &&
-                   plain < text.size() && text[plain] == '(' &&
-                   (length = PlainSquare(text.substr(plain), sq)) != 0) {
+        if (text[0] == '(') {
+            const std::size_t close = text.find(')');
+            if (close == std::string_view::npos) break;  // "(" without ")": rest left
+            squareText = text.substr(0, close + 1);
+            body.Take(close + 1);
+        } else {
+            const std::size_t semi = text.find(';');
+            if (semi == std::string_view::npos) break;  // a count with no square after it
+            const int32_t count = ParseIntOr(text.substr(0, semi), 1);
             if (count >= 2) repeat = count;
             log << repeat << " x ";
-            squareText = text.substr(plain, length);
-            body.Take(plain + length);
-        } else {
-            // The quick forms may have failed only because a line end cuts the piece.
-            const std::size_t before = text.size();
-            LoadPiece(body);
-            text = body.View();
-            if (text.size() != before) {
-                more = true;
-                continue;
-            }
-            plain = 0;
-            if (text[0] == '(') {
-                const std::size_t close = text.find(')');
-                if (close == std::string_view::npos) break;  // "(" without ")": rest left
-                squareText = text.substr(0, close + 1);
-                body.Take(close + 1);
-            } else {
-                const std::size_t semi = text.find(';');
-                if (semi == std::string_view::npos) break;  // a count with no square after it
-                const int32_t count = ParseIntOr(text.substr(0, semi), 1);
-                if (count >= 2) repeat = count;
-                log << repeat << " x ";
-                text.remove_prefix(semi + 1);
-                const std::size_t open = text.find('(');
-                if (open == std::string_view::npos) break;
-                const std::size_t close = text.find(')', open);
-                if (close == std::string_view::npos) break;
-                squareText = text.substr(open, close - open + 1);
-                body.Take(semi + 1 + close + 1);
-            }
+            text.remove_prefix(semi + 1);
+            const std::size_t open = text.find('(');
+            if (open == std::string_view::npos) break;
+            const std::size_t close = text.find(')', open);
+            if (close == std::string_view::npos) break;
+            squareText = text.substr(open, close - open + 1);
+            body.Take(semi + 1 + close + 1);
         }
-        if (!plain) sq = ParseSquare(squareText);
+        const TSquare sq = ParseSquare(squareText);
         log << squareText << " | ";
         // Copies are clamped to the column; those that would fall outside are logged once.
         const int64_t inside = std::min(repeat, height - row);
-        if (inside > 0) column->insert(column->end(), static_cast<std::size_t>(inside), sq);
+        if (inside > 0) std::fill_n(out + row, inside, sq);
         if (repeat >= 2 && row + repeat > height) log << " !X! ";
         row = std::min(row + repeat, height);
     }
-    if (column) column->resize(static_cast<std::size_t>(height));
     log.EndLine();
 }
 
