@@ -317,7 +317,7 @@ bool Summary() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("XX_NOKEEP")) KeepFreedMemory();  // as the editor and qalcli do
+    KeepFreedMemory();  // as the editor and qalcli do
     // For profiling: writes one of the single floors ("random" or "noisy", side) to a file.
     if (argc == 5 && std::string(argv[1]) == "--write_floor") {
         const int side = std::atoi(argv[3]);
