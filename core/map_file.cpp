@@ -269,10 +269,13 @@ class TBodyText {
     std::string_view View() const { return m_view; }
     void Take(std::size_t n) { m_view.remove_prefix(n); }
     bool More() {
-        if (m_inColumn && m_columnDone) return false;
         std::string_view line;
-        if (!NextLine(m_next, line)) return false;
-        if (m_inColumn) ClipAtColumnEnd(line);
+        if (m_inColumn) {
+            if (m_piece >= m_pieces.size()) return false;
+            line = m_pieces[m_piece++];
+        } else if (!NextLine(m_next, line)) {
+            return false;
+        }
         Append(line);
         return true;
     }
@@ -298,41 +301,51 @@ class TBodyText {
             if (at != std::string_view::npos || !More()) return at;
         }
     }
-    // Calls visit with each piece of the text ahead up to the first c (without it), loading
-    // nothing; true when a c comes.
-    template <typename TVisit>
-    bool ScanTo(char c, TVisit&& visit) const {
+    // Whether a "[" comes in the text ahead before any "]", loading nothing.
+    bool OpenBeforeClose() const {
         std::string_view piece = m_view;
         std::size_t next = m_next;
         for (;;) {
-            const std::size_t at = piece.find(c);
-            visit(piece.substr(0, at));
-            if (at != std::string_view::npos) return true;
+            const std::size_t open = piece.find('[');
+            const std::size_t close = piece.substr(0, open).find(']');
+            if (close != std::string_view::npos) return false;
+            if (open != std::string_view::npos) return true;
             if (!NextLine(next, piece)) return false;
         }
     }
-    // A column's text ends at the first "]" (the caller knows one comes): until EndColumn the
-    // text stops there. EndColumn leaves the view at the "]".
-    void BeginColumn() {
+    // A column's text ends at the first "]": until EndColumn the text stops there. Its pieces
+    // (the loaded text, then the following lines, up to the "]") are found once here, for the
+    // reading and the log; false when no "]" comes. EndColumn leaves the view at the "]".
+    bool BeginColumn() {
+        m_pieces.clear();
+        std::string_view piece = m_view;
+        std::size_t next = m_next;
+        for (;;) {
+            const std::size_t close = piece.find(']');
+            if (close != std::string_view::npos) {
+                m_pieces.push_back(piece.substr(0, close));
+                m_rest = piece.substr(close);
+                break;
+            }
+            m_pieces.push_back(piece);
+            if (!NextLine(next, piece)) return false;
+        }
+        m_view = m_pieces[0];
+        m_piece = 1;
+        m_columnNext = next;
         m_inColumn = true;
-        m_columnDone = false;
-        ClipAtColumnEnd(m_view);
+        return true;
     }
+    // The column's text as BeginColumn found it, in pieces.
+    const std::vector<std::string_view>& ColumnPieces() const { return m_pieces; }
     void EndColumn() {
-        while (!m_columnDone && More()) m_view = {};
         m_view = m_rest;
         m_rest = {};
+        m_next = m_columnNext;
         m_inColumn = false;
     }
 
   private:
-    void ClipAtColumnEnd(std::string_view& text) {
-        const std::size_t close = text.find(']');
-        if (close == std::string_view::npos) return;
-        m_rest = text.substr(close);
-        text = text.substr(0, close);
-        m_columnDone = true;
-    }
     // The next data line from pos, without its line end (empty lines and comments skipped), the
     // body's last line cut at its last "}"; false past the end of the body.
     bool NextLine(std::size_t& pos, std::string_view& line) const {
@@ -371,9 +384,13 @@ class TBodyText {
     std::size_t m_end;
     std::string_view m_view;
     std::string m_join;
-    std::string_view m_rest;  // from the column's "]" on
+    // The column being read: its pieces, the next one to load, the text from its "]" on and the
+    // line after the one that holds the "]".
     bool m_inColumn = false;
-    bool m_columnDone = false;
+    std::vector<std::string_view> m_pieces;
+    std::size_t m_piece = 0;
+    std::string_view m_rest;
+    std::size_t m_columnNext = 0;
 };
 
 // Loads the whole of the piece at the front of the column (a square, or a count with its
@@ -505,19 +522,12 @@ void ReadColumn(TLoadLog& log, TSquareFlight* column, int64_t height, TBodyText&
 bool ReadFloorBody(TLoadLog& log, TFloor* floor, int64_t height, TBodyText& body) {
     const int64_t width = floor ? floor->Width() : 0;
     int64_t col = -1;
-    std::vector<std::string_view> pieces;  // of a column's text, for the log
     for (;;) {
         body.TrimFront(' ');
         if (!body.Any()) return true;
         int64_t repeat = 1;
-        if (body.View()[0] == '[') {
-            pieces.clear();
-            if (!body.ScanTo(']', [&](std::string_view piece) { pieces.push_back(piece); }))
-                return false;
-            log << "** Column extracted: ";
-            for (const std::string_view piece : pieces) log << piece;
-            (log << ']').EndLine();
-        } else {
+        const bool plain = body.View()[0] == '[';
+        if (!plain) {
             const std::size_t semi = body.LoadThrough(';');
             if (semi == std::string_view::npos) return false;
             const int32_t count = ParseIntOr(body.View().substr(0, semi), 0);
@@ -527,12 +537,7 @@ bool ReadFloorBody(TLoadLog& log, TFloor* floor, int64_t height, TBodyText& body
                 log.EndLine();
             }
             body.Take(semi + 1);
-            bool open = false;
-            if (!body.ScanTo(']', [&](std::string_view piece) {
-                    open = open || piece.find('[') != std::string_view::npos;
-                }) ||
-                !open)
-                return false;  // no column, or a count with no column
+            if (!body.OpenBeforeClose()) return false;  // no column, or a count with no column
             for (;;) {
                 const std::size_t at = body.View().find('[');
                 if (at != std::string_view::npos) {
@@ -544,9 +549,14 @@ bool ReadFloorBody(TLoadLog& log, TFloor* floor, int64_t height, TBodyText& body
             }
         }
         body.Take(1);  // the "["
+        if (!body.BeginColumn()) return false;
+        if (plain) {
+            log << "** Column extracted: [";
+            for (const std::string_view piece : body.ColumnPieces()) log << piece;
+            (log << ']').EndLine();
+        }
         ++col;
         TSquareFlight* target = col < width ? &floor->Squares[col] : nullptr;
-        body.BeginColumn();
         ReadColumn(log, target, height, body);
         body.EndColumn();
         body.Take(1);  // the "]" and the one character after it

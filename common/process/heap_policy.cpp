@@ -21,6 +21,24 @@ void AdviseHugePages(std::uintptr_t from, std::uintptr_t to) {
     const std::uintptr_t first = (from + kHugePage - 1) & ~(kHugePage - 1);
     if (first < to) madvise(reinterpret_cast<void*>(first), to - first, MADV_HUGEPAGE);
 }
+// The heap up to its first huge page boundary can only have small pages, and on a virtual
+// machine each costs a fault several times dearer than a clearing of its memory: up to 2 MB of
+// them (0.7 MB on average, 1.3 ms here) at the start of every fresh process's first load. A
+// block that is never freed reserves that stretch, so that what is allocated next starts on the
+// boundary. Its memory is never touched: it costs address space only. `top` is where the heap's
+// free top began (the probe's block); the heap has written up to `touched` (the header after the
+// probe) before it asked for huge pages, which leaves that huge page small: the boundary taken is
+// the first above it.
+void SkipToHugePages(std::uintptr_t top, std::uintptr_t touched) {
+    constexpr std::uintptr_t kHeader = 2 * sizeof(std::size_t);  // glibc's chunk header
+    const std::uintptr_t boundary = (touched + kHugePage) & ~(kHugePage - 1);
+    // The chunk of a block at top runs from top - kHeader; it must end on the boundary.
+    const std::uintptr_t chunk = boundary - (top - kHeader);
+    if (chunk < 1024) return;  // too small to matter, and would be served from a bin
+    void* spacer = std::malloc(chunk - sizeof(std::size_t));
+    // Served from elsewhere (a free block of that size): nothing is gained, give it back.
+    if (spacer && reinterpret_cast<std::uintptr_t>(spacer) != top) std::free(spacer);
+}
 }  // namespace
 
 void KeepFreedMemory() {
@@ -46,6 +64,7 @@ void KeepFreedMemory() {
         g_heapKept = true;
     }
     std::free(probe);
+    if (g_heapKept) SkipToHugePages(start, start + kProbe + 2 * sizeof(std::size_t));
 }
 
 void PrepareHeapFor(std::size_t bytes) {
