@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 #include "file_io.h"
 #include "heap_policy.h"
+#include "load_log.h"
 #include "text_helpers.h"
 
 namespace fs = std::filesystem;
@@ -32,112 +34,6 @@ constexpr int64_t kMaxLegendIndex = 65535;
 
 // ---------------------------------------------------------------------------------------------
 // Reader.
-
-// The load log. Kept open for the whole load and written in chunks of a megabyte and at the
-// end: the log is about twice the map's size, and a write after every pass cost more than the
-// parsing. A process that dies in the middle of a load loses the last chunk at most. Its size
-// is bounded so that a hostile file cannot fill the disk.
-class TLoadLog {
-  public:
-    TLoadLog(const fs::path& folder, std::size_t limit) : m_left(limit) {
-        if (folder.empty()) return;
-        m_file = OpenLogFile(folder / "LoadingDBG.rep");
-        if (m_file) m_buffer = std::make_unique_for_overwrite<char[]>(kCapacity);
-    }
-    ~TLoadLog() {
-        Flush();
-        if (m_file) std::fclose(m_file);
-    }
-    TLoadLog(const TLoadLog&) = delete;
-    TLoadLog& operator=(const TLoadLog&) = delete;
-
-    bool On() const { return m_file != nullptr && m_left > 0; }
-
-    TLoadLog& operator<<(std::string_view text) {
-        if (!On()) return *this;
-        if (text.size() >= m_left) {
-            Append(text.substr(0, m_left));
-            Append("\r\n** Log too long, the rest is left out\r\n");
-            m_left = 0;
-        } else {
-            Append(text);
-            m_left -= text.size();
-        }
-        return *this;
-    }
-    TLoadLog& operator<<(int64_t value) {
-        if (!On()) return *this;
-        char digits[24];
-        const auto result = std::to_chars(digits, digits + sizeof digits, value);
-        return *this << std::string_view(digits, static_cast<std::size_t>(result.ptr - digits));
-    }
-    TLoadLog& operator<<(char c) { return *this << std::string_view(&c, 1); }
-    void EndLine() { *this << kCrLf; }
-
-    // One square of a column: "count x " when the file gave a count, then "square | ". The
-    // count is written as the file has it when that is how the number reads.
-    void Square(std::string_view countText, int64_t repeat, std::string_view square) {
-        if (!On()) return;
-        const std::size_t total = (countText.empty() ? 0 : countText.size() + 3) + square.size() + 3;
-        if (total >= m_left || m_used + total > kCapacity ||
-            (!countText.empty() && (countText[0] == '0' || repeat < 2))) {
-            if (!countText.empty()) *this << repeat << " x ";
-            *this << square << " | ";
-            return;
-        }
-        char* to = m_buffer.get() + m_used;
-        if (!countText.empty()) {
-            std::memcpy(to, countText.data(), countText.size());
-            to += countText.size();
-            std::memcpy(to, " x ", 3);
-            to += 3;
-        }
-        std::memcpy(to, square.data(), square.size());
-        std::memcpy(to + square.size(), " | ", 3);
-        m_used += total;
-        m_left -= total;
-        if (m_used >= kChunk) Flush();
-    }
-
-  private:
-    static constexpr std::size_t kChunk = 1 << 20;
-    static constexpr std::size_t kCapacity = kChunk + 4096;
-    // A new file every time: truncating the last load's log would wait until its pages reached
-    // the disk. Removing the name first also replaces a link planted under it, and O_EXCL makes
-    // sure the file written is the one just made. Only a regular file is written.
-    static std::FILE* OpenLogFile(const fs::path& path) {
-        constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-        ::unlink(path.c_str());  // nothing there is fine
-        const int fd = ::open(path.c_str(), kFlags, 0666);
-        if (fd < 0) return nullptr;
-        struct stat st {};
-        std::FILE* file = nullptr;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) file = ::fdopen(fd, "wb");
-        if (!file) ::close(fd);
-        return file;
-    }
-    void Append(std::string_view text) {
-        if (m_used + text.size() > kCapacity) {
-            Flush();
-            if (text.size() > kCapacity) {
-                std::fwrite(text.data(), 1, text.size(), m_file);
-                return;
-            }
-        }
-        std::memcpy(m_buffer.get() + m_used, text.data(), text.size());
-        m_used += text.size();
-        if (m_used >= kChunk) Flush();
-    }
-    void Flush() {
-        if (!m_file || m_used == 0) return;
-        std::fwrite(m_buffer.get(), 1, m_used, m_file);
-        m_used = 0;
-    }
-    std::FILE* m_file = nullptr;
-    std::unique_ptr<char[]> m_buffer;  // not value-initialised: no pass of zeros
-    std::size_t m_used = 0;
-    std::size_t m_left;
-};
 
 // Lines of the file text, read forward; CR LF and LF both end a line.
 class TLineReader {
@@ -209,23 +105,52 @@ TSquare ParseSquare(std::string_view text) {
     return sq;
 }
 
+// A square as two words, the fields in order from the low bits: Surface to Reserved1 in Low,
+// Reserved2 to Reserved4 in High. Built in registers and stored whole, so that a square never
+// goes through memory written a field at a time.
+struct TPackedSquare {
+    uint64_t Low = 0;
+    uint64_t High = 0;
+    // n copies from out on.
+    void FillInto(TSquare* out, int64_t n) const {
+        if constexpr (std::endian::native == std::endian::little && sizeof(TSquare) == 14) {
+            // Bytes 0 to 7, then 6 to 13 (the overlap written twice with the same value).
+            const uint64_t tail = (Low >> 48) | (High << 16);
+            char* to = reinterpret_cast<char*>(out);
+            for (int64_t k = 0; k < n; ++k, to += sizeof(TSquare)) {
+                std::memcpy(to, &Low, 8);
+                std::memcpy(to + 6, &tail, 8);
+            }
+        } else {
+            const TSquare sq{static_cast<uint16_t>(Low),       static_cast<uint16_t>(Low >> 16),
+                             static_cast<uint16_t>(Low >> 32), static_cast<uint16_t>(Low >> 48),
+                             static_cast<uint16_t>(High),      static_cast<uint16_t>(High >> 16),
+                             static_cast<uint16_t>(High >> 32)};
+            std::fill_n(out, n, sq);
+        }
+    }
+};
+
 // The common square "(a;b;c;d;e;f;g)" (or fewer fields) of plain digits, read in one pass: its
 // length through the ")" and the square, or 0 when the text is anything else (ParseSquare and
-// the searches then take it).
-std::size_t PlainSquare(std::string_view text, TSquare& sq) {
-    uint16_t* fields[7] = {&sq.Surface,   &sq.Status,    &sq.LegendIndex, &sq.Reserved1,
-                           &sq.Reserved2, &sq.Reserved3, &sq.Reserved4};
+// the searches then take it). The text starts at the "(".
+std::size_t PlainSquare(std::string_view text, TPackedSquare& sq) {
     const std::size_t n = text.size();
     std::size_t i = 1;  // past the "("
+    uint64_t low = 0, high = 0;
     for (int f = 0; f < 7; ++f) {
         const std::size_t start = i;
         uint32_t value = 0;
         while (i < n && i - start < 9 && text[i] >= '0' && text[i] <= '9')
             value = value * 10 + static_cast<uint32_t>(text[i++] - '0');
         if (i == start || i >= n) return 0;
-        *fields[f] = static_cast<uint16_t>(value);
+        const uint64_t field = static_cast<uint16_t>(value);
+        if (f < 4)
+            low |= field << (16 * f);
+        else
+            high |= field << (16 * (f - 4));
         if (text[i] == ')') {
-            for (int rest = f + 1; rest < 7; ++rest) *fields[rest] = 0;
+            sq = {low, high};
             return i + 1;
         }
         if (text[i] != ';' || f == 6) return 0;
@@ -233,7 +158,7 @@ std::size_t PlainSquare(std::string_view text, TSquare& sq) {
         constexpr std::string_view kZeros = ";0;0;0;0;0)";
         if (f == 1 && n - i >= kZeros.size() &&
             std::memcmp(&text[i], kZeros.data(), kZeros.size()) == 0) {
-            for (int rest = 2; rest < 7; ++rest) *fields[rest] = 0;
+            sq = {low, high};
             return i + kZeros.size();
         }
         ++i;
@@ -424,7 +349,7 @@ bool ReadPlainPieces(TLoadLog& log, TSquare* out, int64_t height, int64_t& row,
             while (i < n && text[i] == ' ') ++i;
         }
         if (i >= n) break;
-        TSquare sq;
+        TPackedSquare sq;
         int64_t repeat = 1;
         std::string_view countText;
         std::size_t start = i;
@@ -440,7 +365,7 @@ bool ReadPlainPieces(TLoadLog& log, TSquare* out, int64_t height, int64_t& row,
         if (length == 0) break;
         log.Square(countText, repeat, text.substr(start, length));
         const int64_t inside = std::min(repeat, height - row);
-        if (inside > 0) std::fill_n(out + row, inside, sq);
+        if (inside > 0) sq.FillInto(out + row, inside);
         if (repeat >= 2 && row + repeat > height) log << " !X! ";
         row = std::min(row + repeat, height);
         done = start + length;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "file_io.h"
@@ -603,6 +604,48 @@ TEST_F(MapFileTest, FuzzInputsLoadCleanly) {
 }
 
 // The log has a fixed bound, whatever the size of the file, and says where it was cut.
+// Whatever stands under the log's name, a small log (written at the end of the load) and a large
+// one (written by the writer thread as the load goes) come out whole and exactly as in an empty
+// folder, and nothing the name led to is written.
+TEST_F(MapFileTest, LoadLogReplacesWhatStandsUnderItsName) {
+    TMorvaneMap big;
+    InitMap(big, "Jan", "Hrad");
+    InsertFloor(big, "Patro 1", 300, -1, 300);
+    for (int x = 0; x < 300; ++x)
+        for (int y = 0; y < 300; ++y)
+            big.Floors[0].Squares[x][y] = TSquare{static_cast<uint16_t>(x * 7 + y), 3};
+    const std::string texts[] = {MapFileText(ExampleMap()), MapFileText(big)};
+    const fs::path log = m_dir / "LoadingDBG.rep";
+    const fs::path victim = m_dir / "victim";
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"a longer log of a load before", [&] { std::ofstream(log) << std::string(3 << 20, 'x'); }},
+        {"a symbolic link", [&] { fs::create_symlink(victim, log); }},
+        {"a hard link", [&] { fs::create_hard_link(victim, log); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0); }},
+    };
+    for (const std::string& text : texts) {
+        TMorvaneMap map;
+        ASSERT_EQ(Load(text, map), 0);
+        const std::string clean = LogText();
+        ASSERT_GT(clean.size(), 1000u);
+        for (const Case& c : cases) {
+            fs::remove(log);
+            std::ofstream(victim) << "keep";
+            c.plant();
+            ASSERT_EQ(Load(text, map), 0) << c.what;
+            EXPECT_EQ(ReadWholeFile(victim), "keep") << c.what;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(log))) << c.what;
+            EXPECT_TRUE(LogText() == clean) << c.what << ", " << text.size() << " bytes of map";
+        }
+    }
+    EXPECT_GT(ReadWholeFile(log).size(), std::size_t{1} << 20);  // the writer thread's case
+}
+
 TEST_F(MapFileTest, LoadLogIsCappedAndNeverFollowsALink) {
     std::string text = "MORVANEMAPFILE\r\n";
     const std::string comment = "#" + std::string(998, 'x') + "\r\n";
