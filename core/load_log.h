@@ -1,28 +1,23 @@
 #pragma once
-// The load log "LoadingDBG.rep": the trace of a map's load, made anew on every load.
+// The load log "LoadingDBG.rep": the trace of a map's load, written on every load.
 
-#include <atomic>
 #include <charconv>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string_view>
-#include <thread>
-#include <vector>
 
-// The text is gathered in pieces of a quarter megabyte. A log of up to a megabyte is written at
-// the end of the load in one go, over the previous load's log (its blocks on the disk and its
-// pages in memory serve again, and a process that dies in the middle of the load leaves that
-// previous log whole). Beyond a megabyte a second thread makes a new file and writes the pieces
-// while the load goes on: the log is about twice the map's size, and writing it on the loading
-// thread cost as much as the parsing; a process that dies then loses the pieces not yet written.
-// The log is whole when the object is gone. Its size is bounded so that a hostile file cannot
-// fill the disk; where the file cannot be made, nothing is written.
+// The text is gathered in pieces of a quarter megabyte and written over the previous load's log,
+// which is cut to the new length at the end: the log is about twice the map's size, and its
+// blocks on the disk and its pages in memory serve again, where making a new file cost as much
+// as the parsing (new pages, new blocks, and the old ones freed). A process that dies in the
+// middle of a load loses the last piece at most, and leaves the rest of the previous log after
+// the lines written. Only a regular file of this user's under that name alone is written over;
+// anything else there (a link, a device, a file linked in from elsewhere) is replaced by a new
+// file. The size is bounded so that a hostile file cannot fill the disk; where no file can be
+// written, nothing is gathered.
 class TLoadLog {
   public:
     // No folder: no log.
@@ -31,10 +26,7 @@ class TLoadLog {
     TLoadLog(const TLoadLog&) = delete;
     TLoadLog& operator=(const TLoadLog&) = delete;
 
-    bool On() const {
-        return m_buffer != nullptr && m_left > 0 &&
-               !m_shared.Failed.load(std::memory_order_relaxed);
-    }
+    bool On() const { return m_fd >= 0 && m_left > 0; }
 
     TLoadLog& operator<<(std::string_view text) {
         if (!On()) return *this;
@@ -80,45 +72,19 @@ class TLoadLog {
         std::memcpy(to + square.size(), " | ", 3);
         m_used += total;
         m_left -= total;
-        if (m_used >= kChunk) Hand();
+        if (m_used >= kChunk) Flush();
     }
 
   private:
     static constexpr std::size_t kChunk = std::size_t{256} << 10;
     static constexpr std::size_t kCapacity = kChunk + 4096;
-    // Written at the end up to this much; a longer log goes to the writer thread.
-    static constexpr std::size_t kKeptPieces = 4;
-    static constexpr int kBuffers = 3;  // in the writer's queue and being filled, at most
-    using TBuffer = std::unique_ptr<char[]>;
-    using TPiece = std::pair<TBuffer, std::size_t>;
-
-    // What the two threads share, under Lock.
-    struct TShared {
-        std::mutex Lock;
-        std::condition_variable Changed;
-        std::vector<TPiece> Full;     // to write, in order
-        std::vector<TBuffer> Empty;   // written, for reuse
-        bool Done = false;
-        // Set by the writer when the file could not be made; the loading thread then stops
-        // gathering text (seeing it late only costs some formatting).
-        std::atomic<bool> Failed = false;
-    };
 
     void Append(std::string_view text);
-    // The piece being filled is full: kept, or handed to the writer for an empty buffer.
-    void Hand();
-    void StartWriter();
-    void Writer();
-    // The kept pieces and the last one over the previous log, at the end of the load.
-    void WriteAtEnd();
+    void Flush();
 
-    std::filesystem::path m_path;
-    TBuffer m_buffer;  // being filled; nullptr: no log
+    int m_fd = -1;
+    std::unique_ptr<char[]> m_buffer;
     std::size_t m_used = 0;
     std::size_t m_left;
-    std::vector<TPiece> m_kept;  // before the writer starts
-    int m_made = 1;              // buffers made since the writer started
-    TShared m_shared;
-    std::thread m_thread;
-    std::FILE* m_file = nullptr;  // the writer's, or this thread's where no thread could start
+    off_t m_written = 0;
 };

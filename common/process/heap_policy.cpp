@@ -71,18 +71,26 @@ void PrepareHeapFor(std::size_t bytes) {
     if (!g_heapKept || bytes < kHugeHeap) return;
     // Kept to what KeepFreedMemory keeps when freed; the rest grows as it comes.
     bytes = std::min<std::size_t>(bytes, std::size_t{256} << 20);
-    const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    if (before == std::uintptr_t(-1)) return;
+    auto brk = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)); };
+    std::uintptr_t advised = brk();
+    if (advised == std::uintptr_t(-1)) return;
     // Blocks taken and given back at once: the heap keeps the growth (it is below the trim
-    // threshold) and the next allocations are served from it. Their pages are not touched but
-    // for the blocks' headers.
+    // threshold) and the next allocations are served from it. A top pad of the whole size makes
+    // the growth one step, asked for huge pages right after it: the heap writes a block's header
+    // before its memory is used, and a small page written before the request keeps its huge page
+    // from ever being one (one header per block, every 16 MB, without this).
+    mallopt(M_TOP_PAD, static_cast<int>(bytes));
     std::vector<void*> blocks;
     for (std::size_t taken = 0; taken < bytes; taken += kGrowthBlock) {
         void* block = std::malloc(kGrowthBlock);
         if (!block) break;
         blocks.push_back(block);
+        const std::uintptr_t now = brk();
+        if (now != std::uintptr_t(-1) && now > advised) {
+            AdviseHugePages(advised, now);
+            advised = now;
+        }
     }
-    const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    if (after != std::uintptr_t(-1) && after > before) AdviseHugePages(before, after);
+    mallopt(M_TOP_PAD, static_cast<int>(kHugeHeap));
     for (void* block : blocks) std::free(block);
 }
