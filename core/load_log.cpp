@@ -63,11 +63,11 @@ void TLoadLog::Flush() {
     const char* data = m_buffer.get();
     std::size_t left = m_used;
     m_used = 0;
-    while (left > 0 && m_left > 0) {
+    while (left > 0 && !m_failed) {
         const ssize_t n = ::pwrite(m_fd, data, left, m_written);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {  // a full disk, say: the log stops where it is
-            m_left = 0;
+            m_failed = true;
             return;
         }
         data += n;

@@ -26,7 +26,7 @@ class TLoadLog {
     TLoadLog(const TLoadLog&) = delete;
     TLoadLog& operator=(const TLoadLog&) = delete;
 
-    bool On() const { return m_fd >= 0 && m_left > 0; }
+    bool On() const { return m_fd >= 0 && m_left > 0 && !m_failed; }
 
     TLoadLog& operator<<(std::string_view text) {
         if (!On()) return *this;
@@ -87,4 +87,5 @@ class TLoadLog {
     std::size_t m_used = 0;
     std::size_t m_left;
     off_t m_written = 0;
+    bool m_failed = false;  // a write failed: nothing more is written
 };
