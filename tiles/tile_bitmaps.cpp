@@ -127,18 +127,15 @@ QImage DecodeTileBitmap(std::string_view bytes) {
     return ToTileSize(image);
 }
 
-QImage ReadTileBitmap(const fs::path& path) {
-    bool found = false;
-    struct timespec modified {};
-    return ReadTileBitmap(path, found, modified);
-}
-
-QImage ReadTileBitmap(const fs::path& path, bool& found, struct timespec& modified) {
+namespace {
+// Reads the bitmap file opened as picture (which it closes); with whole, a file that holds less
+// than its headers declare (a write that never finished) is refused.
+QImage ReadBitmap(const TOpenedPicture& picture, bool& found, struct timespec& modified,
+                  bool whole) {
     found = false;
-    TFd fd(OpenRegularFile(path.c_str()));
+    TFd fd(picture.Fd);
     if (fd.Get() < 0) return {};
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    const struct stat& info = picture.Info;
     found = true;
     modified = info.st_mtim;
     std::string bytes;
@@ -149,9 +146,41 @@ QImage ReadTileBitmap(const fs::path& path, bool& found, struct timespec& modifi
     const std::size_t declared = DeclaredBitmapBytes(bytes);
     if (declared == 0) return {};
     const std::size_t size = std::min<std::size_t>(declared, std::size_t(info.st_size));
+    if (whole && std::size_t(info.st_size) < declared) return {};
     TLargePictureSlot slot(size > kLargePicture);
     if (size > bytes.size() && !ReadUpTo(fd.Get(), bytes, size - bytes.size())) return {};
+    if (whole && bytes.size() < declared) return {};
     return DecodeTileBitmap(bytes);
+}
+}  // namespace
+
+QImage ReadTileBitmap(const fs::path& path) {
+    bool found = false;
+    struct timespec modified {};
+    return ReadTileBitmap(path, found, modified);
+}
+
+QImage ReadTileBitmap(const fs::path& path, bool& found, struct timespec& modified) {
+    TOpenedPicture picture;
+    picture.Fd = OpenRegularFile(path.c_str(), false, &picture.Info);
+    return ReadBitmap(picture, found, modified, false);
+}
+
+TOpenedPicture OpenTilePicture(const fs::path& path) {
+    TOpenedPicture picture;
+    picture.Fd = OpenRegularFile(path.c_str(), false, &picture.Info);
+    if (picture.Fd >= 0) ::posix_fadvise(picture.Fd, 0, 0, POSIX_FADV_WILLNEED);
+    return picture;
+}
+
+QImage ReadTileBitmap(const TOpenedPicture& picture, bool& found, struct timespec& modified) {
+    return ReadBitmap(picture, found, modified, false);
+}
+
+QImage ReadPencilCache(const fs::path& path, bool& found, struct timespec& modified) {
+    TOpenedPicture picture;
+    picture.Fd = OpenRegularFile(path.c_str(), false, &picture.Info);
+    return ReadBitmap(picture, found, modified, true);
 }
 
 std::string MonoBitmap(const QImage& picture) {
@@ -188,54 +217,19 @@ std::string MonoBitmap(const QImage& picture) {
     return out;
 }
 
-namespace {
-
-// The unnamed file: nullopt where the system has none or cannot name it (nothing is left).
-std::optional<bool> SaveUnnamed(std::string_view bytes, const fs::path& path) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const int raw = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (raw < 0) {
-        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) return std::nullopt;
-        return false;
-    }
-    TFd fd(raw);
-    if (!WriteAll(fd.Get(), bytes.data(), bytes.size())) return false;  // goes with the descriptor
-    // Naming the descriptor's file needs no rights beyond the folder's.
-    const std::string self = "/proc/self/fd/" + std::to_string(fd.Get());
-    auto name = [&] {
-        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
-    };
-    if (name()) return true;
-    // What stands there (an outdated cache, a planted link) goes; a link is removed, not followed.
-    if (errno == EEXIST && ::unlink(path.c_str()) == 0 && name()) return true;
-    // No /proc, a file system that will not name such files, or one put there meanwhile: the
-    // temporary name does it, and reports what truly fails.
-    return std::nullopt;
-}
-
-}  // namespace
-
-bool SavePencilBitmap(const QImage& pencil, const fs::path& path, bool unnamedFile) {
+bool SavePencilBitmap(const QImage& pencil, const fs::path& path) {
     const std::string bytes = MonoBitmap(pencil);
-    if (unnamedFile)
-        if (const std::optional<bool> saved = SaveUnnamed(bytes, path)) return *saved;
-    static std::atomic<unsigned> counter{0};
-    thread_local std::mt19937_64 random{std::random_device{}()};
-    fs::path temp;
-    int raw = -1;
-    for (int attempt = 0; attempt < 10 && raw < 0; ++attempt) {
-        // An unpredictable name, created fresh: a planted file or link of that name is never
-        // opened.
-        // The core's form of name, so that a sweep after a killed run knows it.
-        temp = TemporaryPathFor(path, random() % 1000000000000ull * 1000 + counter++ % 1000);
-        raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (raw < 0 && errno != EEXIST) return false;
-    }
+    // Made at its name with O_EXCL and O_NOFOLLOW: what stood there (an outdated cache, a planted
+    // link) is removed first, never opened or followed.
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int raw = ::open(path.c_str(), kFlags, 0666);
+    if (raw < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0)
+        raw = ::open(path.c_str(), kFlags, 0666);
     if (raw < 0) return false;
     TFd fd(raw);
     const bool written = WriteAll(fd.Get(), bytes.data(), bytes.size());
-    if (::close(fd.Release()) != 0 || !written || ::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
+    if (::close(fd.Release()) != 0 || !written) {
+        ::unlink(path.c_str());  // the file just made, half written
         return false;
     }
     return true;

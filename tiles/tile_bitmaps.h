@@ -2,6 +2,8 @@
 // Tile bitmaps on disk: reading a Windows bitmap as a 40 x 40 tile picture with bounds on what a
 // file may make us allocate, and the 1-bit bitmaps of the pencil cache.
 
+#include <sys/stat.h>
+
 #include <QImage>
 #include <ctime>
 #include <cstddef>
@@ -30,17 +32,29 @@ QImage ReadTileBitmap(const std::filesystem::path& path);
 // picture once and asks nothing else: found is false when the path names no regular file (or
 // cannot be opened), modified is the file's modification time.
 QImage ReadTileBitmap(const std::filesystem::path& path, bool& found, struct timespec& modified);
+// A picture opened for reading: its descriptor (-1 when it cannot be opened or is no regular
+// file) and its status.
+struct TOpenedPicture {
+    int Fd = -1;
+    struct stat Info {};
+};
+// Opens a picture and asks the system to start reading it. Opening a batch of pictures first
+// lets the disk read them all at once instead of one by one.
+TOpenedPicture OpenTilePicture(const std::filesystem::path& path);
+// The read of a picture opened so, which it closes.
+QImage ReadTileBitmap(const TOpenedPicture& picture, bool& found, struct timespec& modified);
 
 // A 1-bit Windows bitmap of a black-and-white picture: palette black, white; a pixel that is
 // not black is white.
 std::string MonoBitmap(const QImage& picture);
 
-// Writes a pencil picture as MonoBitmap into an unnamed file of the target's folder that gets
-// the target's name once complete (replacing what stood there), so that no name exists that
-// could have been planted and nobody sees the file half written. Where the system has no
-// unnamed files (or unnamedFile is false), through a temporary file of an unpredictable name
-// made with O_EXCL and O_NOFOLLOW, renamed over the target: that costs twice the time. No
-// fsync: the cache can always be made again, and syncing thousands of small files would
-// dominate a cold start. False on failure (nothing is left behind).
-bool SavePencilBitmap(const QImage& pencil, const std::filesystem::path& path,
-                      bool unnamedFile = true);
+// Writes a pencil picture as MonoBitmap into the cache file path, made anew with O_EXCL and
+// O_NOFOLLOW after whatever stood under the name is removed (an outdated cache file, a planted
+// link: never followed). No temporary name and no fsync: thousands of small files are made on a
+// cold start, and a temporary's extra link and rename cost a third of the start's time. A file
+// that a killed run or a crash leaves half written is refused when read (ReadPencilCache) and
+// made again; a failed write removes the file it made. False on failure.
+bool SavePencilBitmap(const QImage& pencil, const std::filesystem::path& path);
+// Reads a pencil cache file as ReadTileBitmap does, refusing one that holds less than its
+// headers declare.
+QImage ReadPencilCache(const std::filesystem::path& path, bool& found, struct timespec& modified);

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <csignal>
 #include <fstream>
 
 #include "file_io.h"
@@ -140,30 +141,43 @@ TEST(TileBitmaps, PencilCacheRoundTripAndPlantedLinks) {
     QImage pencil(40, 40, QImage::Format_RGB32);
     pencil.fill(qRgb(255, 255, 255));
     for (int i = 0; i < 40; ++i) pencil.setPixel(i, (i * 7) % 40, qRgb(0, 0, 0));
-    // The unnamed file first, and the temporary name where the system has none.
-    for (bool unnamed : {true, false}) {
-        SCOPED_TRACE(unnamed ? "unnamed file" : "temporary name");
-        TTempFolder temp("qal_tile_bitmaps");
-        const fs::path cache = temp / "cache" / "t.bmp";
-        fs::create_directories(cache.parent_path());
-        // Links planted at temporary names of the form a save uses (process id and a number),
-        // and where the cache file goes: their target is never written.
-        std::ofstream(temp / "victim") << "keep";
-        for (int k = 0; k < 50; ++k)
-            fs::create_symlink(temp / "victim", TemporaryPathFor(cache, k));
-        fs::create_symlink(temp / "victim", cache);
-        for (int k = 0; k < 3; ++k) ASSERT_TRUE(SavePencilBitmap(pencil, cache, unnamed));
-        EXPECT_FALSE(fs::is_symlink(fs::symlink_status(cache)));
-        EXPECT_EQ(fs::file_size(temp / "victim"), 4u);
-        EXPECT_EQ(ReadTileBitmap(cache), pencil);
-        EXPECT_EQ(DecodeTileBitmap(MonoBitmap(pencil)), pencil);
-        EXPECT_FALSE(SavePencilBitmap(pencil, temp / "no" / "t.bmp", unnamed));
-        // Nothing left behind.
-        EXPECT_EQ(
-            std::distance(fs::directory_iterator(cache.parent_path()), fs::directory_iterator()),
-            51);
-        EXPECT_FALSE(fs::exists(temp / "no"));
-    }
+    TTempFolder temp("qal_tile_bitmaps");
+    const fs::path cache = temp / "cache" / "t.bmp";
+    fs::create_directories(cache.parent_path());
+    // A link planted where the cache file goes: its target is never written.
+    std::ofstream(temp / "victim") << "keep";
+    fs::create_symlink(temp / "victim", cache);
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(SavePencilBitmap(pencil, cache));
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(cache)));
+    EXPECT_EQ(fs::file_size(temp / "victim"), 4u);
+    EXPECT_EQ(ReadTileBitmap(cache), pencil);
+    EXPECT_EQ(DecodeTileBitmap(MonoBitmap(pencil)), pencil);
+    EXPECT_FALSE(SavePencilBitmap(pencil, temp / "no" / "t.bmp"));
+    EXPECT_FALSE(fs::exists(temp / "no"));
+    // Nothing else left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(cache.parent_path()), fs::directory_iterator()),
+              1);
+    // A cache file that a killed save left half written is refused as a cache, where a tile
+    // picture cut alike is read with its missing rows black.
+    bool found = false;
+    struct timespec stamp {};
+    EXPECT_EQ(ReadPencilCache(cache, found, stamp), pencil);
+    const std::string bytes = MonoBitmap(pencil);
+    std::ofstream(cache, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() - 4);
+    EXPECT_TRUE(ReadPencilCache(cache, found, stamp).isNull());
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(ReadTileBitmap(cache).isNull());
+    // A save that cannot write the whole file (here a file size limit) removes what it made.
+    struct rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit small {100, limit.rlim_max};
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = SavePencilBitmap(pencil, cache);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(cache)));
 }
 
 }  // namespace

@@ -131,8 +131,9 @@ struct TTileSetReader::TImpl {
 
     void EnsureFolder(const fs::path& folder);
     void LoadPictures(uint64_t seed);
-    // The standard and pencil picture of one file; false when either failed.
-    bool LoadPicture(TPictureWork& work, uint64_t seed);
+    // The standard and pencil picture of one file, opened as picture (which it closes); false
+    // when either failed.
+    bool LoadPicture(TPictureWork& work, const TOpenedPicture& picture, uint64_t seed);
     std::string JobLines(const TTileJob& job);
 };
 
@@ -261,14 +262,25 @@ void TTileSetReader::TImpl::LoadPictures(uint64_t seed) {
         if (added && Works[i].Found) canonical.push_back(i);
     }
     // Each file gets its own draws, seeded by its place in reading order, so the result does
-    // not depend on which thread takes it.
-    RunParallel(canonical.size(), Options.Threads, [&](std::size_t c) noexcept {
-        TPictureWork& work = Works[canonical[c]];
-        try {
-            work.Loaded = LoadPicture(work, seed + 0x9E3779B97F4A7C15ull * (c + 1));
-        } catch (...) {
-            // Reported as an exception, like a picture that does not load.
-            work.Loaded = false;
+    // not depend on which thread takes it. A thread takes the files in batches and opens a
+    // batch before it reads any: on a cold start the disk then reads a batch at once.
+    constexpr std::size_t kBatch = 16;
+    const std::size_t batches = (canonical.size() + kBatch - 1) / kBatch;
+    RunParallel(batches, Options.Threads, [&](std::size_t b) noexcept {
+        const std::size_t first = b * kBatch;
+        const std::size_t end = std::min(canonical.size(), first + kBatch);
+        TOpenedPicture opened[kBatch];
+        for (std::size_t c = first; c < end; ++c)
+            opened[c - first] = OpenTilePicture(Works[canonical[c]].Picture);
+        for (std::size_t c = first; c < end; ++c) {
+            TPictureWork& work = Works[canonical[c]];
+            try {
+                work.Loaded = LoadPicture(work, opened[c - first],
+                                          seed + 0x9E3779B97F4A7C15ull * (c + 1));
+            } catch (...) {
+                // Reported as an exception, like a picture that does not load.
+                work.Loaded = false;
+            }
         }
     });
 }
@@ -284,11 +296,12 @@ void TTileSetReader::TImpl::EnsureFolder(const fs::path& folder) {
     MadeFolders.insert(folder.string());
 }
 
-bool TTileSetReader::TImpl::LoadPicture(TPictureWork& work, uint64_t seed) {
+bool TTileSetReader::TImpl::LoadPicture(TPictureWork& work, const TOpenedPicture& picture,
+                                         uint64_t seed) {
     // One open of the picture tells whether it is a file, its time and its pixels.
     struct timespec stamp {};
     bool found = false;
-    work.Standard = ReadTileBitmap(work.Picture, found, stamp);
+    work.Standard = ReadTileBitmap(picture, found, stamp);
     if (!found) {
         work.Found = false;  // listed, but no regular file (a folder, a dangling link)
         return false;
@@ -300,7 +313,7 @@ bool TTileSetReader::TImpl::LoadPicture(TPictureWork& work, uint64_t seed) {
     if (!cache.empty() && CacheListings.Has(cache.parent_path(), cache.filename().string())) {
         struct timespec cacheStamp {};
         bool cached = false;
-        const QImage pencil = ReadTileBitmap(cache, cached, cacheStamp);
+        const QImage pencil = ReadPencilCache(cache, cached, cacheStamp);
         if (cached && NotEarlier(cacheStamp, stamp) && !pencil.isNull()) {
             work.Pencil = pencil;
             return true;

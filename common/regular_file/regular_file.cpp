@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-int OpenRegularFile(const char* path, bool noFollow) {
+int OpenRegularFile(const char* path, bool noFollow, struct stat* info) {
     const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (noFollow ? O_NOFOLLOW : 0);
     const int fd = ::open(path, flags);
     if (fd < 0) return -1;
@@ -23,7 +23,8 @@ int OpenRegularFile(const char* path, bool noFollow) {
         return -1;
     }
     // Reads of a regular file never wait anyway; the flag goes so that it surprises no reader.
-    const int status = ::fcntl(fd, F_GETFL);
-    if (status != -1) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    // Of the flags F_SETFL sets, the open asked for O_NONBLOCK alone: none is the state wanted.
+    ::fcntl(fd, F_SETFL, 0);
+    if (info) *info = st;
     return fd;
 }
