@@ -263,17 +263,22 @@ void TTileSetReader::TImpl::LoadPictures(uint64_t seed) {
     }
     // Each file gets its own draws, seeded by its place in reading order, so the result does
     // not depend on which thread takes it. A thread takes the files in batches and opens a
-    // batch before it reads any: on a cold start the disk then reads a batch at once.
-    constexpr std::size_t kBatch = 16;
+    // batch before it reads any: on a cold start the disk then reads a batch at once. Where the
+    // process has no descriptor left for the whole batch, the rest are opened one by one.
+    constexpr std::size_t kBatch = 32;
     const std::size_t batches = (canonical.size() + kBatch - 1) / kBatch;
     RunParallel(batches, Options.Threads, [&](std::size_t b) noexcept {
         const std::size_t first = b * kBatch;
         const std::size_t end = std::min(canonical.size(), first + kBatch);
         TOpenedPicture opened[kBatch];
-        for (std::size_t c = first; c < end; ++c)
+        bool later[kBatch] = {};
+        for (std::size_t c = first; c < end; ++c) {
             opened[c - first] = OpenTilePicture(Works[canonical[c]].Picture);
+            later[c - first] = opened[c - first].Fd < 0 && (errno == EMFILE || errno == ENFILE);
+        }
         for (std::size_t c = first; c < end; ++c) {
             TPictureWork& work = Works[canonical[c]];
+            if (later[c - first]) opened[c - first] = OpenTilePicture(work.Picture);
             try {
                 work.Loaded = LoadPicture(work, opened[c - first],
                                           seed + 0x9E3779B97F4A7C15ull * (c + 1));

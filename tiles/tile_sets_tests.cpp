@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <pthread.h>
 #include <sys/stat.h>
 
@@ -400,6 +401,26 @@ TEST_F(TileSetTest, LoadingGoesOnWhenNoThreadStarts) {
     pthread_attr_destroy(&saved);
     EXPECT_EQ(catalogue.TileList.size(), 8u);
     EXPECT_EQ(catalogue.HandDrawnList.size(), 8u);
+}
+
+// Pictures are opened a batch at a time; a process short of descriptors loads them all still.
+TEST_F(TileSetTest, LoadingGoesOnWhenDescriptorsRunShort) {
+    for (int i = 1; i <= 40; ++i) Picture("p" + std::to_string(i) + ".bmp", Split());
+    std::vector<std::string> lines{"MORVANETILESET", "SETNAME s"};
+    for (int i = 1; i <= 40; ++i) lines.push_back(std::to_string(i) + " p" + std::to_string(i));
+    Control("s.txt", lines);
+    // Room for a few more descriptors than are open now: fewer than a batch.
+    int open = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) open += entry.exists();
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const struct rlimit few {static_cast<rlim_t>(open + 8), saved.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+    TTileCatalogue catalogue;
+    Load(catalogue, 1);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(catalogue.TileList.size(), 40u);
+    EXPECT_EQ(catalogue.HandDrawnList.size(), 40u);
 }
 
 TEST_F(TileSetTest, PicturesOutsideTheTilesFolderGetNoCacheFile) {
