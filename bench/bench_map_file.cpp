@@ -176,8 +176,11 @@ constexpr const char* kLoadOnce = "--load_once";
 // seconds, and the fastest in best; a process that fails counts as never finishing.
 double MedianFreshSeconds(const fs::path& file, const fs::path& logFolder, double& best) {
     std::vector<double> times;
-    // Files of hundreds of megabytes take seconds each: five runs are enough for them.
-    const int runs = fs::file_size(file) > (std::uintmax_t{50} << 20) ? 5 : 11;
+    // Eleven runs for every file, the largest too (under half a second each): on a virtual
+    // machine whose freed memory goes back to the host (free page reporting), a fresh process
+    // finds some of its new pages unbacked now and then, which costs a run up to three times
+    // its time; fewer runs let such runs make the median.
+    const int runs = 11;
     for (int i = 0; i < runs; ++i) {
         int out[2];
         double t = 1e9;
