@@ -1,17 +1,11 @@
 #include "map_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string_view>
 #include <system_error>
 
@@ -376,9 +370,9 @@ bool ReadPlainPieces(TLoadLog& log, TSquare* out, int64_t height, int64_t& row,
 
 // Reads one bracketed column (the body is at the text after its "[") into `column`, an empty
 // column that ends with `height` squares, those the text leaves out empty (nullptr: a column
-// outside the floor, read for the log only). The column is made empty squares first and the
-// squares are written over them: a column is small enough to stay in the cache between the two,
-// and a square written through a pointer keeps the copies of a run in registers.
+// outside the floor, read for the log only). The column is made of empty squares first and the
+// squares are written over them as they come: a column is small enough to stay in the cache
+// between the two.
 void ReadColumn(TLoadLog& log, TSquareFlight* column, int64_t height, TBodyText& body) {
     if (!column) height = 0;
     TSquare* out = nullptr;
