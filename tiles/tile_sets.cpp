@@ -264,17 +264,31 @@ void TTileSetReader::TImpl::LoadPictures(uint64_t seed) {
     // Each file gets its own draws, seeded by its place in reading order, so the result does
     // not depend on which thread takes it. A thread takes the files in batches and opens a
     // batch before it reads any: on a cold start the disk then reads a batch at once. Where the
-    // process has no descriptor left for the whole batch, the rest are opened one by one.
+    // process has no descriptor left for the whole batch, the rest are opened one by one, and the
+    // last few opened are given back so that the cache files and the rest of the load find
+    // descriptors.
     constexpr std::size_t kBatch = 32;
     const std::size_t batches = (canonical.size() + kBatch - 1) / kBatch;
     RunParallel(batches, Options.Threads, [&](std::size_t b) noexcept {
         const std::size_t first = b * kBatch;
         const std::size_t end = std::min(canonical.size(), first + kBatch);
+        constexpr std::size_t kGivenBack = 4;
         TOpenedPicture opened[kBatch];
         bool later[kBatch] = {};
+        bool descriptorsShort = false;
         for (std::size_t c = first; c < end; ++c) {
-            opened[c - first] = OpenTilePicture(Works[canonical[c]].Picture);
-            later[c - first] = opened[c - first].Fd < 0 && (errno == EMFILE || errno == ENFILE);
+            const std::size_t k = c - first;
+            if (!descriptorsShort) {
+                opened[k] = OpenTilePicture(Works[canonical[c]].Picture);
+                descriptorsShort = opened[k].Fd < 0 && (errno == EMFILE || errno == ENFILE);
+                for (std::size_t j = k; descriptorsShort && j > 0 && k - j < kGivenBack;) {
+                    --j;
+                    ::close(opened[j].Fd);
+                    opened[j] = {};
+                    later[j] = true;
+                }
+            }
+            later[k] = later[k] || descriptorsShort;
         }
         for (std::size_t c = first; c < end; ++c) {
             TPictureWork& work = Works[canonical[c]];

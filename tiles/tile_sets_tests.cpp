@@ -421,6 +421,8 @@ TEST_F(TileSetTest, LoadingGoesOnWhenDescriptorsRunShort) {
     ::setrlimit(RLIMIT_NOFILE, &saved);
     EXPECT_EQ(catalogue.TileList.size(), 40u);
     EXPECT_EQ(catalogue.HandDrawnList.size(), 40u);
+    // The pencil cache files were written too.
+    EXPECT_EQ(Read("preload.rep").find("could not be saved"), std::string::npos);
 }
 
 TEST_F(TileSetTest, PicturesOutsideTheTilesFolderGetNoCacheFile) {
