@@ -1,6 +1,7 @@
 #include "load_log.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,13 +11,15 @@ namespace fs = std::filesystem;
 
 namespace {
 // The previous log to be written over, or a new file. Removing the name first replaces whatever
-// else stands there, and O_EXCL makes sure the file written is the one just made. -1 on failure.
+// else stands there, and O_EXCL makes sure the file written is the one just made. The file is
+// locked while it is written: a log another load is writing (in this process or another) is not
+// written over, its name gets a new file. -1 on failure.
 int OpenLogFile(const fs::path& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd >= 0) {
         struct stat st {};
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
-            st.st_uid == ::geteuid())
+            st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             return fd;
         ::close(fd);
     }
@@ -25,7 +28,10 @@ int OpenLogFile(const fs::path& path) {
                 0666);
     if (fd < 0) return -1;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        ::flock(fd, LOCK_EX | LOCK_NB);  // just made: only a racing load could hold it
+        return fd;
+    }
     ::close(fd);
     return -1;
 }

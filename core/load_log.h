@@ -14,9 +14,9 @@
 // blocks on the disk and its pages in memory serve again, where making a new file cost as much
 // as the parsing (new pages, new blocks, and the old ones freed). A process that dies in the
 // middle of a load loses the last piece at most, and leaves the rest of the previous log after
-// the lines written. Only a regular file of this user's under that name alone is written over;
-// anything else there (a link, a device, a file linked in from elsewhere) is replaced by a new
-// file. The size is bounded so that a hostile file cannot fill the disk; where no file can be
+// the lines written. Only a regular file of this user's under that name alone, and no other load
+// writing it, is written over; anything else there (a link, a device, a file linked in from
+// elsewhere, a log being written) is replaced by a new file. The size is bounded so that a hostile file cannot fill the disk; where no file can be
 // written, nothing is gathered.
 class TLoadLog {
   public:

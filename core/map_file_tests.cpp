@@ -10,6 +10,7 @@
 
 #include "file_io.h"
 #include "temp_folder.h"
+#include "load_log.h"
 #include "map_file.h"
 
 namespace fs = std::filesystem;
@@ -644,6 +645,32 @@ TEST_F(MapFileTest, LoadLogReplacesWhatStandsUnderItsName) {
         }
     }
     EXPECT_GT(ReadWholeFile(log).size(), std::size_t{1} << 20);  // the writer thread's case
+}
+
+// Two loads at once (two windows, or two programs on one folder): the later one does not write
+// over the log the first is writing; the name ends with a whole log, not a mix of the two.
+TEST_F(MapFileTest, LoadLogsOfLoadsAtOnceDoNotMix) {
+    std::ofstream(m_dir / "LoadingDBG.rep") << std::string(100, 'o');
+    {
+        TLoadLog first(m_dir, MaxLoadLogBytes);
+        first << "first load, a longer text";
+        {
+            TLoadLog second(m_dir, MaxLoadLogBytes);
+            second << "second";
+        }
+        EXPECT_EQ(LogText(), "second");
+    }
+    EXPECT_EQ(LogText(), "second");
+    // With neither writing any more, the next load writes over that file again.
+    const auto inode = [&] {
+        struct stat st {};
+        ::stat((m_dir / "LoadingDBG.rep").c_str(), &st);
+        return st.st_ino;
+    };
+    const auto before = inode();
+    { TLoadLog(m_dir, MaxLoadLogBytes) << "third"; }
+    EXPECT_EQ(LogText(), "third");
+    EXPECT_EQ(inode(), before);
 }
 
 TEST_F(MapFileTest, LoadLogIsCappedAndNeverFollowsALink) {
