@@ -50,26 +50,38 @@ class TLoadLog {
     void EndLine() { *this << std::string_view("\r\n"); }
 
     // One square of a column: "count x " when the file gave a count, then "square | ". The
-    // count is written as the file has it when that is how the number reads.
-    void Square(std::string_view countText, int64_t repeat, std::string_view square) {
+    // count is written as the file has it when that is how the number reads. With roomy, the
+    // text may be read kRoomy bytes on from the start of the count and of the square: short
+    // pieces are then copied in fixed widths, which costs no call.
+    static constexpr std::size_t kRoomy = 32;
+    void Square(std::string_view countText, int64_t repeat, std::string_view square,
+                bool roomy = false) {
         if (!On()) return;
         const std::size_t total =
             (countText.empty() ? 0 : countText.size() + 3) + square.size() + 3;
-        if (total >= m_left || m_used + total > kCapacity ||
+        if (total >= m_left || m_used + total + 2 * kRoomy > kCapacity ||
             (!countText.empty() && (countText[0] == '0' || repeat < 2))) {
             if (!countText.empty()) *this << repeat << " x ";
             *this << square << " | ";
             return;
         }
         char* to = m_buffer.get() + m_used;
+        // Copies up to kRoomy bytes; the bytes past n it writes are overwritten next, or lie
+        // past what is gathered.
+        auto copy = [roomy](char* out, std::string_view piece) {
+            if (roomy && piece.size() <= kRoomy)
+                std::memcpy(out, piece.data(), kRoomy);
+            else
+                std::memcpy(out, piece.data(), piece.size());
+            return out + piece.size();
+        };
         if (!countText.empty()) {
-            std::memcpy(to, countText.data(), countText.size());
-            to += countText.size();
+            to = copy(to, countText);
             std::memcpy(to, " x ", 3);
             to += 3;
         }
-        std::memcpy(to, square.data(), square.size());
-        std::memcpy(to + square.size(), " | ", 3);
+        to = copy(to, square);
+        std::memcpy(to, " | ", 3);
         m_used += total;
         m_left -= total;
         if (m_used >= kChunk) Flush();

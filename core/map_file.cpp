@@ -186,6 +186,12 @@ class TBodyText {
     // The loaded text not yet taken. More appends the next line: false at the end of the body,
     // or while a column is read at its "]".
     std::string_view View() const { return m_view; }
+    // Whether the file text may be read TLoadLog::kRoomy bytes past the end of the view.
+    bool Roomy() const {
+        const auto at = reinterpret_cast<std::uintptr_t>(m_view.data());
+        const auto text = reinterpret_cast<std::uintptr_t>(m_text.data());
+        return at >= text && at + m_view.size() + TLoadLog::kRoomy <= text + m_text.size();
+    }
     void Take(std::size_t n) { m_view.remove_prefix(n); }
     bool More() {
         std::string_view line;
@@ -335,6 +341,7 @@ bool ReadPlainPieces(TLoadLog& log, TSquare* out, int64_t height, int64_t& row,
                      TBodyText& body) {
     const std::string_view text = body.View();
     const std::size_t n = text.size();
+    const bool roomy = body.Roomy();
     std::size_t done = 0;
     for (;;) {
         std::size_t i = done;
@@ -357,7 +364,7 @@ bool ReadPlainPieces(TLoadLog& log, TSquare* out, int64_t height, int64_t& row,
         }
         const std::size_t length = PlainSquare(text.substr(start), sq);
         if (length == 0) break;
-        log.Square(countText, repeat, text.substr(start, length));
+        log.Square(countText, repeat, text.substr(start, length), roomy);
         const int64_t inside = std::min(repeat, height - row);
         if (inside > 0) sq.FillInto(out + row, inside);
         if (repeat >= 2 && row + repeat > height) log << " !X! ";
