@@ -1,6 +1,8 @@
 #pragma once
 // The load log "LoadingDBG.rep": the trace of a map's load, written on every load.
 
+#include <sys/types.h>
+
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -16,8 +18,8 @@
 // middle of a load loses the last piece at most, and leaves the rest of the previous log after
 // the lines written. Only a regular file of this user's under that name alone, and no other load
 // writing it, is written over; anything else there (a link, a device, a file linked in from
-// elsewhere, a log being written) is replaced by a new file. The size is bounded so that a hostile file cannot fill the disk; where no file can be
-// written, nothing is gathered.
+// elsewhere, a log being written) is replaced by a new file. The size is bounded so that a
+// hostile file cannot fill the disk; where no file can be written, nothing is gathered.
 class TLoadLog {
   public:
     // No folder: no log.

@@ -337,8 +337,7 @@ void LoadPiece(TBodyText& body) {
 // when it took any. It stops before the first piece of any other form, or one that a line end
 // cuts, and before separators that run to the end of the loaded text: ReadColumn takes those,
 // as it would have taken them without this loop. The text starts at a piece.
-bool ReadPlainPieces(TLoadLog& log, TSquare* out, int64_t height, int64_t& row,
-                     TBodyText& body) {
+bool ReadPlainPieces(TLoadLog& log, TSquare* out, int64_t height, int64_t& row, TBodyText& body) {
     const std::string_view text = body.View();
     const std::size_t n = text.size();
     const bool roomy = body.Roomy();
@@ -739,8 +738,8 @@ class TMapReader {
         m_lines.Seek(after);
         (m_log << " LOADED. ").EndLine();
         m_log.EndLine();
-        TBodyText body = end == std::string_view::npos ? TBodyText::None()
-                                                       : TBodyText(m_text, start, end);
+        TBodyText body =
+            end == std::string_view::npos ? TBodyText::None() : TBodyText(m_text, start, end);
         const bool readable = ReadFloorBody(m_log, floor, header.Height, body);
         // The columns the body left out are empty squares.
         if (floor)

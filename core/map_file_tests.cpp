@@ -9,9 +9,9 @@
 #include <random>
 
 #include "file_io.h"
-#include "temp_folder.h"
 #include "load_log.h"
 #include "map_file.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,7 +21,6 @@ const std::string kUnnamed = "Nepojmenovan\xE9 patro";
 
 class MapFileTest : public ::testing::Test {
   protected:
-
     fs::path Write(const std::string& name, const std::string& text) {
         const fs::path p = m_dir / name;
         std::ofstream(p, std::ios::binary) << text;
@@ -547,12 +546,14 @@ TEST_F(MapFileTest, LoadLogTraces) {
              "** New line loaded: FOOTER\n** FOOTER Found...\n"
              "007 A Analyzis: [Potential OK - Seems basic - Index: 7 - Text: A]\n"},
         {"separators, counts of 0 and 1 or with a leading zero, pieces cut by line ends",
-         head + "{(\"F\";1;12;0;0);\n[(1) ;(2);03;(3);1;(4);(5);\n;(6);2;\n(7);(8;1\n);2;(9)]\n}\n", 0,
+         head + "{(\"F\";1;12;0;0);\n[(1) ;(2);03;(3);1;(4);(5);\n;(6);2;\n(7);(8;1\n);2;(9)]\n}\n",
+         0,
          headLog + floorStart("{(\"F\";1;12;0;0);") +
              "** Extracted Floor header: ->(\"F\";1;12;0;0)<-\nFloor dimensions: 1;12\n"
              "Floor alignment: 0;0\n** Loading FLOOR CONTENTS...  LOADED. \n\n"
              "** Column extracted: [(1) ;(2);03;(3);1;(4);(5);;(6);2;(7);(8;1);2;(9)]\n"
-             "(1) | 1 x (2) | 3 x (3) | 1 x (4) | (5) | (6) | 2 x (7) | (8;1) | 2 x (9) |  !X! \n\n"},
+             "(1) | 1 x (2) | 3 x (3) | 1 x (4) | (5) | (6) | 2 x (7) | (8;1) | 2 x (9) | "
+             " !X! \n\n"},
     };
     for (const Case& c : cases) {
         TMorvaneMap map;

@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 
 #include <QImage>
-#include <ctime>
 #include <cstddef>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -170,7 +170,7 @@ TEST(TileBitmaps, PencilCacheRoundTripAndPlantedLinks) {
     // A save that cannot write the whole file (here a file size limit) removes what it made.
     struct rlimit limit {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const struct rlimit small {100, limit.rlim_max};
+    const struct rlimit small { 100, limit.rlim_max };
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const bool saved = SavePencilBitmap(pencil, cache);

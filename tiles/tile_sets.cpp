@@ -294,8 +294,8 @@ void TTileSetReader::TImpl::LoadPictures(uint64_t seed) {
             TPictureWork& work = Works[canonical[c]];
             if (later[c - first]) opened[c - first] = OpenTilePicture(work.Picture);
             try {
-                work.Loaded = LoadPicture(work, opened[c - first],
-                                          seed + 0x9E3779B97F4A7C15ull * (c + 1));
+                work.Loaded =
+                    LoadPicture(work, opened[c - first], seed + 0x9E3779B97F4A7C15ull * (c + 1));
             } catch (...) {
                 // Reported as an exception, like a picture that does not load.
                 work.Loaded = false;
@@ -316,7 +316,7 @@ void TTileSetReader::TImpl::EnsureFolder(const fs::path& folder) {
 }
 
 bool TTileSetReader::TImpl::LoadPicture(TPictureWork& work, const TOpenedPicture& picture,
-                                         uint64_t seed) {
+                                        uint64_t seed) {
     // One open of the picture tells whether it is a file, its time and its pixels.
     struct timespec stamp {};
     bool found = false;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QImage>
@@ -414,7 +414,7 @@ TEST_F(TileSetTest, LoadingGoesOnWhenDescriptorsRunShort) {
     for (const auto& entry : fs::directory_iterator("/proc/self/fd")) open += entry.exists();
     struct rlimit saved {};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-    const struct rlimit few {static_cast<rlim_t>(open + 8), saved.rlim_max};
+    const struct rlimit few { static_cast<rlim_t>(open + 8), saved.rlim_max };
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
     TTileCatalogue catalogue;
     Load(catalogue, 1);
