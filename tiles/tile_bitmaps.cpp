@@ -6,11 +6,8 @@
 
 #include <QByteArray>
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
-#include <optional>
-#include <random>
 #include <semaphore>
 #include <string_view>
 

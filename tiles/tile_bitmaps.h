@@ -51,7 +51,7 @@ std::string MonoBitmap(const QImage& picture);
 // Writes a pencil picture as MonoBitmap into the cache file path, made anew with O_EXCL and
 // O_NOFOLLOW after whatever stood under the name is removed (an outdated cache file, a planted
 // link: never followed). No temporary name and no fsync: thousands of small files are made on a
-// cold start, and a temporary's extra link and rename cost a third of the start's time. A file
+// cold start, and a temporary's extra link or rename cost a sixth of the start's time. A file
 // that a killed run or a crash leaves half written is refused when read (ReadPencilCache) and
 // made again; a failed write removes the file it made. False on failure.
 bool SavePencilBitmap(const QImage& pencil, const std::filesystem::path& path);
