@@ -16,14 +16,20 @@
 constexpr int kFloorQueryAll = 201;
 constexpr int kFloorQueryCurrent = 202;
 
-class TExportHost {
+// What every command that works on a floor or the marked area (export, print) asks of the
+// windows.
+class TMapAreaHost {
   public:
-    virtual ~TExportHost() = default;
+    virtual ~TMapAreaHost() = default;
     virtual void AskForCreatingMap() = 0;
     virtual void AskForCreatingFloor() = 0;
     // The marked area (slot "Oblast"): its floor and rectangle; Left is NoCoord-like (huge)
     // or negative when nothing is marked.
     virtual void Area(int& floor, TRect& rect) = 0;
+};
+
+class TExportHost : public TMapAreaHost {
+  public:
     // Shows the parameters dialog modally with these values and takes back what it shows.
     virtual void RunParams(TExportParams& params) = 0;
     // The floors dialog: kFloorQueryAll, kFloorQueryCurrent, or anything else for "Zrušit".

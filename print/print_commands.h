@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config.h"
+#include "export_commands.h"
 #include "folders.h"
 #include "print_document.h"
 #include "user_dialogs.h"
@@ -21,13 +22,8 @@ struct TPrintScope {
     int AreaColumns = 0, AreaRows = 0;
 };
 
-class TPrintHost {
+class TPrintHost : public TMapAreaHost {
   public:
-    virtual ~TPrintHost() = default;
-    virtual void AskForCreatingMap() = 0;
-    virtual void AskForCreatingFloor() = 0;
-    // The marked area (slot "Oblast"): its floor and rectangle.
-    virtual void Area(int& floor, TRect& rect) = 0;
     // The export settings of the moment: the legends' length, direction and fonts.
     virtual TSavedSettings ExportSettings() = 0;
     // The print dialog, modal; false when cancelled. toPrinter names its OK button.

@@ -115,6 +115,8 @@ class TQALmain : public QMainWindow, public TMapWindow {
     void PickSurface(const TPickedSurface& picked);
     void AskForCreatingMap() { m_commands->AskForCreatingMap(); }
     void AskForCreatingFloor() { m_commands->AskForCreatingFloor(); }
+    // The marked area (slot "Oblast"): its floor and rectangle.
+    void MarkedArea(int& floor, TRect& rect) const;
 
     // ---- TMapWindow ----
     void HideMainWindow() override;

@@ -126,6 +126,12 @@ void TQALmain::RefillPalette() {
     m_palette->Fill(m_schemes->currentIndex(), m_window.PanelWidth);
 }
 
+void TQALmain::MarkedArea(int& floor, TRect& rect) const {
+    const THighlightRect& area = m_window.HighlightSlots[hlArea];
+    floor = area.Floor;
+    rect = {area.Left, area.Top, area.Right, area.Bottom};
+}
+
 void TQALmain::TileChosen(int tile) {
     // A tile is chosen only while there is a floor to paint on.
     if (!m_editor.MapOpen || !m_editor.HasFloors) return;

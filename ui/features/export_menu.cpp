@@ -136,9 +136,7 @@ void TExportMenu::AskForCreatingFloor() {
 }
 
 void TExportMenu::Area(int& floor, TRect& rect) {
-    const THighlightRect& area = m_win.Window().HighlightSlots[hlArea];
-    floor = area.Floor;
-    rect = {area.Left, area.Top, area.Right, area.Bottom};
+    m_win.MarkedArea(floor, rect);
 }
 
 void TExportMenu::RunParams(TExportParams& params) {

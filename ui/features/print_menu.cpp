@@ -61,9 +61,7 @@ void TPrintMenu::AskForCreatingFloor() {
 }
 
 void TPrintMenu::Area(int& floor, TRect& rect) {
-    const THighlightRect& area = m_win.Window().HighlightSlots[hlArea];
-    floor = area.Floor;
-    rect = {area.Left, area.Top, area.Right, area.Bottom};
+    m_win.MarkedArea(floor, rect);
 }
 
 TSavedSettings TPrintMenu::ExportSettings() {
