@@ -15,6 +15,18 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+// The catalogue qal loads from these folders, on one thread with fixed pencil draws.
+TTileCatalogue LoadAsQalDoes(const TTileFolders& folders) {
+    TTileCatalogue catalogue;
+    TTileLoadOptions options;
+    options.Threads = 1;
+    options.Seed = 1;
+    LoadTileSets(catalogue, folders, options);
+    return catalogue;
+}
+}  // namespace
+
 TEST(TileSetInQal, TheWrittenControlFileLoadsAsATileSet) {
     TTempFolder home;
     const TTileFolders folders{home.Path(), home / "Tiles", home / "PencilDrawing"};
@@ -36,11 +48,7 @@ TEST(TileSetInQal, TheWrittenControlFileLoadsAsATileSet) {
         WriteTileSetFile(QString::fromStdString((folders.TilesFolder / "hrad.txt").string()),
                          TileSetControlText(content), nullptr));
 
-    TTileCatalogue catalogue;
-    TTileLoadOptions options;
-    options.Threads = 1;
-    options.Seed = 1;
-    LoadTileSets(catalogue, folders, options);
+    const TTileCatalogue catalogue = LoadAsQalDoes(folders);
 
     ASSERT_EQ(catalogue.KnownSets.size(), 1u);
     const TOneSet& set = catalogue.KnownSets[0];
@@ -94,11 +102,7 @@ TEST(TileSetInQal, AnImportedSheetLoadsAsATileSet) {
               0)
         << errText.toStdString();
 
-    TTileCatalogue catalogue;
-    TTileLoadOptions options;
-    options.Threads = 1;
-    options.Seed = 1;
-    LoadTileSets(catalogue, folders, options);
+    const TTileCatalogue catalogue = LoadAsQalDoes(folders);
     ASSERT_EQ(catalogue.KnownSets.size(), 1u);
     ASSERT_EQ(catalogue.KnownSets[0].Tiles.size(), 2u);
     const TTileInfo* second = catalogue.Tile(801);

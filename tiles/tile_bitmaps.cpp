@@ -149,6 +149,12 @@ QImage ReadBitmap(const TOpenedPicture& picture, bool& found, struct timespec& m
     if (whole && bytes.size() < declared) return {};
     return DecodeTileBitmap(bytes);
 }
+
+TOpenedPicture OpenPicture(const fs::path& path) {
+    TOpenedPicture picture;
+    picture.Fd = OpenRegularFile(path.c_str(), false, &picture.Info);
+    return picture;
+}
 }  // namespace
 
 QImage ReadTileBitmap(const fs::path& path) {
@@ -158,14 +164,11 @@ QImage ReadTileBitmap(const fs::path& path) {
 }
 
 QImage ReadTileBitmap(const fs::path& path, bool& found, struct timespec& modified) {
-    TOpenedPicture picture;
-    picture.Fd = OpenRegularFile(path.c_str(), false, &picture.Info);
-    return ReadBitmap(picture, found, modified, false);
+    return ReadBitmap(OpenPicture(path), found, modified, false);
 }
 
 TOpenedPicture OpenTilePicture(const fs::path& path) {
-    TOpenedPicture picture;
-    picture.Fd = OpenRegularFile(path.c_str(), false, &picture.Info);
+    const TOpenedPicture picture = OpenPicture(path);
     if (picture.Fd >= 0) ::posix_fadvise(picture.Fd, 0, 0, POSIX_FADV_WILLNEED);
     return picture;
 }
@@ -175,9 +178,7 @@ QImage ReadTileBitmap(const TOpenedPicture& picture, bool& found, struct timespe
 }
 
 QImage ReadPencilCache(const fs::path& path, bool& found, struct timespec& modified) {
-    TOpenedPicture picture;
-    picture.Fd = OpenRegularFile(path.c_str(), false, &picture.Info);
-    return ReadBitmap(picture, found, modified, true);
+    return ReadBitmap(OpenPicture(path), found, modified, true);
 }
 
 std::string MonoBitmap(const QImage& picture) {
